@@ -1,0 +1,16 @@
+# Every printed digit depends on each floating-point operation being rounded
+# exactly as written, so no contraction into fused multiply-adds and never
+# fast-math.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+if(DCT_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Our own targets are strict; Qt's and GoogleTest's headers come in as system
+# headers and are not held to these warnings.
+function(dct_strict_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+        -Wsign-conversion -Wdouble-promotion -Wold-style-cast -Werror)
+endfunction()

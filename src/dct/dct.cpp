@@ -1,0 +1,71 @@
+#include "dct.h"
+
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<double, kBlockLength> Samples{};
+std::array<double, kBlockLength> Coefficients{};
+int CoefficientCount = kBlockLength;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kHigherWeight = 0.5; // sqrt(1/4), the weight of coefficients 1 to 7
+constexpr int kCaptionDecimals = 4;
+
+// 1/sqrt(8) as the nearest double. Dividing 1 by sqrt(8) lands one unit lower,
+// which changes the sign of some printed residues.
+double FirstWeight()
+{
+    return std::sqrt(0.125);
+}
+
+// n * pi / 16, scaled in two exact steps so every caller rounds the same way.
+double SixteenthsOfPi(double n)
+{
+    return n * kPi * 0.5 * 0.125;
+}
+
+} // namespace
+
+void ComputeDCT(CoefficientCaptions& form)
+{
+    double w = FirstWeight();
+    for (int k = 0; k < kBlockLength; ++k) {
+        double& coefficient = Coefficients[static_cast<std::size_t>(k)];
+        coefficient = 0.0;
+        for (int j = 0; j < kBlockLength; ++j) {
+            const int n = (2 * j + 1) * k;
+            const double shifted = Samples[static_cast<std::size_t>(j)] - kLevelShift;
+            coefficient += std::cos(SixteenthsOfPi(n)) * (shifted * w);
+        }
+        w = kHigherWeight;
+    }
+    // Captions only after every coefficient is in place, so a failing label
+    // never leaves the model half computed.
+    for (int k = 0; k < kBlockLength; ++k)
+        form.SetCoefficientCaption(k, FormatFixed(Coefficients[static_cast<std::size_t>(k)], kCaptionDecimals));
+}
+
+double EvaluateIDCT(double x)
+{
+    // More than eight would read past the coefficients.
+    const int count = std::min(CoefficientCount, kBlockLength);
+    double w = FirstWeight();
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double a = SixteenthsOfPi((2.0 * x + 1.0) * i);
+        sum = std::cos(a) * (w * Coefficients[static_cast<std::size_t>(i)]) + sum;
+        w = kHigherWeight;
+    }
+    return sum + kLevelShift;
+}
+
+void ResetDctState()
+{
+    Samples.fill(0.0);
+    Coefficients.fill(0.0);
+    CoefficientCount = kBlockLength;
+}

@@ -1,0 +1,3 @@
+#include "plot.h"
+
+void DrawPlot(Canvas&, int, int, bool) {}

@@ -1,0 +1,9 @@
+// Draws the samples and the rebuilt signal over a framed, gridded value axis.
+#pragma once
+
+#include "canvas.h"
+
+// width and height are the size of the area drawn into, in pixels. With
+// showAll the rebuilt signal is a curve through 71 positions, otherwise a line
+// through the eight sample positions.
+void DrawPlot(Canvas& canvas, int width, int height, bool showAll);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dct.h"
+
+#include <array>
+#include <string>
+
+// Keeps the last text each coefficient label was given.
+class CaptionsRecorder : public CoefficientCaptions {
+public:
+    void SetCoefficientCaption(int k, const std::string& text) override
+    {
+        captions.at(static_cast<std::size_t>(k)) = text;
+        ++calls;
+    }
+
+    std::array<std::string, kBlockLength> captions;
+    int calls = 0;
+};

@@ -1,0 +1,50 @@
+#include "unprivileged.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+std::string RunUnprivileged(const std::function<std::string()>& action)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        WriteAll(fds[1], action());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string result;
+    std::array<char, 256> buffer;
+    ssize_t n;
+    while ((n = read(fds[0], buffer.data(), buffer.size())) > 0)
+        result.append(buffer.data(), static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child ended abnormally";
+    return result;
+}
