@@ -4,8 +4,11 @@
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
 if(DCT_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # GCC leaves out-of-range double-to-int conversions out of "undefined";
+    # they are exactly what extreme samples on a tall plot would produce.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Our own targets are strict; Qt's and GoogleTest's headers come in as system

@@ -1,0 +1,115 @@
+// A canvas that keeps every call made on it, for comparing against what the
+// plot should draw.
+#pragma once
+
+#include "canvas.h"
+
+#include <iterator>
+#include <ostream>
+#include <vector>
+
+enum class CanvasOp { PenSolid, PenDot, PenBlack, BrushSolid, BrushBlack, MoveTo, LineTo, Ellipse };
+
+struct CanvasCall {
+    CanvasOp op;
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+
+    bool operator==(const CanvasCall&) const = default;
+
+    // Centre of an ellipse's box, without overflowing on pinned corners.
+    int CentreX() const { return x1 + (x2 - x1) / 2; }
+    int CentreY() const { return y1 + (y2 - y1) / 2; }
+};
+
+inline CanvasCall MoveTo(int x, int y) { return {CanvasOp::MoveTo, x, y}; }
+inline CanvasCall LineTo(int x, int y) { return {CanvasOp::LineTo, x, y}; }
+inline CanvasCall Ellipse(int x1, int y1, int x2, int y2) { return {CanvasOp::Ellipse, x1, y1, x2, y2}; }
+inline CanvasCall Op(CanvasOp op) { return {op}; }
+
+inline void PrintTo(const CanvasCall& call, std::ostream* out)
+{
+    switch (call.op) {
+    case CanvasOp::PenSolid: *out << "pen solid"; return;
+    case CanvasOp::PenDot: *out << "pen dot"; return;
+    case CanvasOp::PenBlack: *out << "pen black"; return;
+    case CanvasOp::BrushSolid: *out << "brush solid"; return;
+    case CanvasOp::BrushBlack: *out << "brush black"; return;
+    case CanvasOp::MoveTo: *out << "MoveTo(" << call.x1 << ", " << call.y1 << ")"; return;
+    case CanvasOp::LineTo: *out << "LineTo(" << call.x1 << ", " << call.y1 << ")"; return;
+    case CanvasOp::Ellipse:
+        *out << "Ellipse(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", " << call.y2 << ")";
+        return;
+    }
+}
+
+class RecordingCanvas final : public Canvas {
+public:
+    std::vector<CanvasCall> calls;
+
+    void SetPenStyle(PenStyle style) override
+    {
+        switch (style) {
+        case PenStyle::Solid: Record(Op(CanvasOp::PenSolid)); return;
+        case PenStyle::Dot: Record(Op(CanvasOp::PenDot)); return;
+        }
+    }
+    void SetPenColor(Color color) override
+    {
+        switch (color) {
+        case Color::Black: Record(Op(CanvasOp::PenBlack)); return;
+        }
+    }
+    void SetBrushStyle(BrushStyle style) override
+    {
+        switch (style) {
+        case BrushStyle::Solid: Record(Op(CanvasOp::BrushSolid)); return;
+        }
+    }
+    void SetBrushColor(Color color) override
+    {
+        switch (color) {
+        case Color::Black: Record(Op(CanvasOp::BrushBlack)); return;
+        }
+    }
+    void MoveTo(int x, int y) override { Record(::MoveTo(x, y)); }
+    void LineTo(int x, int y) override { Record(::LineTo(x, y)); }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Record(::Ellipse(x1, y1, x2, y2)); }
+
+    std::vector<CanvasCall> Ellipses() const
+    {
+        std::vector<CanvasCall> ellipses;
+        for (const CanvasCall& call : calls)
+            if (call.op == CanvasOp::Ellipse)
+                ellipses.push_back(call);
+        return ellipses;
+    }
+
+    // The rebuilt signal is what is drawn after the last dot.
+    std::vector<CanvasCall> Signal() const
+    {
+        auto last = calls.end();
+        while (last != calls.begin() && std::prev(last)->op != CanvasOp::Ellipse)
+            --last;
+        return {last, calls.end()};
+    }
+
+    // Rows of the dotted lines, in drawing order.
+    std::vector<int> DottedRows() const
+    {
+        std::vector<int> rows;
+        bool dotted = false;
+        for (const CanvasCall& call : calls) {
+            if (call.op == CanvasOp::PenDot || call.op == CanvasOp::PenSolid)
+                dotted = call.op == CanvasOp::PenDot;
+            else if (dotted && call.op == CanvasOp::MoveTo)
+                rows.push_back(call.y1);
+        }
+        return rows;
+    }
+
+private:
+    void Record(const CanvasCall& call) { calls.push_back(call); }
+};
