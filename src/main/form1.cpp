@@ -1,0 +1,92 @@
+#include "form1.h"
+
+#include "edit.h"
+#include "export.h"
+#include "handler_call.h"
+#include "label.h"
+#include "paint_box.h"
+#include "plot.h"
+#include "sample_text.h"
+#include "up_down.h"
+
+#include <QCheckBox>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    BuildControls();
+    BindEvents();
+    CallHandler([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1()
+{
+    // Children that lose the focus while the window is torn down must not
+    // reach back into a form that is half gone.
+    for (Edit* field : SampleFields())
+        field->OnExit = nullptr;
+    Edit1->OnChange = nullptr;
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    ComputeDCT(*this);
+    // The range is still 1 to 100 here, so position 8 is kept; both take
+    // effect when the control is first shown.
+    UpDown1->SetPosition(8);
+    UpDown1->SetMax(8);
+}
+
+void TForm1::Data1Exit(QObject* Sender)
+{
+    auto* field = static_cast<Edit*>(Sender);
+    if (!field->Modified())
+        return;
+    double& sample = Samples.at(static_cast<std::size_t>(field->Tag));
+    try {
+        sample = TextToInteger(field->Text());
+    } catch (...) {
+        // A text that is no whole number is quietly put back.
+        field->SetText(SampleToText(sample));
+    }
+    field->SetModified(false);
+    ComputeDCT(*this);
+    PaintBox1->Invalidate();
+}
+
+void TForm1::Edit1Change(QObject*)
+{
+    CoefficientCount = UpDown1->Position();
+    PaintBox1->Invalidate();
+}
+
+void TForm1::CheckBox1Click(QObject*)
+{
+    PaintBox1->Invalidate();
+}
+
+void TForm1::PaintBox1Paint(QObject*)
+{
+    DrawPlot(PaintBox1->GetCanvas(), PaintBox1->Width(), PaintBox1->Height(), CheckBox1->isChecked());
+}
+
+void TForm1::PrintButtonClick(QObject*)
+{
+    ExportRebuiltSignal();
+}
+
+void TForm1::SetCoefficientCaption(int k, const std::string& text)
+{
+    CoefficientLabels().at(static_cast<std::size_t>(k))->SetCaption(text);
+}
+
+std::array<Edit*, kBlockLength> TForm1::SampleFields() const
+{
+    return {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8};
+}
+
+std::array<Label*, kBlockLength> TForm1::CoefficientLabels() const
+{
+    return {DCT0, DCT1, DCT2, DCT3, DCT4, DCT5, DCT6, DCT7};
+}

@@ -1,0 +1,128 @@
+// The window's controls with their places, sizes, texts and tab order, and
+// the binding of their events to the form's handlers.
+#include "form1.h"
+
+#include "edit.h"
+#include "handler_call.h"
+#include "label.h"
+#include "paint_box.h"
+#include "panel.h"
+#include "up_down.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kCaption = "Discrete Cosine Transform";
+constexpr const char* kPreferredFont = "MS Sans Serif";
+constexpr int kFontPixels = 13;
+
+QFont FormFont()
+{
+    QFont font = QFontDatabase::hasFamily(kPreferredFont) ? QFont(kPreferredFont)
+                                                          : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+template <class Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+Edit* SampleField(QWidget* parent, const char* name, int left, int top, int tag)
+{
+    Edit* field = Place(new Edit(parent), name, left, top, 121, 24);
+    field->Tag = tag;
+    field->SetText("0");
+    return field;
+}
+
+Label* CoefficientLabel(QWidget* parent, const char* name, int left, int top)
+{
+    Label* label = Place(new Label(parent), name, left, top, 60, 16);
+    label->setFixedSize(60, 16);
+    label->SetCaption(name);
+    return label;
+}
+
+Panel* Strip(QWidget* parent, const char* name, int height)
+{
+    auto* panel = new Panel(parent);
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    return panel;
+}
+
+} // namespace
+
+void TForm1::BuildControls()
+{
+    setObjectName("Form1");
+    setWindowTitle(kCaption);
+    setFont(FormFont());
+    move(500, 139);
+    resize(427, 420);
+
+    PaintBox1 = new PaintBox(this);
+    PaintBox1->setObjectName("PaintBox1");
+
+    Panel1 = Strip(this, "Panel1", 41);
+    CheckBox1 = Place(new QCheckBox("Show All", Panel1), "CheckBox1", 264, 16, 97, 17);
+    UpDown1 = Place(new UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
+    Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
+    Edit1->setReadOnly(true);
+    Edit1->SetText("1");
+    UpDown1->SetAssociate(Edit1);
+    UpDown1->SetMin(1);
+    UpDown1->SetPosition(1);
+    PrintButton = Place(new QPushButton("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
+
+    Panel2 = Strip(this, "Panel2", 135);
+    DCT0 = CoefficientLabel(Panel2, "DCT0", 288, 12);
+    DCT1 = CoefficientLabel(Panel2, "DCT1", 288, 44);
+    DCT2 = CoefficientLabel(Panel2, "DCT2", 288, 80);
+    DCT3 = CoefficientLabel(Panel2, "DCT3", 288, 108);
+    DCT4 = CoefficientLabel(Panel2, "DCT4", 360, 12);
+    DCT5 = CoefficientLabel(Panel2, "DCT5", 360, 44);
+    DCT6 = CoefficientLabel(Panel2, "DCT6", 360, 80);
+    DCT7 = CoefficientLabel(Panel2, "DCT7", 360, 108);
+    Data1 = SampleField(Panel2, "Data1", 16, 8, 0);
+    Data2 = SampleField(Panel2, "Data2", 16, 40, 1);
+    Data3 = SampleField(Panel2, "Data3", 16, 72, 2);
+    Data4 = SampleField(Panel2, "Data4", 16, 104, 3);
+    Data5 = SampleField(Panel2, "Data5", 152, 8, 4);
+    Data6 = SampleField(Panel2, "Data6", 152, 40, 5);
+    Data7 = SampleField(Panel2, "Data7", 152, 72, 6);
+    Data8 = SampleField(Panel2, "Data8", 152, 104, 7);
+
+    // The plot takes all the height the two strips along the bottom leave.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PaintBox1, 1);
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel1);
+
+    QWidget* tabOrder[] = {CheckBox1, Edit1, PrintButton, Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    CheckBox1->setFocus();
+}
+
+void TForm1::BindEvents()
+{
+    PaintBox1->OnPaint = [this](PaintBox* sender) { PaintBox1Paint(sender); };
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CallHandler([this] { CheckBox1Click(CheckBox1); }); });
+    Edit1->OnChange = [this](Edit* sender) { Edit1Change(sender); };
+    for (Edit* field : SampleFields())
+        field->OnExit = [this](Edit* sender) { Data1Exit(sender); };
+    connect(PrintButton, &QPushButton::clicked, this, [this] { CallHandler([this] { PrintButtonClick(PrintButton); }); });
+}

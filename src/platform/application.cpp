@@ -1,0 +1,26 @@
+#include "application.h"
+
+#include "handler_call.h"
+
+Application::Application(int& argc, char** argv) : qt_(argc, argv) {}
+
+Application::~Application() = default;
+
+void Application::Initialize()
+{
+    QApplication::setApplicationName("dct-teacher");
+    QApplication::setApplicationDisplayName("Discrete Cosine Transform");
+    QApplication::setDesktopFileName("dct-teacher");
+}
+
+void Application::Run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    QApplication::exec();
+}
+
+void Application::ShowException(const std::exception& error)
+{
+    ShowErrorBox(error.what());
+}

@@ -1,0 +1,35 @@
+#include "handler_call.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ShowErrorBox(const std::string& message, QWidget* parent)
+{
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), QString::fromStdString(message));
+}
+
+std::string ExceptionMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return known.what();
+    } catch (...) {
+        return "An unexpected error occurred.";
+    }
+}
+
+void CallHandler(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        try {
+            ShowErrorBox(ExceptionMessage(std::current_exception()));
+        } catch (...) {
+            // Nothing more can be shown; dropping it keeps the program alive.
+        }
+    }
+}
