@@ -2,6 +2,7 @@
 // the binding of their events to the form's handlers.
 #include "form1.h"
 
+#include "button.h"
 #include "edit.h"
 #include "handler_call.h"
 #include "label.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,7 +83,7 @@ void TForm1::BuildControls()
     UpDown1->SetAssociate(Edit1);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
-    PrintButton = Place(new QPushButton("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
+    PrintButton = Place(new Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
 
     Panel2 = Strip(this, "Panel2", 135);
     DCT0 = CoefficientLabel(Panel2, "DCT0", 288, 12);

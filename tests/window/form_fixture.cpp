@@ -1,0 +1,72 @@
+#include "form_fixture.h"
+
+#include "paint_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+PaintCounter::PaintCounter(QWidget* watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
+
+FormFixture::FormFixture() : previousDir_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+    ResetDctState();
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->show();
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qWarning("the window did not become active");
+    counter_ = std::make_unique<PaintCounter>(form_->PaintBox1);
+    PaintsAfterPendingEvents();
+}
+
+FormFixture::~FormFixture()
+{
+    counter_.reset();
+    form_.reset();
+    Form1 = nullptr;
+    ResetDctState();
+    QDir::setCurrent(previousDir_);
+}
+
+int FormFixture::PaintsAfterPendingEvents()
+{
+    QTest::qWait(20);
+    QApplication::processEvents();
+    const int paints = counter_->paints;
+    counter_->paints = 0;
+    return paints;
+}
+
+QString NextModalBoxText(const std::function<void()>& action)
+{
+    QString text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    action();
+    if (!QTest::qWaitFor([&] { return !text.isEmpty(); }, 2000))
+        qWarning("no modal box appeared");
+    return text;
+}

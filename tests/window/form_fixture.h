@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dct.h"
+#include "form1.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Counts how often a widget is painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched);
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A fresh window, shown and active, with the program's start-up state, run
+// in a directory of its own so that printing touches nothing else.
+class FormFixture {
+public:
+    FormFixture();
+    ~FormFixture();
+
+    TForm1& form() { return *form_; }
+    QString WorkFile(const QString& name) const { return dir_.filePath(name); }
+
+    // Lets every pending event run, then gives the paints that happened.
+    int PaintsAfterPendingEvents();
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<PaintCounter> counter_;
+};
+
+// The text of the next modal box to appear, which is then closed; empty if
+// none comes within the wait.
+QString NextModalBoxText(const std::function<void()>& action);

@@ -1,0 +1,337 @@
+#include "edit.h"
+#include "form_fixture.h"
+#include "label.h"
+#include "paint_box.h"
+#include "panel.h"
+#include "up_down.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+std::array<std::string, kBlockLength> Captions(const TForm1& form)
+{
+    std::array<std::string, kBlockLength> captions;
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        captions[k] = form.CoefficientLabels()[k]->Caption();
+    return captions;
+}
+
+// Puts the focus on field the way a user does it, with the keyboard.
+void TabInto(TForm1& form, Edit* field)
+{
+    for (int steps = 0; steps < 12 && !field->hasFocus(); ++steps)
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+}
+
+void TypeInto(TForm1& form, Edit* field, const QString& text)
+{
+    TabInto(form, field);
+    QTest::keyClicks(field, text);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheCoefficientsOfZeroSamples()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QCOMPARE(form.windowTitle(), QString("Discrete Cosine Transform"));
+        QCOMPARE(form.size(), QSize(427, 420));
+        QCOMPARE(form.PaintBox1->size(), QSize(427, 244));
+        QCOMPARE(Captions(form), (std::array<std::string, 8>{"-362.0387", "-0.0000", "0.0000", "-0.0000", "-0.0000",
+                                                             "-0.0000", "0.0000", "0.0000"}));
+        QCOMPARE(form.Edit1->text(), QString("8"));
+        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.UpDown1->Max(), 8);
+        QVERIFY(form.CheckBox1->hasFocus());
+        QVERIFY(!form.CheckBox1->isChecked());
+        for (Edit* field : form.SampleFields())
+            QCOMPARE(field->text(), QString("0"));
+    }
+
+    void tabOrderRunsThroughTheControlsThenTheSamples()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QWidget* expected[] = {form.Edit1, form.PrintButton, form.Data1, form.Data2, form.Data3, form.Data4,
+                                     form.Data5, form.Data6, form.Data7, form.Data8, form.CheckBox1};
+        for (const QWidget* next : expected) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form.focusWidget(), next);
+        }
+    }
+
+    void typingASampleAndTabbingTakesItOver()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TabInto(form, form.Data3);
+        QCOMPARE(form.Data3->selectedText(), QString("0")); // typing replaces the text
+        QTest::keyClicks(form.Data3, "200");
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QTest::keyClick(form.Data3, Qt::Key_Tab);
+        QCOMPARE(Samples[2], 200.0);
+        QCOMPARE(form.Data3->text(), QString("200"));
+        QVERIFY(!form.Data3->Modified());
+        QCOMPARE(form.DCT0->Caption(), std::string("-291.3280"));
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+    }
+
+    void leavingAnUnchangedFieldDoesNothing()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data1, "77");
+        QTest::keyClick(form.Data1, Qt::Key_Tab);
+        fixture.PaintsAfterPendingEvents();
+        // Through Data2 untouched and on.
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), form.Data3);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Data2->text(), QString("0"));
+    }
+
+    void acceptedTextsStayAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("sample");
+        QTest::newRow("blanks") << "   12" << 12.0;
+        QTest::newRow("plus") << "+12" << 12.0;
+        QTest::newRow("zeros") << "0012" << 12.0;
+        QTest::newRow("hex") << "$1f" << 31.0;
+        QTest::newRow("two's complement") << "$FFFFFFFF" << -1.0;
+        QTest::newRow("lowest") << "-2147483648" << -2147483648.0;
+    }
+
+    void acceptedTextsStayAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, sample);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data5, typed);
+        QTest::keyClick(form.Data5, Qt::Key_Tab);
+        QCOMPARE(Samples[4], sample);
+        QCOMPARE(form.Data5->text(), typed);
+    }
+
+    void rejectedTextFallsBackToThePreviousSample()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data4, "$10");
+        QTest::keyClick(form.Data4, Qt::Key_Tab);
+        QCOMPARE(Samples[3], 16.0);
+        const auto captions = Captions(form);
+        fixture.PaintsAfterPendingEvents();
+
+        for (const char* bad : {"abc", "12 ", "1.5", ""}) {
+            TabInto(form, form.Data4);
+            form.Data4->selectAll();
+            QTest::keyClick(form.Data4, Qt::Key_Backspace);
+            QTest::keyClicks(form.Data4, bad);
+            QTest::keyClick(form.Data4, Qt::Key_Tab);
+            QCOMPARE(form.Data4->text(), QString("16"));
+            QCOMPARE(Samples[3], 16.0);
+            QCOMPARE(Captions(form), captions);
+            QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void clickingAControlTakesUnfinishedTypingOverFirst()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        int sampleSeenByCheckBox = 0;
+        connect(form.CheckBox1, &QCheckBox::toggled, [&] { sampleSeenByCheckBox = static_cast<int>(Samples[6]); });
+        TypeInto(form, form.Data7, "90");
+        QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+        QVERIFY(form.CheckBox1->isChecked());
+        QCOMPARE(sampleSeenByCheckBox, 90);
+
+        TypeInto(form, form.Data8, "240");
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        const QList<QByteArray> lines = ReadFile(fixture.WorkFile("text.txt")).split('\n');
+        QCOMPARE(lines.size(), 72);
+        QVERIFY(lines[7].endsWith("\t0.700000\t240.000000\t7\r"));
+    }
+
+    void clickingThePlotLeavesTheTypingAlone()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data2, "55");
+        fixture.PaintsAfterPendingEvents();
+        QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
+        QVERIFY(form.Data2->hasFocus());
+        QVERIFY(form.Data2->Modified());
+        QCOMPARE(form.Data2->text(), QString("55"));
+        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+    }
+
+    void anotherWindowDoesNotEndTheTyping()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data2, "55");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(Samples[1], 0.0);
+        QVERIFY(form.Data2->Modified());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.Data2->hasFocus());
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(Samples[1], 55.0);
+    }
+
+    void countStepsBetweenOneAndEight()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TabInto(form, form.Data1);
+        form.Edit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.Edit1, Qt::Key_Down);
+        QCOMPARE(form.Edit1->text(), QString("7"));
+        QCOMPARE(CoefficientCount, 7);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+        QCOMPARE(form.Edit1->text(), QString("1"));
+        QCOMPARE(CoefficientCount, 1);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(form.Edit1, Qt::Key_Up);
+        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.Edit1->text(), QString("8"));
+        fixture.PaintsAfterPendingEvents();
+        QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
+        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+
+        // Typing cannot change the count.
+        QTest::keyClicks(form.Edit1, "3");
+        QCOMPARE(form.Edit1->text(), QString("8"));
+    }
+
+    void arrowsDoNotTakeTheFocusFromASampleField()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data6, "12");
+        QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+        QVERIFY(form.Data6->hasFocus());
+        QCOMPARE(Samples[5], 0.0);
+        QCOMPARE(CoefficientCount, 7);
+    }
+
+    void altPPrintsAfterTakingTheTypingOver()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data1, "100");
+        QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(fixture.WorkFile("text.txt")));
+        QVERIFY(ReadFile(fixture.WorkFile("text.txt")).contains("\t0.000000\t100.000000\t0\r\n"));
+        QCOMPARE(Samples[0], 100.0);
+    }
+
+    void failedPrintIsShownAndTheProgramGoesOn()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        std::filesystem::create_directory(fixture.WorkFile("text.txt").toStdString());
+        const QString message = NextModalBoxText([&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); });
+        QCOMPARE(message, QString("Could not write text.txt: Is a directory"));
+        form.activateWindow(); // the window manager's part once the box is gone
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TypeInto(form, form.Data1, "9");
+        QTest::keyClick(form.Data1, Qt::Key_Tab);
+        QCOMPARE(Samples[0], 9.0);
+    }
+
+    void successfulPrintShowsNothing()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        QCOMPARE(ReadFile(fixture.WorkFile("text.txt")).count('\n'), 71);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void resizingGivesTheHeightToThePlot()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QRect field = form.Data5->geometry();
+        const QRect button = form.PrintButton->geometry();
+        form.resize(700, 600);
+        QTRY_COMPARE(form.PaintBox1->size(), QSize(700, 424));
+        QCOMPARE(form.Panel2->geometry(), QRect(0, 424, 700, 135));
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 559, 700, 41));
+        QCOMPARE(form.Data5->geometry(), field);
+        QCOMPARE(form.PrintButton->geometry(), button);
+        QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
+    }
+
+    void longCoefficientIsShortenedVisiblyAndGivenWhole()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        for (Edit* field : form.SampleFields()) {
+            TypeInto(form, field, "-2147483648");
+        }
+        QTest::keyClick(form.Data8, Qt::Key_Tab);
+        QCOMPARE(form.DCT0->Caption(), std::string("-6074001361.9908"));
+        QVERIFY(form.DCT0->text().endsWith(QChar(0x2026)));
+        QCOMPARE(form.DCT0->toolTip(), QString("-6074001361.9908"));
+        QCOMPARE(form.DCT0->size(), QSize(60, 16));
+        // A caption that fits is shown as it is, with no tooltip.
+        QCOMPARE(form.DCT1->text(), QString::fromStdString(form.DCT1->Caption()));
+        QVERIFY(form.DCT1->toolTip().isEmpty());
+    }
+
+    void extremeSamplesPaintOnATallWindow()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const char* extremes[] = {"2147483647", "-2147483648", "2147483647", "-2147483648",
+                                  "$7FFFFFFF",  "$80000000",   "0",          "2147483647"};
+        for (std::size_t i = 0; i < kBlockLength; ++i)
+            TypeInto(form, form.SampleFields()[i], extremes[i]);
+        QTest::keyClick(form.Data8, Qt::Key_Tab);
+        form.resize(427, 4176);
+        for (bool showAll : {false, true}) {
+            form.CheckBox1->setChecked(showAll);
+            const QImage image = form.PaintBox1->grab().toImage();
+            QCOMPARE(image.height(), 4000);
+            // The frame still stands where it belongs.
+            QCOMPARE(image.pixelColor(40, 2000), QColor(Qt::black));
+        }
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
