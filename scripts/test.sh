@@ -16,5 +16,5 @@ build_and_test() {
 }
 
 build_and_test "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DDCT_SANITIZE=ON

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,13 +42,15 @@ Edit* SampleField(QWidget* parent, const char* name, int left, int top, int tag)
 {
     Edit* field = Place(new Edit(parent), name, left, top, 121, 24);
     field->Tag = tag;
+    field->setAccessibleName(QString("Sample %1").arg(tag + 1));
     field->SetText("0");
     return field;
 }
 
-Label* CoefficientLabel(QWidget* parent, const char* name, int left, int top)
+Label* CoefficientLabel(QWidget* parent, const char* name, int index, int left, int top)
 {
     Label* label = Place(new Label(parent), name, left, top, 60, 16);
+    label->setAccessibleName(QString("Coefficient %1").arg(index));
     label->setFixedSize(60, 16);
     label->SetCaption(name);
     return label;
@@ -73,12 +76,19 @@ void TForm1::BuildControls()
 
     PaintBox1 = new PaintBox(this);
     PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setAccessibleName("Plot");
+    PaintBox1->setAccessibleDescription("The samples as dots, and the signal rebuilt from the coefficients used as a "
+                                        "line; dotted lines every 50 from -250 to 300, a solid line at 0.");
 
     Panel1 = Strip(this, "Panel1", 41);
     CheckBox1 = Place(new QCheckBox("Show All", Panel1), "CheckBox1", 264, 16, 97, 17);
     UpDown1 = Place(new UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
     Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
     Edit1->setReadOnly(true);
+    Edit1->setAccessibleName("Coefficients used");
+    Edit1->setAccessibleDescription("Up and Down arrow keys change it, from 1 to 8.");
+    UpDown1->UpButton()->setAccessibleName("More coefficients");
+    UpDown1->DownButton()->setAccessibleName("Fewer coefficients");
     Edit1->SetText("1");
     UpDown1->SetAssociate(Edit1);
     UpDown1->SetMin(1);
@@ -86,14 +96,14 @@ void TForm1::BuildControls()
     PrintButton = Place(new Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
 
     Panel2 = Strip(this, "Panel2", 135);
-    DCT0 = CoefficientLabel(Panel2, "DCT0", 288, 12);
-    DCT1 = CoefficientLabel(Panel2, "DCT1", 288, 44);
-    DCT2 = CoefficientLabel(Panel2, "DCT2", 288, 80);
-    DCT3 = CoefficientLabel(Panel2, "DCT3", 288, 108);
-    DCT4 = CoefficientLabel(Panel2, "DCT4", 360, 12);
-    DCT5 = CoefficientLabel(Panel2, "DCT5", 360, 44);
-    DCT6 = CoefficientLabel(Panel2, "DCT6", 360, 80);
-    DCT7 = CoefficientLabel(Panel2, "DCT7", 360, 108);
+    DCT0 = CoefficientLabel(Panel2, "DCT0", 0, 288, 12);
+    DCT1 = CoefficientLabel(Panel2, "DCT1", 1, 288, 44);
+    DCT2 = CoefficientLabel(Panel2, "DCT2", 2, 288, 80);
+    DCT3 = CoefficientLabel(Panel2, "DCT3", 3, 288, 108);
+    DCT4 = CoefficientLabel(Panel2, "DCT4", 4, 360, 12);
+    DCT5 = CoefficientLabel(Panel2, "DCT5", 5, 360, 44);
+    DCT6 = CoefficientLabel(Panel2, "DCT6", 6, 360, 80);
+    DCT7 = CoefficientLabel(Panel2, "DCT7", 7, 360, 108);
     Data1 = SampleField(Panel2, "Data1", 16, 8, 0);
     Data2 = SampleField(Panel2, "Data2", 16, 40, 1);
     Data3 = SampleField(Panel2, "Data3", 16, 72, 2);

@@ -11,6 +11,8 @@ Label::Label(QWidget* parent) : QLabel(parent)
 void Label::SetCaption(const std::string& caption)
 {
     caption_ = QString::fromStdString(caption);
+    // A screen reader gets the whole text, however much of it shows.
+    setAccessibleDescription(caption_);
     ShowCaption();
 }
 

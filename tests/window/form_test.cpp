@@ -5,6 +5,7 @@
 #include "panel.h"
 #include "up_down.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -34,6 +35,18 @@ void TypeInto(TForm1& form, Edit* field, const QString& text)
 {
     TabInto(form, field);
     QTest::keyClicks(field, text);
+}
+
+// Every named element a screen reader finds below the window, by name.
+void CollectAccessible(QAccessibleInterface* node, QMap<QString, QAccessibleInterface*>& found)
+{
+    if (!node)
+        return;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty())
+        found.insert(name, node);
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectAccessible(node->child(i), found);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -76,6 +89,28 @@ private slots:
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             QCOMPARE(form.focusWidget(), next);
         }
+    }
+
+    void screenReaderFindsEveryControlByName()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QMap<QString, QAccessibleInterface*> found;
+        CollectAccessible(QAccessible::queryAccessibleInterface(&form), found);
+        for (int i = 1; i <= 8; ++i) {
+            QVERIFY(found.contains(QString("Sample %1").arg(i)));
+            QCOMPARE(found[QString("Sample %1").arg(i)]->role(), QAccessible::EditableText);
+        }
+        for (int k = 0; k < 8; ++k) {
+            const QString name = QString("Coefficient %1").arg(k);
+            QVERIFY2(found.contains(name), qPrintable(name));
+            QCOMPARE(found[name]->text(QAccessible::Description),
+                     QString::fromStdString(form.CoefficientLabels()[static_cast<std::size_t>(k)]->Caption()));
+        }
+        QCOMPARE(found.value("Coefficients used")->text(QAccessible::Value), QString("8"));
+        QCOMPARE(found.value("Show All")->role(), QAccessible::CheckBox);
+        QCOMPARE(found.value("Print")->role(), QAccessible::Button);
+        QVERIFY(!found.value("Plot")->text(QAccessible::Description).isEmpty());
     }
 
     void typingASampleAndTabbingTakesItOver()

@@ -1,0 +1,39 @@
+#include "dct.h"
+#include "plot.h"
+#include "qpainter_canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+class DiscardCaptions : public CoefficientCaptions {
+public:
+    void SetCoefficientCaption(int, const std::string&) override {}
+};
+
+// One paint of the plot at the window's opening size, as the screen gets it.
+void PaintPlot(benchmark::State& state)
+{
+    const bool showAll = state.range(0) != 0;
+    Samples = {255, 0, 0, 0, 0, 0, 0, 0};
+    DiscardCaptions captions;
+    ComputeDCT(captions);
+    QImage image(427, 244, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::lightGray);
+        QPainter painter(&image);
+        QPainterCanvas canvas(painter, image.rect());
+        DrawPlot(canvas, image.width(), image.height(), showAll);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(showAll ? "continuous curve" : "eight points");
+}
+BENCHMARK(PaintPlot)->Arg(0)->Arg(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
