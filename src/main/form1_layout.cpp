@@ -18,13 +18,20 @@
 namespace {
 
 constexpr const char* kCaption = "Discrete Cosine Transform";
-constexpr const char* kPreferredFont = "MS Sans Serif";
 constexpr int kFontPixels = 13;
 
+// The coefficient labels are 60 pixels wide, enough for a text such as
+// "-271.8826" in MS Sans Serif. Liberation Sans and Arial share its narrow
+// digits; the wider digits of most other faces would cut such texts short.
 QFont FormFont()
 {
-    QFont font = QFontDatabase::hasFamily(kPreferredFont) ? QFont(kPreferredFont)
-                                                          : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (const char* family : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
+        if (QFontDatabase::hasFamily(family)) {
+            font = QFont(family);
+            break;
+        }
+    }
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kFontPixels);
     return font;

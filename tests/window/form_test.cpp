@@ -331,6 +331,19 @@ private slots:
         QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
     }
 
+    void ordinaryCoefficientsShowWhole()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data1, "255");
+        QTest::keyClick(form.Data1, Qt::Key_Tab);
+        for (const Label* label : form.CoefficientLabels()) {
+            QCOMPARE(label->text(), QString::fromStdString(label->Caption()));
+            QVERIFY(label->toolTip().isEmpty());
+        }
+        QCOMPARE(form.DCT0->text(), QString("-271.8826"));
+    }
+
     void longCoefficientIsShortenedVisiblyAndGivenWhole()
     {
         FormFixture fixture;
