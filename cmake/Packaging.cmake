@@ -1,0 +1,34 @@
+# What a desktop needs to list the program in its menu and a software centre
+# to describe it, and a Debian package that carries all of it.
+
+set(dct_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+install(FILES ${dct_packaging_dir}/dct-teacher.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dct_packaging_dir}/dct-teacher.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${dct_packaging_dir}/io.github.dct_teacher.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# A placeholder until whoever publishes the package puts their own address here.
+set(DCT_PACKAGE_MAINTAINER "DCT Teacher developers <dct-teacher@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dct-teacher)
+set(CPACK_PACKAGE_VENDOR "DCT Teacher developers")
+set(CPACK_PACKAGE_CONTACT "${DCT_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DCT_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The long description; CPack puts the summary above it as the first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Type eight whole-number samples and see their eight orthonormal DCT-II
+coefficients. A plot shows the samples and the signal rebuilt from only the
+first N coefficients, as points or as a continuous curve, and Print writes
+that rebuilt signal to a tab-separated text file.")
+# The dependencies come from the libraries the binary links, so they follow
+# whatever Qt the package was built against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
