@@ -1,5 +1,6 @@
 #include "curve_positions.h"
 #include "dct.h"
+#include "discard_captions.h"
 #include "export.h"
 
 #include <benchmark/benchmark.h>
@@ -7,11 +8,6 @@
 #include <sstream>
 
 namespace {
-
-class DiscardCaptions : public CoefficientCaptions {
-public:
-    void SetCoefficientCaption(int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-};
 
 void LoadExample()
 {

@@ -1,4 +1,5 @@
 #include "dct.h"
+#include "discard_captions.h"
 #include "plot.h"
 #include "qpainter_canvas.h"
 
@@ -8,11 +9,6 @@
 #include <QPainter>
 
 namespace {
-
-class DiscardCaptions : public CoefficientCaptions {
-public:
-    void SetCoefficientCaption(int, const std::string&) override {}
-};
 
 // One paint of the plot at the window's opening size, as the screen gets it.
 void PaintPlot(benchmark::State& state)

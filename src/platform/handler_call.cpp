@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <exception>
+
 void ShowErrorBox(const std::string& message, QWidget* parent)
 {
     if (!parent)
@@ -10,6 +12,9 @@ void ShowErrorBox(const std::string& message, QWidget* parent)
     QMessageBox::critical(parent, QApplication::applicationDisplayName(), QString::fromStdString(message));
 }
 
+namespace {
+
+// The text an error box shows for an escaped exception.
 std::string ExceptionMessage(std::exception_ptr error)
 {
     try {
@@ -20,6 +25,8 @@ std::string ExceptionMessage(std::exception_ptr error)
         return "An unexpected error occurred.";
     }
 }
+
+} // namespace
 
 void CallHandler(const std::function<void()>& handler) noexcept
 {

@@ -3,7 +3,6 @@
 // since letting it cross Qt's event loop would end the program.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -11,8 +10,5 @@ class QWidget;
 
 // Shows message in a modal error box over parent (or the active window).
 void ShowErrorBox(const std::string& message, QWidget* parent = nullptr);
-
-// The text an error box shows for an escaped exception.
-std::string ExceptionMessage(std::exception_ptr error);
 
 void CallHandler(const std::function<void()>& handler) noexcept;

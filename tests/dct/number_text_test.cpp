@@ -1,18 +1,11 @@
+#include "comma_decimals.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale>
 
 namespace {
-
-// A locale that writes numbers the way much of Europe does.
-struct CommaDecimals : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
 
 TEST(FormatFixed, RoundsToTheGivenDecimalsAndKeepsTheSign)
 {
@@ -41,7 +34,7 @@ TEST(FormatFixed, RoundsToTheGivenDecimalsAndKeepsTheSign)
 
 TEST(FormatFixed, IgnoresTheUserLocale)
 {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::locale previous = std::locale::global(CommaDecimalsLocale());
     std::setlocale(LC_ALL, "");
     const std::string text = FormatFixed(12345.5, 4);
     std::locale::global(previous);

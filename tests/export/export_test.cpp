@@ -1,4 +1,5 @@
 #include "captions_recorder.h"
+#include "comma_decimals.h"
 #include "dct.h"
 #include "export.h"
 #include "scratch_dir.h"
@@ -10,7 +11,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <locale>
 #include <sstream>
 #include <vector>
 
@@ -141,19 +141,12 @@ TEST_F(Export, NegativeAndExtremeSamplesKeepTheirForm)
     EXPECT_EQ(lines[2][2], "-2147483648.000000");
 }
 
-// A stream set up for a locale with decimal commas and digit grouping.
-struct CommaDecimals : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\1"; }
-};
-
 TEST_F(Export, TextDoesNotFollowTheStreamLocale)
 {
     Load(kRising, 8);
     const std::string plain = Written();
     std::ostringstream out;
-    out.imbue(std::locale(std::locale::classic(), new CommaDecimals));
+    out.imbue(CommaDecimalsLocale());
     ASSERT_TRUE(WriteRebuiltSignal(out));
     EXPECT_EQ(out.str(), plain);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dct.h"
+
+#include <benchmark/benchmark.h>
+
+// Takes the coefficient texts and drops them, without letting the compiler
+// drop their making.
+class DiscardCaptions : public CoefficientCaptions {
+public:
+    void SetCoefficientCaption(int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+};
