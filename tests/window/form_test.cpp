@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -237,6 +238,22 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(form.Data2->hasFocus());
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(Samples[1], 55.0);
+    }
+
+    void contextMenuDoesNotEndTheTyping()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeInto(form, form.Data2, "55");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Data2->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form.Data2, &rightClick);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(Samples[1], 0.0);
+        QApplication::activePopupWidget()->close();
+        QTRY_VERIFY(form.Data2->hasFocus());
+        QVERIFY(form.Data2->Modified());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
         QCOMPARE(Samples[1], 55.0);
     }
