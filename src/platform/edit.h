@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <string>
 
 class Edit : public QLineEdit {
 public:
