@@ -21,7 +21,7 @@ void PaintPlot(benchmark::State& state)
     for (auto _ : state) {
         image.fill(Qt::lightGray);
         QPainter painter(&image);
-        QPainterCanvas canvas(painter, image.rect());
+        platform::QPainterCanvas canvas(painter, image.rect(), Qt::black);
         DrawPlot(canvas, image.width(), image.height(), showAll);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -4,6 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build/release" -j "$(nproc)" --target dct-teacher
-exec "$root/build/release/src/main/dct-teacher" "$@"
+# The program alone: no tests, so nothing that only they need.
+cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
+exec "$root/build/program/src/main/dct-teacher" "$@"

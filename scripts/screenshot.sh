@@ -23,9 +23,9 @@ output=${1:-$root/docs/screenshot.png}
 
 if [[ -z $program ]]; then
     "$root/scripts/install-deps.sh"
-    cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$root/build/release" -j "$(nproc)" --target dct-teacher
-    program=$root/build/release/src/main/dct-teacher
+    cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
+    program=$root/build/program/src/main/dct-teacher
 fi
 program=$(realpath "$program")
 output=$(realpath -m "$output")

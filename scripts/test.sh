@@ -15,6 +15,6 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-build_and_test "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+build_and_test "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DDCT_BUILD_BENCHMARKS=ON
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DDCT_SANITIZE=ON

@@ -1,10 +1,28 @@
-// Number texts that read the same whatever the user's regional settings:
-// "." as decimal point, no grouping, and the minus sign of a negative value
-// kept even when it rounds to zero.
+// Every number text of the program, both ways, reading the same whatever the
+// user's regional settings: "." as decimal point, no grouping, and the minus
+// sign of a negative value kept even when it rounds to zero.
 #pragma once
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Fixed-point notation with exactly `decimals` digits after the point,
 // correctly rounded, like printf's "%.*f" in the C locale.
 std::string FormatFixed(double value, int decimals);
+
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole number of the signed 32-bit range: leading spaces, then a
+// decimal number with an optional sign, or a hexadecimal one after $, x, X, 0x
+// or 0X with at most eight significant digits taken as two's complement.
+// Nothing may follow the last digit. Throws ConvertError otherwise.
+std::int32_t TextToInteger(std::string_view text);
+
+// A sample in the general format with 15 significant digits; for the whole
+// numbers a sample holds this is its plain decimal form.
+std::string SampleToText(double sample);

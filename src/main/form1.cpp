@@ -2,14 +2,17 @@
 
 #include "edit.h"
 #include "export.h"
-#include "handler_call.h"
 #include "label.h"
+#include "number_text.h"
 #include "paint_box.h"
 #include "plot.h"
-#include "sample_text.h"
 #include "up_down.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+
+using platform::Edit;
+using platform::Label;
 
 TForm1* Form1 = nullptr;
 
@@ -17,16 +20,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     BuildControls();
     BindEvents();
-    CallHandler([this] { FormCreate(this); });
+    emit Create();
 }
 
 TForm1::~TForm1()
 {
     // Children that lose the focus while the window is torn down must not
     // reach back into a form that is half gone.
+    for (const QMetaObject::Connection& binding : bindings_)
+        disconnect(binding);
+}
+
+void TForm1::BindEvents()
+{
+    Bind(this, &TForm1::Create, &TForm1::FormCreate);
+    Bind(PaintBox1, &platform::PaintBox::Paint, &TForm1::PaintBox1Paint);
+    Bind(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    Bind(Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
     for (Edit* field : SampleFields())
-        field->OnExit = nullptr;
-    Edit1->OnChange = nullptr;
+        Bind(field, &Edit::Exit, &TForm1::Data1Exit);
+    Bind(PrintButton, &QPushButton::clicked, &TForm1::PrintButtonClick);
 }
 
 void TForm1::FormCreate(QObject*)

@@ -3,44 +3,53 @@
 #pragma once
 
 #include "dct.h"
+#include "handler_call.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
+
+namespace platform {
 class Edit;
 class Label;
-class Panel;
 class PaintBox;
-class QCheckBox;
-class QPushButton;
 class UpDown;
+} // namespace platform
 
 class TForm1 : public QWidget, public CoefficientCaptions {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Panel* Panel1;
-    PaintBox* PaintBox1;
+    QFrame* Panel1;
+    platform::PaintBox* PaintBox1;
     QCheckBox* CheckBox1;
-    UpDown* UpDown1;
-    Edit* Edit1;
-    Panel* Panel2;
-    Edit* Data1;
-    Edit* Data2;
-    Edit* Data3;
-    Edit* Data4;
-    Edit* Data5;
-    Edit* Data6;
-    Edit* Data7;
-    Edit* Data8;
-    Label* DCT0;
-    Label* DCT1;
-    Label* DCT2;
-    Label* DCT3;
-    Label* DCT4;
-    Label* DCT5;
-    Label* DCT6;
-    Label* DCT7;
+    platform::UpDown* UpDown1;
+    platform::Edit* Edit1;
+    QFrame* Panel2;
+    platform::Edit* Data1;
+    platform::Edit* Data2;
+    platform::Edit* Data3;
+    platform::Edit* Data4;
+    platform::Edit* Data5;
+    platform::Edit* Data6;
+    platform::Edit* Data7;
+    platform::Edit* Data8;
+    platform::Label* DCT0;
+    platform::Label* DCT1;
+    platform::Label* DCT2;
+    platform::Label* DCT3;
+    platform::Label* DCT4;
+    platform::Label* DCT5;
+    platform::Label* DCT6;
+    platform::Label* DCT7;
     QPushButton* PrintButton;
 
     void PaintBox1Paint(QObject* Sender);
@@ -52,12 +61,37 @@ public:
 
     void SetCoefficientCaption(int k, const std::string& text) override;
 
-    std::array<Edit*, kBlockLength> SampleFields() const;
-    std::array<Label*, kBlockLength> CoefficientLabels() const;
+    std::array<platform::Edit*, kBlockLength> SampleFields() const;
+    std::array<platform::Label*, kBlockLength> CoefficientLabels() const;
+
+    // Runs inside every bound handler, before it, with the handler's sender;
+    // lets a test make any one of them throw.
+    static inline std::function<void(QObject* sender)> BeforeEachHandler;
+
+signals:
+    // Raised once, when every control exists with its designed properties.
+    void Create();
 
 private:
+    // The one way a control's event reaches a handler of the form: through
+    // CallHandler, so no exception of a handler crosses Qt's event loop. The
+    // handler gets the control as its sender, then whatever the event carries.
+    template <class Control, class Event, class... Args>
+    void Bind(Control* control, Event raised, void (TForm1::*handler)(QObject*, Args...))
+    {
+        bindings_.push_back(connect(control, raised, this, [this, control, handler](Args... args) {
+            platform::CallHandler([&] {
+                if (BeforeEachHandler)
+                    BeforeEachHandler(control);
+                (this->*handler)(control, args...);
+            });
+        }));
+    }
+
     void BuildControls();
     void BindEvents();
+
+    std::vector<QMetaObject::Connection> bindings_;
 };
 
 extern TForm1* Form1;

@@ -1,19 +1,20 @@
-// The window's controls with their places, sizes, texts and tab order, and
-// the binding of their events to the form's handlers.
+// The window's controls with their places, sizes, texts and tab order.
 #include "form1.h"
 
 #include "button.h"
 #include "edit.h"
-#include "handler_call.h"
 #include "label.h"
 #include "paint_box.h"
-#include "panel.h"
 #include "up_down.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using platform::Edit;
+using platform::Label;
 
 namespace {
 
@@ -63,9 +64,11 @@ Label* CoefficientLabel(QWidget* parent, const char* name, int index, int left, 
     return label;
 }
 
-Panel* Strip(QWidget* parent, const char* name, int height)
+// A raised strip that holds controls at fixed places.
+QFrame* Strip(QWidget* parent, const char* name, int height)
 {
-    auto* panel = new Panel(parent);
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setObjectName(name);
     panel->setFixedHeight(height);
     return panel;
@@ -81,7 +84,7 @@ void TForm1::BuildControls()
     move(500, 139);
     resize(427, 420);
 
-    PaintBox1 = new PaintBox(this);
+    PaintBox1 = new platform::PaintBox(this);
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setAccessibleName("Plot");
     PaintBox1->setAccessibleDescription("The samples as dots, and the signal rebuilt from the coefficients used as a "
@@ -89,7 +92,7 @@ void TForm1::BuildControls()
 
     Panel1 = Strip(this, "Panel1", 41);
     CheckBox1 = Place(new QCheckBox("Show All", Panel1), "CheckBox1", 264, 16, 97, 17);
-    UpDown1 = Place(new UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
+    UpDown1 = Place(new platform::UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
     Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
     Edit1->setReadOnly(true);
     Edit1->setAccessibleName("Coefficients used");
@@ -100,7 +103,7 @@ void TForm1::BuildControls()
     UpDown1->SetAssociate(Edit1);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
-    PrintButton = Place(new Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
+    PrintButton = Place(new platform::Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
 
     Panel2 = Strip(this, "Panel2", 135);
     DCT0 = CoefficientLabel(Panel2, "DCT0", 0, 288, 12);
@@ -132,14 +135,4 @@ void TForm1::BuildControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     CheckBox1->setFocus();
-}
-
-void TForm1::BindEvents()
-{
-    PaintBox1->OnPaint = [this](PaintBox* sender) { PaintBox1Paint(sender); };
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CallHandler([this] { CheckBox1Click(CheckBox1); }); });
-    Edit1->OnChange = [this](Edit* sender) { Edit1Change(sender); };
-    for (Edit* field : SampleFields())
-        field->OnExit = [this](Edit* sender) { Data1Exit(sender); };
-    connect(PrintButton, &QPushButton::clicked, this, [this] { CallHandler([this] { PrintButtonClick(PrintButton); }); });
 }

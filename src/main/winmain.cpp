@@ -5,7 +5,7 @@
 
 int WinMain(int argc, char* argv[])
 {
-    Application application(argc, argv);
+    platform::Application application(argc, argv);
     try {
         application.Initialize();
         application.CreateForm(Form1);

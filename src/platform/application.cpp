@@ -2,6 +2,8 @@
 
 #include "handler_call.h"
 
+namespace platform {
+
 Application::Application(int& argc, char** argv) : qt_(argc, argv) {}
 
 Application::~Application() = default;
@@ -24,3 +26,5 @@ void Application::ShowException(const std::exception& error)
 {
     ShowErrorBox(error.what());
 }
+
+} // namespace platform

@@ -8,6 +8,8 @@
 #include <exception>
 #include <memory>
 
+namespace platform {
+
 class Application {
 public:
     Application(int& argc, char** argv);
@@ -33,3 +35,5 @@ private:
     QApplication qt_;
     std::unique_ptr<QWidget> mainForm_;
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+namespace platform {
+
 class Button : public QPushButton {
 public:
     Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -11,3 +13,5 @@ public:
 protected:
     bool event(QEvent* event) override;
 };
+
+} // namespace platform

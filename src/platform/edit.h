@@ -5,12 +5,15 @@
 
 #include <QLineEdit>
 
-#include <functional>
 #include <string>
 
+namespace platform {
+
 class Edit : public QLineEdit {
+    Q_OBJECT
+
 public:
-    explicit Edit(QWidget* parent = nullptr);
+    explicit Edit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
     int Tag = 0;
 
@@ -19,9 +22,13 @@ public:
     std::string Text() const { return text().toStdString(); }
     void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
 
-    std::function<void(Edit* sender)> OnExit;
-    std::function<void(Edit* sender)> OnChange;
+signals:
+    // The focus went to another control of the window; a switch to another
+    // window or a context menu leaves the typing unfinished and raises nothing.
+    void Exit();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace platform {
+
 void ShowErrorBox(const std::string& message, QWidget* parent)
 {
     if (!parent)
@@ -40,3 +42,5 @@ void CallHandler(const std::function<void()>& handler) noexcept
         }
     }
 }
+
+} // namespace platform

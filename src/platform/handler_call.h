@@ -8,7 +8,11 @@
 
 class QWidget;
 
+namespace platform {
+
 // Shows message in a modal error box over parent (or the active window).
 void ShowErrorBox(const std::string& message, QWidget* parent = nullptr);
 
 void CallHandler(const std::function<void()>& handler) noexcept;
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+namespace platform {
+
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -41,3 +43,5 @@ void Label::ShowCaption()
         setToolTip(caption_);
     }
 }
+
+} // namespace platform

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace platform {
+
 class Label : public QLabel {
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -23,3 +25,5 @@ private:
 
     QString caption_;
 };
+
+} // namespace platform

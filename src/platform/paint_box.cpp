@@ -1,11 +1,12 @@
 #include "paint_box.h"
 
-#include "handler_call.h"
 #include "qpainter_canvas.h"
 
 #include <QPainter>
 
 #include <stdexcept>
+
+namespace platform {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -21,11 +22,14 @@ Canvas& PaintBox::GetCanvas() const
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    if (!OnPaint)
-        return;
     QPainter painter(this);
-    QPainterCanvas canvas(painter, rect());
+    QPainterCanvas canvas(painter, rect(), PlotInk(palette()));
     canvas_ = &canvas;
-    CallHandler([this] { OnPaint(this); });
-    canvas_ = nullptr;
+    struct Forget {
+        Canvas*& canvas;
+        ~Forget() { canvas = nullptr; }
+    } forget{canvas_};
+    emit Paint();
 }
+
+} // namespace platform

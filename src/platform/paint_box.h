@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class Canvas;
 
+namespace platform {
+
 class PaintBox : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
@@ -15,10 +17,12 @@ public:
     int Height() const { return height(); }
     // Asks for a repaint; any number of requests before it give one paint.
     void Invalidate() { update(); }
-    // The canvas of the paint in progress; only valid inside OnPaint.
+    // The canvas of the paint in progress; only valid while Paint is raised.
     Canvas& GetCanvas() const;
 
-    std::function<void(PaintBox* sender)> OnPaint;
+signals:
+    // Raised inside each paint, with the canvas ready to draw on.
+    void Paint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,3 +30,5 @@ protected:
 private:
     Canvas* canvas_ = nullptr;
 };
+
+} // namespace platform

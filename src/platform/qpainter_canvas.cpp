@@ -2,8 +2,7 @@
 
 #include <QLineF>
 
-#include <optional>
-#include <utility>
+namespace platform {
 
 namespace {
 
@@ -12,53 +11,25 @@ namespace {
 // enough for the painter's fixed-point rasteriser.
 constexpr int kSlack = 64;
 
-QColor ToQColor(Color color)
+ClipArea ToClipArea(const QRect& rect)
 {
-    switch (color) {
-    case Color::Black:
-        break;
-    }
-    return Qt::black;
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
 }
 
-bool Inside(QPoint p, const QRect& area)
+ClipPoint ToClipPoint(QPoint point)
 {
-    return p.x() >= area.left() && p.x() <= area.right() && p.y() >= area.top() && p.y() <= area.bottom();
-}
-
-// The part of the segment from a to b inside area (Liang-Barsky), if any.
-std::optional<QLineF> ClipSegment(QPoint a, QPoint b, const QRect& area)
-{
-    const double x0 = a.x(), y0 = a.y();
-    const double dx = static_cast<double>(b.x()) - x0, dy = static_cast<double>(b.y()) - y0;
-    double enter = 0.0, leave = 1.0;
-    const std::pair<double, double> edges[] = {
-        {-dx, x0 - area.left()},
-        {dx, area.right() - x0},
-        {-dy, y0 - area.top()},
-        {dy, area.bottom() - y0},
-    };
-    for (const auto& [p, q] : edges) {
-        if (p == 0.0) {
-            if (q < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return std::nullopt;
-    }
-    return QLineF(x0 + enter * dx, y0 + enter * dy, x0 + leave * dx, y0 + leave * dy);
+    return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
 } // namespace
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds)
-    : painter_(painter), bounds_(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack)), pen_(painter.pen()),
+QColor PlotInk(const QPalette&)
+{
+    return Qt::black;
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QColor ink)
+    : painter_(painter), ink_(ink), bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
       brush_(painter.brush())
 {
     pen_.setWidth(1);
@@ -71,7 +42,7 @@ void QPainterCanvas::SetPenStyle(PenStyle style)
 
 void QPainterCanvas::SetPenColor(Color color)
 {
-    pen_.setColor(ToQColor(color));
+    pen_.setColor(InkOf(color));
 }
 
 void QPainterCanvas::SetBrushStyle(BrushStyle)
@@ -81,7 +52,16 @@ void QPainterCanvas::SetBrushStyle(BrushStyle)
 
 void QPainterCanvas::SetBrushColor(Color color)
 {
-    brush_.setColor(ToQColor(color));
+    brush_.setColor(InkOf(color));
+}
+
+QColor QPainterCanvas::InkOf(Color color) const
+{
+    switch (color) {
+    case Color::Black:
+        break;
+    }
+    return ink_;
 }
 
 void QPainterCanvas::MoveTo(int x, int y)
@@ -93,19 +73,24 @@ void QPainterCanvas::LineTo(int x, int y)
 {
     const QPoint from = current_;
     current_ = QPoint(x, y);
+    const auto visible = ClipToArea(from.x(), from.y(), x, y, bounds_);
+    if (!visible)
+        return;
     painter_.setPen(pen_);
-    if (Inside(from, bounds_) && Inside(current_, bounds_))
-        painter_.drawLine(from, current_);
-    else if (const auto visible = ClipSegment(from, current_, bounds_))
-        painter_.drawLine(*visible);
+    if (visible->from == ToClipPoint(from) && visible->to == ToClipPoint(current_))
+        painter_.drawLine(from, current_); // uncut, so rasterised as the integer line it is
+    else
+        painter_.drawLine(QLineF(visible->from.x, visible->from.y, visible->to.x, visible->to.y));
 }
 
 void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (x2 < bounds_.left() || x1 > bounds_.right() || y2 < bounds_.top() || y1 > bounds_.bottom())
+    if (!BoxMeetsArea(x1, y1, x2, y2, bounds_))
         return;
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
     // The box's right and bottom edges lie just outside the ellipse.
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
+
+} // namespace platform

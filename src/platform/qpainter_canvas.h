@@ -2,16 +2,24 @@
 #pragma once
 
 #include "canvas.h"
+#include "clip.h"
 
+#include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
+
+namespace platform {
+
+// The colour the plot's lines and dots are drawn in under palette.
+QColor PlotInk(const QPalette& palette);
 
 class QPainterCanvas : public Canvas {
 public:
     // bounds is the area that can show anything; drawing far outside it is
-    // cut down before it reaches the painter.
-    QPainterCanvas(QPainter& painter, QRect bounds);
+    // cut down before it reaches the painter. The plot's black is drawn in ink.
+    QPainterCanvas(QPainter& painter, QRect bounds, QColor ink);
 
     void SetPenStyle(PenStyle style) override;
     void SetPenColor(Color color) override;
@@ -22,9 +30,14 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2) override;
 
 private:
+    QColor InkOf(Color color) const;
+
     QPainter& painter_;
-    QRect bounds_;
+    QColor ink_;
+    ClipArea bounds_;
     QPen pen_;
     QBrush brush_;
     QPoint current_;
 };
+
+} // namespace platform

@@ -6,6 +6,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <string>
+
+namespace platform {
 
 namespace {
 
@@ -101,5 +104,7 @@ void UpDown::Apply(int position)
 {
     position_ = std::clamp(position, min_, std::max(min_, max_));
     if (associate_)
-        associate_->setText(QString::number(position_));
+        associate_->SetText(std::to_string(position_));
 }
+
+} // namespace platform

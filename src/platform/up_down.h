@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
-class Edit;
 class QToolButton;
+
+namespace platform {
+
+class Edit;
 
 class UpDown : public QWidget {
 public:
@@ -19,7 +22,6 @@ public:
     // then brought into the range and written out.
     void SetPosition(int position);
     int Position() const { return position_; }
-    int Min() const { return min_; }
     int Max() const { return max_; }
 
     QToolButton* UpButton() const { return up_; }
@@ -42,3 +44,5 @@ private:
     int position_ = 0;
     bool created_ = false;
 };
+
+} // namespace platform

@@ -1,5 +1,6 @@
 #include "captions_recorder.h"
 #include "dct.h"
+#include "model_state.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ using Captions = std::array<std::string, kBlockLength>;
 
 class DctModel : public ::testing::Test {
 protected:
-    void SetUp() override { ResetDctState(); }
-    void TearDown() override { ResetDctState(); }
+    FreshModel model_;
 
     Captions Compute(const Block& samples)
     {

@@ -1,7 +1,7 @@
-#include "captions_recorder.h"
 #include "comma_decimals.h"
 #include "dct.h"
 #include "export.h"
+#include "model_state.h"
 #include "scratch_dir.h"
 #include "unprivileged.h"
 
@@ -20,16 +20,9 @@ using Fields = std::vector<std::string>;
 
 class Export : public ::testing::Test {
 protected:
-    void SetUp() override { ResetDctState(); }
-    void TearDown() override { ResetDctState(); }
+    FreshModel model_;
 
-    static void Load(const std::array<double, kBlockLength>& samples, int count)
-    {
-        Samples = samples;
-        CaptionsRecorder ignored;
-        ComputeDCT(ignored);
-        CoefficientCount = count;
-    }
+    static void Load(const std::array<double, kBlockLength>& samples, int count) { LoadSamples(samples, count); }
 
     static std::string Written()
     {
@@ -154,8 +147,7 @@ TEST_F(Export, TextDoesNotFollowTheStreamLocale)
 TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
 {
     ScratchDir dir;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    const ScopedCurrentDir inside(dir.path());
     WriteWholeFile("text.txt", std::string(5000, 'x'));
     Load(kRising, 8);
     ExportRebuiltSignal();
@@ -164,7 +156,6 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     const std::string second = ReadWholeFile("text.txt");
     struct stat info {};
     stat("text.txt", &info);
-    std::filesystem::current_path(previous);
 
     EXPECT_EQ(first, Written());
     EXPECT_EQ(second, first);

@@ -3,31 +3,18 @@
 #pragma once
 
 #include "dct.h"
+#include "model_state.h"
 #include "plot.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
 
-class IgnoredCaptions final : public CoefficientCaptions {
-public:
-    void SetCoefficientCaption(int, const std::string&) override {}
-};
-
 class PlotTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetDctState();
-        SetSamples(Samples);
-    }
-    void TearDown() override { ResetDctState(); }
+    void SetUp() override { SetSamples(Samples); }
 
-    static void SetSamples(const std::array<double, kBlockLength>& samples)
-    {
-        Samples = samples;
-        IgnoredCaptions captions;
-        ComputeDCT(captions);
-    }
+    // Keeps the count as it stands.
+    static void SetSamples(const std::array<double, kBlockLength>& samples) { LoadSamples(samples, CoefficientCount); }
 
     static RecordingCanvas Paint(int width, int height, bool showAll)
     {
@@ -35,6 +22,9 @@ protected:
         DrawPlot(canvas, width, height, showAll);
         return canvas;
     }
+
+private:
+    FreshModel model_;
 };
 
 // The paint box size of the window as designed.

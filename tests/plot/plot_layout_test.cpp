@@ -75,32 +75,27 @@ TEST_F(PlotLayoutTest, TopGridLineRisesAboveTheFrameWhenTheScaleRoundsUp)
     EXPECT_EQ(canvas.calls.at(5), LineTo(40, 40));
 }
 
-// With no room between the margins, every point collapses onto the margin.
-TEST_F(PlotLayoutTest, WidthOfBothMarginsPutsEverythingInColumnForty)
+// With no room between the margins, every point collapses onto the margin:
+// a width of 80 puts every column at 40, a height of 80 every row.
+TEST_F(PlotLayoutTest, SizeOfBothMarginsCollapsesEverythingOntoTheMargin)
 {
+    struct Case {
+        int width;
+        int height;
+        bool columns; // which coordinate collapses
+    };
+    const Case cases[]{{80, kDesignHeight, true}, {kDesignWidth, 80, false}};
     SetSamples({10, -20, 300, 40, 0, 77, 128, 255});
-    for (const bool showAll : {false, true}) {
-        const RecordingCanvas canvas = Paint(80, kDesignHeight, showAll);
-        for (const CanvasCall& call : canvas.calls) {
-            if (call.op == CanvasOp::Ellipse) {
-                EXPECT_EQ(call.CentreX(), 40) << "show all " << showAll;
-            } else if (call.op == CanvasOp::MoveTo || call.op == CanvasOp::LineTo) {
-                EXPECT_EQ(call.x1, 40) << "show all " << showAll;
-            }
-        }
-    }
-}
-
-TEST_F(PlotLayoutTest, HeightOfBothMarginsPutsEverythingInRowForty)
-{
-    SetSamples({10, -20, 300, 40, 0, 77, 128, 255});
-    for (const bool showAll : {false, true}) {
-        const RecordingCanvas canvas = Paint(kDesignWidth, 80, showAll);
-        for (const CanvasCall& call : canvas.calls) {
-            if (call.op == CanvasOp::Ellipse) {
-                EXPECT_EQ(call.CentreY(), 40) << "show all " << showAll;
-            } else if (call.op == CanvasOp::MoveTo || call.op == CanvasOp::LineTo) {
-                EXPECT_EQ(call.y1, 40) << "show all " << showAll;
+    for (const Case& c : cases) {
+        for (const bool showAll : {false, true}) {
+            const RecordingCanvas canvas = Paint(c.width, c.height, showAll);
+            for (const CanvasCall& call : canvas.calls) {
+                int coordinate = 40;
+                if (call.op == CanvasOp::Ellipse)
+                    coordinate = c.columns ? call.CentreX() : call.CentreY();
+                else if (call.op == CanvasOp::MoveTo || call.op == CanvasOp::LineTo)
+                    coordinate = c.columns ? call.x1 : call.y1;
+                EXPECT_EQ(coordinate, 40) << c.width << "x" << c.height << " show all " << showAll;
             }
         }
     }

@@ -39,7 +39,7 @@ TEST_F(PlotSignalTest, CurveColumnsLieOneRightOfTheDotsNearWholePositions)
 // value, so each vertex tells at which position the signal was evaluated.
 class PlotSignalPathTest : public PlotTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(PlotSignalPathTest, IsOnePathEvaluatedOncePerVertexInIncreasingPosition)
+TEST_P(PlotSignalPathTest, IsOnePathWithAVertexAtEachPositionInIncreasingOrder)
 {
     const bool showAll = GetParam();
     SetSamples({255, 0, 0, 90, 0, 0, 200, 30});

@@ -1,8 +1,8 @@
 #include "edit.h"
 #include "form_fixture.h"
 #include "label.h"
+#include "model_state.h"
 #include "paint_box.h"
-#include "panel.h"
 #include "up_down.h"
 
 #include <QAccessible>
@@ -14,6 +14,13 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+using platform::Edit;
+using platform::Label;
 
 namespace {
 
@@ -49,6 +56,24 @@ void CollectAccessible(QAccessibleInterface* node, QMap<QString, QAccessibleInte
     for (int i = 0; i < node->childCount(); ++i)
         CollectAccessible(node->child(i), found);
 }
+
+// Makes the bound handler of one sender throw, once, for as long as it lives.
+class ThrowingHandler {
+public:
+    explicit ThrowingHandler(QObject* sender) : ThrowingHandler([sender](QObject* s) { return s == sender; }) {}
+    explicit ThrowingHandler(std::function<bool(QObject*)> chosen)
+    {
+        TForm1::BeforeEachHandler = [chosen = std::move(chosen), thrown = false](QObject* sender) mutable {
+            if (!thrown && chosen(sender)) {
+                thrown = true;
+                throw std::runtime_error("thrown by the test");
+            }
+        };
+    }
+    ~ThrowingHandler() { TForm1::BeforeEachHandler = nullptr; }
+    ThrowingHandler(const ThrowingHandler&) = delete;
+    ThrowingHandler& operator=(const ThrowingHandler&) = delete;
+};
 
 QByteArray ReadFile(const QString& path)
 {
@@ -307,6 +332,50 @@ private slots:
         QTRY_VERIFY(QFile::exists(fixture.WorkFile("text.txt")));
         QVERIFY(ReadFile(fixture.WorkFile("text.txt")).contains("\t0.000000\t100.000000\t0\r\n"));
         QCOMPARE(Samples[0], 100.0);
+    }
+
+    void everyBoundHandlerThatThrowsIsShownAndTheWindowGoesOn_data()
+    {
+        QTest::addColumn<QString>("handler");
+        for (const char* handler : {"Data1Exit", "Edit1Change", "CheckBox1Click", "PaintBox1Paint", "PrintButtonClick"})
+            QTest::newRow(handler) << handler;
+    }
+
+    void everyBoundHandlerThatThrowsIsShownAndTheWindowGoesOn()
+    {
+        QFETCH(QString, handler);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const std::map<QString, std::pair<QObject*, std::function<void()>>> events{
+            {"Data1Exit", {form.Data3, [&] { TypeInto(form, form.Data3, "5"); QTest::keyClick(form.Data3, Qt::Key_Tab); }}},
+            {"Edit1Change", {form.Edit1, [&] { QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton); }}},
+            {"CheckBox1Click", {form.CheckBox1, [&] { QTest::mouseClick(form.CheckBox1, Qt::LeftButton); }}},
+            {"PaintBox1Paint", {form.PaintBox1, [&] { form.PaintBox1->repaint(); }}},
+            {"PrintButtonClick", {form.PrintButton, [&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); }}},
+        };
+        const auto& [sender, raise] = events.at(handler);
+        const ThrowingHandler probe(sender);
+
+        QCOMPARE(NextModalBoxText(raise), QString("thrown by the test"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TypeInto(form, form.Data1, "9");
+        QTest::keyClick(form.Data1, Qt::Key_Tab);
+        QCOMPARE(Samples[0], 9.0);
+        QCOMPARE(form.DCT0->Caption(), std::string("-358.8567"));
+    }
+
+    void formCreateThatThrowsIsShownAndStartUpGoesOn()
+    {
+        const FreshModel model;
+        const ThrowingHandler probe([](QObject* sender) { return qobject_cast<TForm1*>(sender) != nullptr; });
+        std::unique_ptr<TForm1> form;
+        QCOMPARE(NextModalBoxText([&] { form = std::make_unique<TForm1>(); }), QString("thrown by the test"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The start-up state is what the form description alone gives.
+        QCOMPARE(form->DCT0->Caption(), std::string("DCT0"));
+        QCOMPARE(form->Edit1->text(), QString("1"));
     }
 
     void failedPrintIsShownAndTheProgramGoesOn()

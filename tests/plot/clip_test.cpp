@@ -1,0 +1,86 @@
+// Cutting segments and dot boxes down to the area a canvas can show.
+#include "clip.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <ostream>
+
+// How a failing case shows the segment it got.
+void PrintTo(const ClipSegment& segment, std::ostream* out)
+{
+    *out << "(" << segment.from.x << ", " << segment.from.y << ") to (" << segment.to.x << ", " << segment.to.y << ")";
+}
+
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+// Columns and rows 0 to 100, both ends included.
+constexpr ClipArea kArea{0, 0, 100, 100};
+
+std::optional<ClipSegment> Segment(double x0, double y0, double x1, double y1)
+{
+    return ClipSegment{{x0, y0}, {x1, y1}};
+}
+
+TEST(ClipToArea, KeepsWhatLiesInTheAreaInTheSameDirection)
+{
+    const struct {
+        const char* name;
+        int x0, y0, x1, y1;
+        std::optional<ClipSegment> expected;
+    } cases[] = {
+        {"inside", 10, 20, 90, 80, Segment(10, 20, 90, 80)},
+        {"outside, beside", 110, 0, 200, 100, std::nullopt},
+        {"outside, past a corner", -50, 40, 40, -50, std::nullopt},
+        {"crossing the left edge", -100, 50, 50, 50, Segment(0, 50, 50, 50)},
+        {"crossing the bottom edge, upward", 50, 300, 50, 50, Segment(50, 100, 50, 50)},
+        {"crossing two edges", -100, 50, 200, 50, Segment(0, 50, 100, 50)},
+        {"crossing two edges, diagonally", -50, -50, 150, 150, Segment(0, 0, 100, 100)},
+        {"touching a corner", -10, 10, 10, -10, Segment(0, 0, 0, 0)},
+        {"lying on an edge", -20, 100, 120, 100, Segment(0, 100, 100, 100)},
+        {"a single point inside", 30, 30, 30, 30, Segment(30, 30, 30, 30)},
+        {"a single point outside", 130, 30, 130, 30, std::nullopt},
+        {"from the int limits", kMin, 50, kMax, 50, Segment(0, 50, 100, 50)},
+        {"to the int limits, diagonally", 50, 50, kMax, kMax, Segment(50, 50, 100, 100)},
+        {"between int limits, outside", kMin, kMin, kMax, kMin, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipToArea(c.x0, c.y0, c.x1, c.y1, kArea), c.expected) << c.name;
+}
+
+TEST(ClipToArea, SteepSegmentToTheIntLimitKeepsItsCourse)
+{
+    // A line from the middle towards a point pinned far above: the visible
+    // part must leave through the top edge where the real line does.
+    const auto visible = ClipToArea(50, 50, 50 + 1000, kMin, kArea);
+    ASSERT_TRUE(visible);
+    EXPECT_EQ(visible->from, (ClipPoint{50, 50}));
+    EXPECT_EQ(visible->to.y, 0.0);
+    EXPECT_NEAR(visible->to.x, 50.0 + 1000.0 * 50.0 / (50.0 - kMin), 1e-9);
+}
+
+TEST(BoxMeetsArea, TellsBoxesThatShowFromThoseThatCannot)
+{
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2;
+        bool meets;
+    } cases[] = {
+        {"inside", 10, 10, 20, 20, true},
+        {"over the left edge", -5, 10, 5, 20, true},
+        {"touching the right edge", 100, 10, 110, 20, true},
+        {"touching a corner", -10, -10, 0, 0, true},
+        {"just beyond the bottom", 10, 101, 20, 111, false},
+        {"left of it", -20, 10, -1, 20, false},
+        {"around all of it", -10, -10, 110, 110, true},
+        {"at the int limits", kMax - 10, kMin, kMax, kMin + 10, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxMeetsArea(c.x1, c.y1, c.x2, c.y2, kArea), c.meets) << c.name;
+}
+
+} // namespace
