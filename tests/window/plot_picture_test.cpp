@@ -1,0 +1,89 @@
+// The plot as a picture: the same pixels as the paint box, the same shapes as
+// vectors, and a failed save that names the file.
+#include "edit.h"
+#include "export.h"
+#include "form_fixture.h"
+#include "paint_box.h"
+#include "plot_picture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <filesystem>
+
+class PlotPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureHasThePixelsOfThePaintBox_data()
+    {
+        QTest::addColumn<bool>("showAll");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("eight points, designed size") << false << QSize(427, 420);
+        QTest::newRow("curve, wider and taller") << true << QSize(613, 517);
+    }
+
+    void pictureHasThePixelsOfThePaintBox()
+    {
+        QFETCH(bool, showAll);
+        QFETCH(QSize, windowSize);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.Data1->setFocus();
+        QTest::keyClicks(form.Data1, "255");
+        QTest::keyClick(form.Data1, Qt::Key_Tab);
+        form.CheckBox1->setChecked(showAll);
+        form.resize(windowSize);
+        QTRY_COMPARE(form.PaintBox1->width(), windowSize.width());
+
+        const QImage screen = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString path = fixture.WorkFile("plot.png");
+        SavePlotPicture(path, form.PaintBox1->size(), showAll, form.palette());
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+        QCOMPARE(saved.size(), screen.size());
+        QVERIFY(saved == screen);
+        QVERIFY(saved == PlotImage(form.PaintBox1->size(), showAll, form.palette()));
+    }
+
+    void svgHoldsTheSameShapesAsVectors()
+    {
+        FormFixture fixture;
+        const QString path = fixture.WorkFile("plot.SVG");
+        SavePlotPicture(path, QSize(427, 244), true, fixture.form().palette());
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 427, 244));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("<?xml"));
+        // Eight dots; three sides, eleven grid lines, the zero line and the
+        // curve's seventy segments.
+        QCOMPARE(text.count("<circle"), 8);
+        QCOMPARE(text.count("<polyline"), 85);
+    }
+
+    void failedSaveNamesTheFileAndLeavesWhatWasThere()
+    {
+        FormFixture fixture;
+        const QString directory = fixture.WorkFile("plot.png");
+        std::filesystem::create_directory(directory.toStdString());
+        const QString missing = fixture.WorkFile("no such folder/plot.png");
+        for (const QString& path : {directory, missing}) {
+            try {
+                SavePlotPicture(path, QSize(427, 244), false, fixture.form().palette());
+                QFAIL("no error");
+            } catch (const ExportError& error) {
+                QVERIFY2(QString(error.what()).startsWith("Could not write " + path + ": "), error.what());
+            }
+        }
+        QVERIFY(std::filesystem::is_directory(directory.toStdString()));
+        QVERIFY(!std::filesystem::exists(fixture.WorkFile("no such folder").toStdString()));
+    }
+};
+
+QTEST_MAIN(PlotPictureTest)
+#include "plot_picture_test.moc"
