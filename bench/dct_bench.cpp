@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <cstdio>
+#include <stdlib.h>
+#include <string>
 
 namespace {
 
@@ -41,13 +43,27 @@ BENCHMARK(RebuildCurve);
 void ExportToMemory(benchmark::State& state)
 {
     LoadExample();
-    for (auto _ : state) {
-        std::ostringstream out;
-        WriteRebuiltSignal(out);
-        benchmark::DoNotOptimize(out.str().data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RebuiltSignalText().data());
 }
 BENCHMARK(ExportToMemory);
+
+// What one click of Print costs, on the file system of the temporary folder.
+void PrintToFile(benchmark::State& state)
+{
+    LoadExample();
+    char dir[] = "/tmp/dct-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("cannot make a scratch directory");
+        return;
+    }
+    const std::string path = std::string(dir) + "/text.txt";
+    for (auto _ : state)
+        ExportRebuiltSignal(path);
+    std::remove(path.c_str());
+    std::remove(dir);
+}
+BENCHMARK(PrintToFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -24,12 +24,7 @@ protected:
 
     static void Load(const std::array<double, kBlockLength>& samples, int count) { LoadSamples(samples, count); }
 
-    static std::string Written()
-    {
-        std::ostringstream out;
-        EXPECT_TRUE(WriteRebuiltSignal(out));
-        return out.str();
-    }
+    static std::string Written() { return RebuiltSignalText(); }
 
     // The file cut at CR LF into lines, and each line at TAB into fields.
     static std::vector<Fields> Parse(const std::string& text)
@@ -134,14 +129,14 @@ TEST_F(Export, NegativeAndExtremeSamplesKeepTheirForm)
     EXPECT_EQ(lines[2][2], "-2147483648.000000");
 }
 
-TEST_F(Export, TextDoesNotFollowTheStreamLocale)
+TEST_F(Export, TextDoesNotFollowTheGlobalLocale)
 {
     Load(kRising, 8);
     const std::string plain = Written();
-    std::ostringstream out;
-    out.imbue(CommaDecimalsLocale());
-    ASSERT_TRUE(WriteRebuiltSignal(out));
-    EXPECT_EQ(out.str(), plain);
+    const std::locale previous = std::locale::global(CommaDecimalsLocale());
+    const std::string underCommas = Written();
+    std::locale::global(previous);
+    EXPECT_EQ(underCommas, plain);
 }
 
 TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QContextMenuEvent>
@@ -384,7 +385,7 @@ private slots:
         TForm1& form = fixture.form();
         std::filesystem::create_directory(fixture.WorkFile("text.txt").toStdString());
         const QString message = NextModalBoxText([&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); });
-        QCOMPARE(message, QString("Could not write text.txt: Is a directory"));
+        QCOMPARE(message, "Could not write " + QDir::current().absoluteFilePath("text.txt") + ": Is a directory");
         form.activateWindow(); // the window manager's part once the box is gone
         QVERIFY(QTest::qWaitForWindowActive(&form));
         TypeInto(form, form.Data1, "9");
