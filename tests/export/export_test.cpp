@@ -1,9 +1,10 @@
+#include "child_process.h"
 #include "comma_decimals.h"
 #include "dct.h"
 #include "export.h"
+#include "export_attempt.h"
 #include "model_state.h"
 #include "scratch_dir.h"
-#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -160,14 +161,7 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
 // What exporting to path reports, acting as an ordinary user.
 std::string ExportFailure(const std::string& path)
 {
-    return RunUnprivileged([&] {
-        try {
-            ExportRebuiltSignal(path);
-            return std::string();
-        } catch (const ExportError& error) {
-            return std::string(error.what());
-        }
-    });
+    return RunUnprivileged([&] { return ExportMessage(path); });
 }
 
 TEST_F(Export, ReadOnlyFileIsReportedAndKeepsItsContent)

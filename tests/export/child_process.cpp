@@ -1,4 +1,4 @@
-#include "unprivileged.h"
+#include "child_process.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,8 @@
 namespace {
 
 constexpr uid_t kNobody = 65534;
+// A child that hangs ends by SIGALRM after this, so the test reports it.
+constexpr unsigned kChildPatienceSeconds = 20;
 
 void WriteAll(int fd, const std::string& text)
 {
@@ -20,9 +22,7 @@ void WriteAll(int fd, const std::string& text)
     }
 }
 
-} // namespace
-
-std::string RunUnprivileged(const std::function<std::string()>& action)
+std::string RunChild(const std::function<std::string()>& action, bool unprivileged)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -30,7 +30,8 @@ std::string RunUnprivileged(const std::function<std::string()>& action)
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        alarm(kChildPatienceSeconds);
+        if (unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(2);
         WriteAll(fds[1], action());
         _exit(0);
@@ -44,7 +45,21 @@ std::string RunUnprivileged(const std::function<std::string()>& action)
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "child killed by signal " + std::to_string(WTERMSIG(status));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child ended abnormally";
     return result;
+}
+
+} // namespace
+
+std::string RunInChild(const std::function<std::string()>& action)
+{
+    return RunChild(action, false);
+}
+
+std::string RunUnprivileged(const std::function<std::string()>& action)
+{
+    return RunChild(action, true);
 }
