@@ -13,7 +13,7 @@ class Edit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit Edit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    explicit Edit(QWidget* parent = nullptr);
 
     int Tag = 0;
 

@@ -70,3 +70,9 @@ QString NextModalBoxText(const std::function<void()>& action)
         qWarning("no modal box appeared");
     return text;
 }
+
+void TabInto(TForm1& form, QWidget* field)
+{
+    for (int steps = 0; steps < 12 && !field->hasFocus(); ++steps)
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+}

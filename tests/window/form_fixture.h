@@ -39,6 +39,9 @@ private:
     std::unique_ptr<PaintCounter> counter_;
 };
 
+// Puts the focus on field the way a user does it, with the keyboard.
+void TabInto(TForm1& form, QWidget* field);
+
 // The text of the next modal box to appear, which is then closed; empty if
 // none comes within the wait.
 QString NextModalBoxText(const std::function<void()>& action);

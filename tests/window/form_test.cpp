@@ -33,13 +33,6 @@ std::array<std::string, kBlockLength> Captions(const TForm1& form)
     return captions;
 }
 
-// Puts the focus on field the way a user does it, with the keyboard.
-void TabInto(TForm1& form, Edit* field)
-{
-    for (int steps = 0; steps < 12 && !field->hasFocus(); ++steps)
-        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-}
-
 void TypeInto(TForm1& form, Edit* field, const QString& text)
 {
     TabInto(form, field);
