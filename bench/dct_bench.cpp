@@ -63,7 +63,8 @@ void PrintToFile(benchmark::State& state)
     std::remove(path.c_str());
     std::remove(dir);
 }
-BENCHMARK(PrintToFile)->Unit(benchmark::kMicrosecond);
+// Real time, since the wait for the disk is most of it and is no CPU time.
+BENCHMARK(PrintToFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
