@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
     desktop-file-utils appstream dpkg-dev file
-    locales
+    locales e2fsprogs mount
 )
 test_locale=de_DE.UTF-8
 
