@@ -1,6 +1,7 @@
 // Print under faults: whatever goes wrong, the earlier text.txt stays byte
 // for byte, no temporary file is left behind, and the program lives.
 #include "child_process.h"
+#include "comma_decimals.h"
 #include "dct.h"
 #include "descriptor_write.h"
 #include "export.h"
@@ -15,6 +16,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string.h>
 
 #include <array>
 #include <chrono>
@@ -261,6 +264,15 @@ TEST_F(Replace, ClosedPipeGivesAnErrorNotSigpipe)
         return std::string("written");
     });
     EXPECT_EQ(message, "Could not write " + (fs::current_path() / "text.txt").string() + ": Broken pipe");
+}
+
+TEST_F(Replace, ReasonIsEnglishLikeTheRestOfTheSentence)
+{
+    fs::create_directory(file_);
+    const ScopedLocale german(kCommaDecimalLocaleName);
+    if (!german.ok() || std::string(strerror(EISDIR)) == "Is a directory")
+        GTEST_SKIP() << "no German system messages here";
+    EXPECT_EQ(ExportMessage(file_), "Could not write " + file_ + ": Is a directory");
 }
 
 } // namespace
