@@ -17,3 +17,13 @@ function(dct_strict_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
         -Wsign-conversion -Wdouble-promotion -Wold-style-cast -Werror)
 endfunction()
+
+# Debian's full hardening: stack protector, fortified libc calls where the
+# optimiser can check them, a position-independent executable, and
+# relocations resolved at start-up and then made read-only.
+add_compile_options(-fstack-protector-strong
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+add_link_options(-Wl,-z,relro -Wl,-z,now)

@@ -2,9 +2,9 @@
 # to describe it, and a Debian package that carries all of it.
 
 set(dct_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
-install(FILES ${dct_packaging_dir}/dct-teacher.desktop
+install(FILES ${dct_packaging_dir}/io.github.dct_teacher.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${dct_packaging_dir}/dct-teacher.svg
+install(FILES ${dct_packaging_dir}/io.github.dct_teacher.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${dct_packaging_dir}/io.github.dct_teacher.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -12,6 +12,7 @@ install(FILES ${dct_packaging_dir}/io.github.dct_teacher.metainfo.xml
 # A placeholder until whoever publishes the package puts their own address here.
 set(DCT_PACKAGE_MAINTAINER "DCT Teacher developers <dct-teacher@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
+include(cmake/DebianDocs.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dct-teacher)
@@ -29,6 +30,11 @@ that rebuilt signal to a tab-separated text file.")
 # The dependencies come from the libraries the binary links, so they follow
 # whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Added to those: the face whose narrow digits fit the coefficient labels.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The first packaging of this upstream version; its changelog is packaging/debian/changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

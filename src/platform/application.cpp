@@ -12,7 +12,7 @@ void Application::Initialize()
 {
     QApplication::setApplicationName("dct-teacher");
     QApplication::setApplicationDisplayName("Discrete Cosine Transform");
-    QApplication::setDesktopFileName("dct-teacher");
+    QApplication::setDesktopFileName("io.github.dct_teacher");
 }
 
 void Application::Run()

@@ -32,8 +32,8 @@ root=$scratch/root
 dpkg -x "$deb" "$root"
 for file in \
     usr/bin/dct-teacher \
-    usr/share/applications/dct-teacher.desktop \
-    usr/share/icons/hicolor/scalable/apps/dct-teacher.svg \
+    usr/share/applications/io.github.dct_teacher.desktop \
+    usr/share/icons/hicolor/scalable/apps/io.github.dct_teacher.svg \
     usr/share/metainfo/io.github.dct_teacher.metainfo.xml; do
     [[ -f $root/$file ]] || x_fail "the package holds no /$file"
 done

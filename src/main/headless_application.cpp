@@ -1,0 +1,42 @@
+#include "headless_application.h"
+
+#include <QStyle>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+bool Draws(const CommandLine& line)
+{
+    return std::any_of(line.outputs.begin(), line.outputs.end(),
+                       [](const HeadlessOutput& output) { return output.kind == HeadlessOutput::Kind::Plot; });
+}
+
+char kPlatformOption[] = "-platform";
+char kOffscreen[] = "offscreen";
+
+} // namespace
+
+HeadlessApplication::HeadlessApplication(const CommandLine& line, int& argc, char** argv)
+{
+    if (!Draws(line))
+        return;
+    // Qt takes the last -platform it finds, so this one wins over any other;
+    // the rest of Qt's options, a style among them, still count.
+    arguments_.assign(argv, argv + argc);
+    arguments_.push_back(kPlatformOption);
+    arguments_.push_back(kOffscreen);
+    argumentCount_ = static_cast<int>(arguments_.size());
+    arguments_.push_back(nullptr);
+    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+}
+
+HeadlessApplication::~HeadlessApplication() = default;
+
+QPalette HeadlessApplication::LightPalette() const
+{
+    if (!qt_)
+        throw std::logic_error("no application for drawing");
+    return QApplication::style()->standardPalette();
+}

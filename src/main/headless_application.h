@@ -1,0 +1,26 @@
+// The Qt application a run without a window needs, and only when it draws:
+// on the offscreen platform, whatever display there is or is not.
+#pragma once
+
+#include "command_line.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <memory>
+#include <vector>
+
+class HeadlessApplication {
+public:
+    HeadlessApplication(const CommandLine& line, int& argc, char** argv);
+    ~HeadlessApplication();
+
+    // The palette the window has when nothing else is chosen: light colours
+    // of the style in use. Only for a line that draws a plot.
+    QPalette LightPalette() const;
+
+private:
+    std::vector<char*> arguments_;
+    int argumentCount_ = 0;
+    std::unique_ptr<QApplication> qt_;
+};

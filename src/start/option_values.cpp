@@ -1,0 +1,50 @@
+#include "option_values.h"
+
+#include "number_text.h"
+
+#include <charconv>
+
+namespace {
+
+// A plain decimal number within [min, max], with nothing around it.
+std::optional<int> ParseBounded(std::string_view text, int min, int max)
+{
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<int> ParseCount(std::string_view text)
+{
+    return ParseBounded(text, 1, 8);
+}
+
+std::optional<PlotSize> ParsePlotSize(std::string_view text)
+{
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const auto width = ParseBounded(text.substr(0, cross), 1, kMaxPlotSide);
+    const auto height = ParseBounded(text.substr(cross + 1), 1, kMaxPlotSide);
+    if (!width || !height)
+        return std::nullopt;
+    return PlotSize{*width, *height};
+}
+
+std::vector<std::int32_t> ParseSampleList(std::string_view text)
+{
+    std::vector<std::int32_t> samples;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        samples.push_back(TextToInteger(text.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return samples;
+        text.remove_prefix(comma + 1);
+    }
+}
