@@ -42,16 +42,6 @@ xdotool type 255
 xdotool key Tab
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
 
-# Nothing tells when the repaint is done, so grab until two pictures in a row
-# are the same.
-previous=
-for ((tries = 0; tries < 20; tries++)); do
-    sleep 0.25
-    import -window "$WINDOW" grab.png
-    current=$(identify -format %# grab.png)
-    [[ $current == "$previous" ]] && break
-    previous=$current
-done
-[[ $current == "$previous" ]] || echo "warning: the window kept changing; taking the last picture" >&2
+x_grab_settled "$WINDOW" grab.png
 mv grab.png "$output"
 echo "$output"

@@ -112,16 +112,37 @@ x_fail() {
     exit 1
 }
 
-# Starts Xvfb and the program in a fresh working directory, which becomes the
-# current one, and sets WINDOW to the program's main window, focused.
+# Starts Xvfb and the program, with any arguments given after it, in a fresh
+# working directory, which becomes the current one, and sets WINDOW to the
+# program's main window, focused.
 x_open_main_window() {
+    xvfb_start
+    x_open_another_main_window "$@"
+}
+
+# The same on the Xvfb already started, once the last program has ended.
+x_open_another_main_window() {
     local work
     x_temp_dir work
-    xvfb_start
     cd "$work"
-    x_start_program "$1"
+    x_start_program "$@"
     WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
     x_focus "$WINDOW"
+}
+
+# Grabs a window into a PNG file. Nothing tells when a repaint is done, so it
+# grabs until two pictures in a row are the same.
+x_grab_settled() {
+    local window=$1 output=$2
+    local tries previous= current=
+    for ((tries = 0; tries < 20; tries++)); do
+        sleep 0.25
+        import -window "$window" "$output"
+        current=$(identify -format %# "$output")
+        [[ $current == "$previous" ]] && return 0
+        previous=$current
+    done
+    echo "warning: the window kept changing; taking the last picture" >&2
 }
 
 # Closes WINDOW as a window manager would, with the given helper, and fails

@@ -13,6 +13,18 @@ bool Draws(const CommandLine& line)
                        [](const HeadlessOutput& output) { return output.kind == HeadlessOutput::Kind::Plot; });
 }
 
+// A script reads standard error for what went wrong with its outputs; Qt's
+// remarks on its own set-up, such as a missing runtime directory, are noise
+// there. What Qt finds critical still shows.
+QtMessageHandler qtHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        if (qtHandler)
+            qtHandler(type, context, message);
+}
+
 char kPlatformOption[] = "-platform";
 char kOffscreen[] = "offscreen";
 
@@ -29,10 +41,16 @@ HeadlessApplication::HeadlessApplication(const CommandLine& line, int& argc, cha
     arguments_.push_back(kOffscreen);
     argumentCount_ = static_cast<int>(arguments_.size());
     arguments_.push_back(nullptr);
+    qtHandler = qInstallMessageHandler(QuietHandler);
     qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
 }
 
-HeadlessApplication::~HeadlessApplication() = default;
+HeadlessApplication::~HeadlessApplication()
+{
+    qt_.reset();
+    if (qtHandler)
+        qInstallMessageHandler(qtHandler);
+}
 
 QPalette HeadlessApplication::LightPalette() const
 {

@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# The program's command line, run as a script would run it: with no display
+# at all, each case in a fresh working directory, checking the exit status,
+# standard output, standard error and the files left behind.
+#
+# Usage: command_line_test.sh PROGRAM VERSION
+set -euo pipefail
+program=$(realpath "$1")
+version=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL [$case_name]: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the program in a new empty directory, which becomes the current one,
+# without any display; sets status and leaves out, err there.
+run() {
+    case_name="$*"
+    work=$(mktemp -d "$scratch/case.XXXXXX")
+    cd "$work"
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >out 2>err || status=$?
+}
+
+expect_status() { [[ $status == "$1" ]] || fail "exit status $status, expected $1; stderr: $(cat err)"; }
+expect_no_stderr() { [[ ! -s err ]] || fail "unexpected standard error: $(cat err)"; }
+expect_no_stdout() { [[ ! -s out ]] || fail "unexpected standard output: $(head -c 200 out)"; }
+expect_stderr_has() {
+    local text
+    for text in "$@"; do
+        grep -qF -- "$text" err || fail "standard error lacks \"$text\": $(cat err)"
+    done
+}
+# Nothing but the captured streams, and whatever the case set up itself.
+expect_files() {
+    local listed
+    listed=$(ls -A | grep -vxE 'out|err' | paste -sd ' ' || true)
+    [[ $listed == "$*" ]] || fail "files left: \"$listed\", expected \"$*\""
+}
+
+ramp=100,120,140,160,180,200,220,240
+
+# --- Answers that need neither window nor state -----------------------------
+run --version
+expect_status 0
+[[ $(cat out) == "dct-teacher $version" ]] || fail "version text: $(cat out)"
+expect_no_stderr
+
+for help in -h --help; do
+    run $help
+    expect_status 0
+    expect_no_stderr
+    [[ $(head -n 1 out) == "Usage: dct-teacher [options]" ]] || fail "first line: $(head -n 1 out)"
+    for option in --help --version --samples --count --show-all --print --coefficients --plot --size \
+        --platform --style; do
+        grep -qE -- "^ +(-h, )?$option( |$)" out || fail "the help does not list $option"
+    done
+    cp out "$scratch/help$help"
+done
+cmp -s "$scratch/help-h" "$scratch/help--help" || fail "-h and --help differ"
+
+# --- The text file of Print ------------------------------------------------
+run --samples $ramp --print text.txt
+expect_status 0
+expect_no_stdout
+expect_no_stderr
+expect_files text.txt
+[[ $(stat -c %s text.txt) == 1595 ]] || fail "text.txt is $(stat -c %s text.txt) bytes, expected 1595"
+[[ $(head -n 1 text.txt) == $'100.000000\t0.000000\t100.000000\t0\r' ]] || fail "line 1: $(head -n 1 text.txt)"
+[[ $(sed -n 71p text.txt) == $'240.000000\t7.000000\r' ]] || fail "line 71: $(sed -n 71p text.txt)"
+cp text.txt "$scratch/ramp.txt"
+
+# Every form a sample field takes gives the same samples.
+run --samples ' 100,+120,$8C,0xA0,xB4,X0C8,0XDC,0240' --print text.txt
+expect_status 0
+cmp -s text.txt "$scratch/ramp.txt" || fail "the same samples in other forms give another file"
+
+run --samples $ramp --print -
+expect_status 0
+expect_no_stderr
+cmp -s out "$scratch/ramp.txt" || fail "--print - differs from --print FILE"
+
+# An earlier, longer file is replaced as a whole.
+run --samples $ramp --print text.txt --print text.txt
+expect_status 0
+cmp -s text.txt "$scratch/ramp.txt" || fail "printing twice gives another file"
+head -c 4000 /dev/zero >text.txt
+"$program" --samples $ramp --print text.txt
+cmp -s text.txt "$scratch/ramp.txt" || fail "an earlier file was not replaced"
+
+run --samples $ramp --count 1 --print -
+expect_status 0
+[[ $(cut -f 1 out | sort -u) == 170.000000 ]] || fail "count 1 does not rebuild the mean everywhere"
+
+run --samples 0,0,200,0,0,0,0,0 --count 2 --show-all --print -
+expect_status 0
+[[ $(sed -n 1p out) == $'52.244755\t0.000000\t0.000000\t0\r' ]] || fail "line 1: $(sed -n 1p out)"
+[[ $(sed -n 3p out) == $'51.735574\t0.200000\t200.000000\t2\r' ]] || fail "line 3: $(sed -n 3p out)"
+[[ $(sed -n 71p out) == $'-2.244755\t7.000000\r' ]] || fail "line 71: $(sed -n 71p out)"
+
+# --- The coefficient texts --------------------------------------------------
+run --coefficients
+expect_status 0
+expect_no_stderr
+[[ $(wc -l <out) == 8 && $(head -n 1 out) == -362.0387 ]] || fail "coefficients of zero samples: $(cat out)"
+grep -qvxE -- '-?[0-9]+\.[0-9]{4}' out && fail "a coefficient text is not a number with four decimals"
+
+run --samples 128,128,128,128,128,128,128,128 --coefficients
+[[ $(tr -d '-' <out | sort -u) == 0.0000 ]] || fail "samples of 128 do not give zero coefficients: $(cat out)"
+
+# Outputs come in the order given, repeats included.
+run --samples $ramp --coefficients --print - --coefficients --print again.txt
+expect_status 0
+cp out "$scratch/ordered"
+run --samples $ramp --coefficients
+{ cat out; cat "$scratch/ramp.txt"; cat out; } >expected
+cmp -s expected "$scratch/ordered" || fail "the outputs are not in the order given"
+
+# --- The plot picture -------------------------------------------------------
+run --samples $ramp --show-all --plot plot.png
+expect_status 0
+expect_no_stdout
+expect_no_stderr
+[[ $(file -b plot.png) == "PNG image data, 427 x 244,"* ]] || fail "plot.png is: $(file -b plot.png)"
+
+run --samples $ramp --plot wide.png --size 854x488 --plot small.svg --size 100x80
+expect_status 0
+expect_files small.svg wide.png
+[[ $(file -b wide.png) == "PNG image data, 100 x 80,"* ]] || fail "the last --size counts; wide.png is: $(file -b wide.png)"
+grep -q '<svg' small.svg || fail "small.svg is no SVG picture"
+
+# Qt's own options are taken as Qt's, with one dash or two.
+run -platform offscreen --style Fusion --coefficients
+expect_status 0
+expect_no_stderr
+
+# --- A window with nowhere to show it --------------------------------------
+for args in "" "--samples $ramp --show-all"; do
+    run $args
+    expect_status 1
+    expect_no_stdout
+    [[ $(wc -l <err) == 1 ]] || fail "not one line on standard error: $(cat err)"
+    expect_stderr_has DISPLAY WAYLAND_DISPLAY
+    expect_files
+done
+
+# --- Command lines that cannot be followed: status 2, nothing written -------
+while IFS='|' read -r args texts; do
+    [[ -z $args ]] && continue
+    eval "set -- $args"
+    run --print text.txt "$@"
+    expect_status 2
+    expect_no_stdout
+    IFS=';' read -ra wanted <<<"$texts"
+    expect_stderr_has "${wanted[@]}"
+    expect_files
+done <<'CASES'
+--bogus                                 |bogus
+-x                                      |'x'
+stray                                   |'stray'
+--count 0                               |--count;'0'
+--count 9                               |--count;'9'
+--count three                           |--count;'three'
+--count ''                              |--count;''
+--count                                 |--count
+--samples 1,2,3,4,5,6,7                 |--samples;'1,2,3,4,5,6,7';7
+--samples 1,2,3,4,5,6,7,8,9             |--samples;'1,2,3,4,5,6,7,8,9';9
+--samples 1,2,3,4,5,6,7,1.5             |--samples;'1.5' is not a valid integer value
+--samples 1,2,3,4,5,6,7,2147483648      |--samples;'2147483648' is not a valid integer value
+--samples '1,2,3,4,5,6,7,8 '            |--samples;'8 ' is not a valid integer value
+--samples 1,2,3,4,5,6,7,-\$10           |--samples;'-$10' is not a valid integer value
+--samples                               |--samples
+--size 0x244                            |--size;'0x244'
+--size 427                              |--size;'427'
+--size 427x244x1                        |--size;'427x244x1'
+--size ' 427x244'                       |--size;' 427x244'
+CASES
+
+# --- Outputs that cannot be written: status 1, nothing half-written ---------
+cannot_write() {
+    local target=$1 reason=$2
+    shift 2
+    run "$@"
+    expect_status 1
+    expect_stderr_has "Could not write $target: $reason"
+}
+
+cannot_write missing/text.txt "No such file or directory" --print missing/text.txt
+expect_files
+cannot_write missing/plot.png "No such file or directory" --plot missing/plot.png
+expect_files
+
+# A directory of the name stays as it was, with nothing left beside it.
+case_name="directories in the way"
+work=$(mktemp -d "$scratch/case.XXXXXX")
+cd "$work"
+mkdir text.txt plot.png
+for args in "--print text.txt" "--plot plot.png"; do
+    status=0
+    env -u DISPLAY "$program" $args >out 2>err || status=$?
+    expect_status 1
+    expect_stderr_has "Could not write ${args#* }: "
+    expect_files plot.png text.txt
+    [[ -z $(find text.txt plot.png -mindepth 1) ]] || fail "something was written into a directory in the way"
+done
+
+# The first output that fails stops the rest.
+run --print missing/text.txt --print later.txt
+expect_status 1
+expect_files
+
+for args in "--print -" "--coefficients"; do
+    case_name="$args into a full standard output"
+    status=0
+    env -u DISPLAY "$program" $args >/dev/full 2>"$scratch/err" || status=$?
+    expect_status 1
+    grep -qF "Could not write" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
+done
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "PASS"

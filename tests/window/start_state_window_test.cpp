@@ -1,0 +1,106 @@
+// The window opened in a start state from the command line shows it as if
+// the user had typed the samples, stepped the count and ticked "Show All".
+#include "edit.h"
+#include "form1.h"
+#include "form_start_state.h"
+#include "label.h"
+#include "model_state.h"
+#include "number_text.h"
+#include "paint_box.h"
+#include "plot_picture.h"
+#include "up_down.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(StartState)
+
+namespace {
+
+// A window brought into the start state before it is first shown, as the
+// program does it, then shown.
+std::unique_ptr<TForm1> OpenedIn(const StartState& start)
+{
+    auto form = std::make_unique<TForm1>();
+    ApplyStartState(start, *form);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("the window was not exposed");
+    QApplication::processEvents();
+    return form;
+}
+
+StartState State(std::array<std::int32_t, kBlockLength> samples, int count, bool showAll)
+{
+    StartState start;
+    start.samples = samples;
+    start.count = count;
+    start.showAll = showAll;
+    return start;
+}
+
+} // namespace
+
+class StartStateWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetDctState(); }
+    void cleanup() { ResetDctState(); }
+
+    void windowShowsTheStartState_data()
+    {
+        QTest::addColumn<StartState>("start");
+        QTest::newRow("nothing given") << StartState{};
+        // Count 1 is the text the count field was designed with, so no change
+        // of its text would bring the count over.
+        QTest::newRow("count 1") << State({100, 120, 140, 160, 180, 200, 220, 240}, 1, false);
+        QTest::newRow("extremes, count 5") << State({-2147483647 - 1, 2147483647, -1, 16, 0, 0, 0, 0}, 5, true);
+        QTest::newRow("count 8, show all") << State({255, 0, 0, 0, 0, 0, 0, 0}, 8, true);
+    }
+
+    void windowShowsTheStartState()
+    {
+        QFETCH(StartState, start);
+        CaptionsRecorder expected;
+        ApplyToModel(start, expected);
+        const auto expectedSamples = Samples;
+        const int expectedCount = CoefficientCount;
+        ResetDctState();
+
+        const auto form = OpenedIn(start);
+        QCOMPARE(Samples, expectedSamples);
+        QCOMPARE(CoefficientCount, expectedCount);
+        QCOMPARE(form->Edit1->text(), QString::number(expectedCount));
+        QCOMPARE(form->UpDown1->Position(), expectedCount);
+        QCOMPARE(form->CheckBox1->isChecked(), start.showAll);
+        for (std::size_t k = 0; k < kBlockLength; ++k) {
+            QCOMPARE(form->CoefficientLabels()[k]->Caption(), expected.captions[k]);
+            // The plain decimal text the window writes back, with nothing
+            // left to take over when the field is left.
+            QCOMPARE(form->SampleFields()[k]->Text(), SampleToText(expectedSamples[k]));
+            QVERIFY(!form->SampleFields()[k]->Modified());
+        }
+    }
+
+    void plotPictureIsThePaintOfTheWindowsPlot_data() { windowShowsTheStartState_data(); }
+
+    void plotPictureIsThePaintOfTheWindowsPlot()
+    {
+        QFETCH(StartState, start);
+        const auto form = OpenedIn(start);
+        const QImage painted = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            PlotImage(form->PaintBox1->size(), start.showAll, QApplication::style()->standardPalette())
+                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), painted.size());
+        QVERIFY(picture == painted);
+    }
+};
+
+QTEST_MAIN(StartStateWindowTest)
+#include "start_state_window_test.moc"
