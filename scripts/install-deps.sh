@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
     locales e2fsprogs mount
 )
 test_locale=de_DE.UTF-8

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch
 # root as dpkg would lay it out, and starts the unpacked program: its
-# dependencies must have been found from the binary, its menu entry, icon and
-# metainfo must sit where desktops look for them, and the program must run.
+# dependencies must have been found from the binary, its menu entry, icon,
+# metainfo, manual page, copyright and changelog must sit where Debian and
+# desktops look for them under one id, and the program must run, with and
+# without its window. The package is left in OUTPUT-DIR for lintian.
 #
-# Usage: debian_package_test.sh CPACK-CONFIG X-CLOSE-WINDOW
+# Usage: debian_package_test.sh CPACK-CONFIG X-CLOSE-WINDOW OUTPUT-DIR
 set -euo pipefail
 cpack_config=$(realpath "$1")
 close_window=$(realpath "$2")
+output_dir=$(realpath -m "$3")
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
 
 trap x_cleanup EXIT
@@ -20,25 +23,50 @@ fi
 debs=("$scratch"/out/*.deb)
 [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || x_fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
+rm -rf "$output_dir"
+mkdir -p "$output_dir"
+cp "$deb" "$output_dir/"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library_package in libqt6widgets6 libc6; do
-    [[ ", $depends," =~ ,\ $library_package[\ ,] ]] \
-        || x_fail "Depends does not name $library_package"
+for package in libqt6widgets6 libc6 fonts-liberation2; do
+    [[ ", $depends," =~ ,\ $package[\ ,] ]] || x_fail "Depends does not name $package"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ $recommends == qt6-wayland ]] || x_fail "Recommends is \"$recommends\""
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$root"/usr/share/metainfo/*.metainfo.xml)
+[[ -n $id ]] || x_fail "no metainfo with an <id>"
 for file in \
     usr/bin/dct-teacher \
-    usr/share/applications/io.github.dct_teacher.desktop \
-    usr/share/icons/hicolor/scalable/apps/io.github.dct_teacher.svg \
-    usr/share/metainfo/io.github.dct_teacher.metainfo.xml; do
+    "usr/share/applications/$id.desktop" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "usr/share/metainfo/$id.metainfo.xml" \
+    usr/share/man/man1/dct-teacher.1.gz \
+    usr/share/doc/dct-teacher/copyright \
+    usr/share/doc/dct-teacher/changelog.Debian.gz; do
     [[ -f $root/$file ]] || x_fail "the package holds no /$file"
 done
 [[ -x $root/usr/bin/dct-teacher ]] || x_fail "/usr/bin/dct-teacher is not executable"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || x_fail "the desktop entry's icon is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || x_fail "the metainfo does not launch $id.desktop"
+
+version=$(dpkg-deb --field "$deb" Version)
+zcat "$root/usr/share/doc/dct-teacher/changelog.Debian.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[[ $changelog_version == "$version" ]] \
+    || x_fail "the changelog's last entry is $changelog_version, the package $version"
+
+warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/dct-teacher.1.gz" 2>&1 >/dev/null)
+[[ -z $warnings ]] || x_fail "the manual page does not render cleanly: $warnings"
 
 x_open_main_window "$root/usr/bin/dct-teacher"
+installed_version=$("$root/usr/bin/dct-teacher" --version)
+[[ $installed_version == "dct-teacher ${version%-*}" ]] || x_fail "--version says \"$installed_version\""
+"$root/usr/bin/dct-teacher" --samples 100,120,140,160,180,200,220,240 --print - >"$scratch/printed"
+[[ $(stat -c %s "$scratch/printed") == 1595 ]] || x_fail "--print - wrote $(stat -c %s "$scratch/printed") bytes"
 x_close_expecting_success "$close_window"
 echo "PASS"
