@@ -4,6 +4,7 @@
 #include "headless_application.h"
 #include "plot_picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -12,6 +13,10 @@
 #include <system_error>
 
 namespace {
+
+class HeadlessText {
+    Q_DECLARE_TR_FUNCTIONS(HeadlessRun)
+};
 
 const std::string kStandardOutput = "-";
 
@@ -36,8 +41,9 @@ void CheckStandardOutput()
     std::cout.flush();
     if (!std::cout) {
         const int error = errno;
-        throw ExportError("Could not write standard output: " +
-                          (error ? std::generic_category().message(error) : std::string("unknown error")));
+        const std::string reason = error ? std::generic_category().message(error) : "unknown error";
+        throw ExportError(
+            HeadlessText::tr("Could not write standard output: %1").arg(QString::fromStdString(reason)).toStdString());
     }
 }
 
