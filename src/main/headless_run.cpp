@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -40,8 +39,7 @@ void CheckStandardOutput()
     errno = 0;
     std::cout.flush();
     if (!std::cout) {
-        const int error = errno;
-        const std::string reason = error ? std::generic_category().message(error) : "unknown error";
+        const std::string reason = EnglishReason(errno);
         throw ExportError(
             HeadlessText::tr("Could not write standard output: %1").arg(QString::fromStdString(reason)).toStdString());
     }
@@ -53,7 +51,7 @@ void Print(const QString& path)
         ExportRebuiltSignal(LocalPath(path));
         return;
     }
-    WriteRebuiltSignal(std::cout);
+    std::cout << RebuiltSignalText();
     CheckStandardOutput();
 }
 

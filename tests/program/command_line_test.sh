@@ -182,12 +182,18 @@ stray                                   |'stray'
 CASES
 
 # --- Outputs that cannot be written: status 1, nothing half-written ---------
+# The message names the file as given or made absolute.
+expect_cannot_write() {
+    local target=$1 reason=$2
+    grep -qE -- "Could not write ($work/)?$target: $reason" err \
+        || fail "standard error lacks \"Could not write $target: $reason\": $(cat err)"
+}
 cannot_write() {
     local target=$1 reason=$2
     shift 2
     run "$@"
     expect_status 1
-    expect_stderr_has "Could not write $target: $reason"
+    expect_cannot_write "$target" "$reason"
 }
 
 cannot_write missing/text.txt "No such file or directory" --print missing/text.txt
@@ -204,7 +210,7 @@ for args in "--print text.txt" "--plot plot.png"; do
     status=0
     env -u DISPLAY "$program" $args >out 2>err || status=$?
     expect_status 1
-    expect_stderr_has "Could not write ${args#* }: "
+    expect_cannot_write "${args#* }" ".+"
     expect_files plot.png text.txt
     [[ -z $(find text.txt plot.png -mindepth 1) ]] || fail "something was written into a directory in the way"
 done
