@@ -162,14 +162,15 @@ QString HelpText()
         return text.mid(text.indexOf("Options:\n") + 9);
     };
     return T::tr("Usage: %1 [options]\n"
-                 "A teaching tool for the eight-point Discrete Cosine Transform. Without --print, --coefficients "
-                 "or --plot it opens its window, starting from the samples, count and \"Show All\" given; with "
-                 "them it writes each output in the order given and opens no window.\n")
+                 "A teaching tool for the eight-point Discrete Cosine Transform. Without\n"
+                 "--print, --coefficients or --plot it opens its window, starting from the\n"
+                 "samples, count and \"Show All\" given; with them it writes each output in\n"
+                 "the order given and opens no window.\n")
                .arg(kProgram) +
            "\n" + T::tr("Options:") + "\n" + optionLines(program) + "\n" +
            T::tr("Standard Qt options, also with a single dash:") + "\n" + optionLines(qt) + "\n" +
-           T::tr("Exit status: 0 on success, 1 when an output cannot be written or no display can be opened, 2 for "
-                 "a command line that cannot be followed.\n");
+           T::tr("Exit status: 0 on success; 1 when an output cannot be written or no display\n"
+                 "can be opened for the window; 2 for a command line that cannot be followed.\n");
 }
 
 QString VersionText()
