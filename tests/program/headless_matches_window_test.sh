@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# For a few start states and plot sizes, what --print and --plot write without
-# a window must
-# be what the window opened in the same state and size prints with Alt+P, byte for
-# byte, and shows in its plot area, pixel for pixel.
+# For a few start states and plot sizes, what --print and --plot write
+# without a window must be what the window, opened in the same state and
+# size, prints with Alt+P, byte for byte, and shows in its plot area, pixel
+# for pixel.
 #
 # Usage: headless_matches_window_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
