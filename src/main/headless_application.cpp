@@ -56,5 +56,5 @@ QPalette HeadlessApplication::LightPalette() const
 {
     if (!qt_)
         throw std::logic_error("no application for drawing");
-    return QApplication::style()->standardPalette();
+    return QApplication::palette();
 }

@@ -15,8 +15,10 @@ public:
     HeadlessApplication(const CommandLine& line, int& argc, char** argv);
     ~HeadlessApplication();
 
-    // The palette the window has when nothing else is chosen: light colours
-    // of the style in use. Only for a line that draws a plot.
+    // The colours the window has where no desktop theme chooses them: the
+    // offscreen platform's are the same light ones, and like the window's
+    // they stay so under another -style, whose own standard palette would
+    // not. Only for a line that draws a plot.
     QPalette LightPalette() const;
 
 private:

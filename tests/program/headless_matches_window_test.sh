@@ -22,6 +22,7 @@ states=(
     "--samples -2147483648,\$7FFFFFFF,-1,0x10,255,0,1000,-1000 --count 1|427x244"
     "--samples 255,0,0,0,0,0,0,0 --count 8 --show-all|427x244"
     "--samples 100,120,140,160,180,200,220,240 --count 3 --show-all|600x300"
+    "--samples 0,0,200,0,0,0,0,0 -style Windows|427x244"
 )
 # The two strips of controls below the plot area.
 strips_height=176
