@@ -41,6 +41,9 @@ HeadlessApplication::HeadlessApplication(const CommandLine& line, int& argc, cha
     arguments_.push_back(kOffscreen);
     argumentCount_ = static_cast<int>(arguments_.size());
     arguments_.push_back(nullptr);
+    // A desktop's theme, dark perhaps, comes in through the environment; the
+    // picture keeps the default colours whatever desktop it is made on.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     qtHandler = qInstallMessageHandler(QuietHandler);
     qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
 }
