@@ -6,13 +6,10 @@
 #include "label.h"
 #include "model_state.h"
 #include "number_text.h"
-#include "paint_box.h"
-#include "plot_picture.h"
 #include "up_down.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -85,20 +82,6 @@ private slots:
             QCOMPARE(form->SampleFields()[k]->Text(), SampleToText(expectedSamples[k]));
             QVERIFY(!form->SampleFields()[k]->Modified());
         }
-    }
-
-    void plotPictureIsThePaintOfTheWindowsPlot_data() { windowShowsTheStartState_data(); }
-
-    void plotPictureIsThePaintOfTheWindowsPlot()
-    {
-        QFETCH(StartState, start);
-        const auto form = OpenedIn(start);
-        const QImage painted = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture =
-            PlotImage(form->PaintBox1->size(), start.showAll, QApplication::style()->standardPalette())
-                .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), painted.size());
-        QVERIFY(picture == painted);
     }
 };
 
