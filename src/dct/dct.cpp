@@ -28,6 +28,11 @@ double SixteenthsOfPi(double n)
     return n * kPi * 0.5 * 0.125;
 }
 
+double Weight(int k)
+{
+    return k == 0 ? FirstWeight() : kHigherWeight;
+}
+
 } // namespace
 
 void ComputeDCT(CoefficientCaptions& form)
@@ -53,14 +58,16 @@ double EvaluateIDCT(double x)
 {
     // More than eight would read past the coefficients.
     const int count = std::min(CoefficientCount, kBlockLength);
-    double w = FirstWeight();
     double sum = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double a = SixteenthsOfPi((2.0 * x + 1.0) * i);
-        sum = std::cos(a) * (w * Coefficients[static_cast<std::size_t>(i)]) + sum;
-        w = kHigherWeight;
-    }
+    for (int i = 0; i < count; ++i)
+        sum = WeightedBasisValue(i, x) + sum;
     return sum + kLevelShift;
+}
+
+double WeightedBasisValue(int k, double x)
+{
+    const double a = SixteenthsOfPi((2.0 * x + 1.0) * k);
+    return std::cos(a) * (Weight(k) * Coefficients.at(static_cast<std::size_t>(k)));
 }
 
 void ResetDctState()

@@ -31,5 +31,10 @@ void ComputeDCT(CoefficientCaptions& form);
 // CoefficientCount coefficients, with the level shift added back.
 double EvaluateIDCT(double x);
 
+// Coefficient k's part of the rebuilt signal at position x, without the level
+// shift: its basis cosine weighted by the coefficient. EvaluateIDCT adds up
+// exactly these values, so they sum to its result to the last bit.
+double WeightedBasisValue(int k, double x);
+
 // Puts the state back to what the program starts with.
 void ResetDctState();

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QShortcut>
 
 using platform::Edit;
 using platform::Label;
@@ -40,6 +41,8 @@ void TForm1::BindEvents()
     for (Edit* field : SampleFields())
         Bind(field, &Edit::Exit, &TForm1::Data1Exit);
     Bind(PrintButton, &QPushButton::clicked, &TForm1::PrintButtonClick);
+    Bind(BasisShortcut, &QShortcut::activated, &TForm1::BasisShortcutActivated);
+    Bind(this, &TForm1::PlotInvalidated, &TForm1::FormPlotInvalidated);
 }
 
 void TForm1::FormCreate(QObject*)
@@ -65,18 +68,24 @@ void TForm1::Data1Exit(QObject* Sender)
     }
     field->SetModified(false);
     ComputeDCT(*this);
-    PaintBox1->Invalidate();
+    InvalidatePlot();
 }
 
 void TForm1::Edit1Change(QObject*)
 {
     CoefficientCount = UpDown1->Position();
-    PaintBox1->Invalidate();
+    InvalidatePlot();
 }
 
 void TForm1::CheckBox1Click(QObject*)
 {
+    InvalidatePlot();
+}
+
+void TForm1::InvalidatePlot()
+{
     PaintBox1->Invalidate();
+    emit PlotInvalidated();
 }
 
 void TForm1::PaintBox1Paint(QObject*)

@@ -5,14 +5,17 @@
 #include "dct.h"
 #include "handler_call.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+class BasisWindow;
 class QCheckBox;
 class QFrame;
 class QPushButton;
+class QShortcut;
 
 namespace platform {
 class Edit;
@@ -51,6 +54,7 @@ public:
     platform::Label* DCT6;
     platform::Label* DCT7;
     QPushButton* PrintButton;
+    QShortcut* BasisShortcut;
 
     void PaintBox1Paint(QObject* Sender);
     void FormCreate(QObject* Sender);
@@ -58,6 +62,11 @@ public:
     void Edit1Change(QObject* Sender);
     void Data1Exit(QObject* Sender);
     void PrintButtonClick(QObject* Sender);
+    void BasisShortcutActivated(QObject* Sender);
+    void FormPlotInvalidated(QObject* Sender);
+
+    // Opens the basis window beside this one, or brings it back to the front.
+    void ShowBasisFunctions();
 
     void SetCoefficientCaption(int k, const std::string& text) override;
 
@@ -71,6 +80,9 @@ public:
 signals:
     // Raised once, when every control exists with its designed properties.
     void Create();
+    // Raised with every request to repaint the plot: whatever shows the
+    // samples, the count or "Show All" has to follow.
+    void PlotInvalidated();
 
 private:
     // The one way a control's event reaches a handler of the form: through
@@ -90,8 +102,11 @@ private:
 
     void BuildControls();
     void BindEvents();
+    void InvalidatePlot();
+    static QString CountKeysHint();
 
     std::vector<QMetaObject::Connection> bindings_;
+    QPointer<BasisWindow> basisWindow_;
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,7 +97,7 @@ void TForm1::BuildControls()
     Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
     Edit1->setReadOnly(true);
     Edit1->setAccessibleName("Coefficients used");
-    Edit1->setAccessibleDescription("Up and Down arrow keys change it, from 1 to 8.");
+    Edit1->setAccessibleDescription(CountKeysHint());
     UpDown1->UpButton()->setAccessibleName("More coefficients");
     UpDown1->DownButton()->setAccessibleName("Fewer coefficients");
     Edit1->SetText("1");
@@ -135,4 +136,6 @@ void TForm1::BuildControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     CheckBox1->setFocus();
+
+    BasisShortcut = new QShortcut(QKeySequence(Qt::Key_F2), this);
 }

@@ -23,7 +23,7 @@ Canvas& PaintBox::GetCanvas() const
 void PaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPainterCanvas canvas(painter, rect(), PlotInk(palette()));
+    QPainterCanvas canvas(painter, rect(), PlotInk(palette()), PlotGreyInk(palette()));
     canvas_ = &canvas;
     struct Forget {
         Canvas*& canvas;

@@ -1,6 +1,9 @@
 #include "qpainter_canvas.h"
 
+#include <QFontMetrics>
 #include <QLineF>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -21,6 +24,13 @@ ClipPoint ToClipPoint(QPoint point)
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
+// Keeps a box edge within reach of the area, so a far-off box is filled as
+// far as it shows without huge coordinates.
+int Pinned(int value, int low, int high)
+{
+    return std::clamp(value, low, high);
+}
+
 } // namespace
 
 QColor PlotInk(const QPalette&)
@@ -28,8 +38,15 @@ QColor PlotInk(const QPalette&)
     return Qt::black;
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QColor ink)
-    : painter_(painter), ink_(ink), bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
+QColor PlotGreyInk(const QPalette& palette)
+{
+    const QColor ink = PlotInk(palette);
+    const QColor window = palette.color(QPalette::Window);
+    return QColor((ink.red() + window.red()) / 2, (ink.green() + window.green()) / 2, (ink.blue() + window.blue()) / 2);
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QColor ink, QColor greyInk)
+    : painter_(painter), ink_(ink), greyInk_(greyInk), bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
       brush_(painter.brush())
 {
     pen_.setWidth(1);
@@ -55,11 +72,19 @@ void QPainterCanvas::SetBrushColor(Color color)
     brush_.setColor(InkOf(color));
 }
 
+void QPainterCanvas::SetBrushGreyLevel(int level)
+{
+    const int grey = std::clamp(level, 0, 255);
+    brush_.setColor(QColor(grey, grey, grey));
+}
+
 QColor QPainterCanvas::InkOf(Color color) const
 {
     switch (color) {
     case Color::Black:
         break;
+    case Color::Grey:
+        return greyInk_;
     }
     return ink_;
 }
@@ -91,6 +116,28 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
     painter_.setBrush(brush_);
     // The box's right and bottom edges lie just outside the ellipse.
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void QPainterCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    // The area's far edges are inclusive, the box's exclusive.
+    const int left = Pinned(std::min(x1, x2), bounds_.left, bounds_.right + 1);
+    const int right = Pinned(std::max(x1, x2), bounds_.left, bounds_.right + 1);
+    const int top = Pinned(std::min(y1, y2), bounds_.top, bounds_.bottom + 1);
+    const int bottom = Pinned(std::max(y1, y2), bounds_.top, bounds_.bottom + 1);
+    if (left < right && top < bottom)
+        painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
+}
+
+void QPainterCanvas::RightAlignedText(int right, int middle, const std::string& text)
+{
+    if (middle < bounds_.top || middle > bounds_.bottom)
+        return;
+    const QString line = QString::fromStdString(text);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const int baseline = middle + (metrics.ascent() - metrics.descent()) / 2;
+    painter_.setPen(QPen(pen_.color()));
+    painter_.drawText(QPoint(right - metrics.horizontalAdvance(line), baseline), line);
 }
 
 } // namespace platform

@@ -5,10 +5,15 @@
 #include "canvas.h"
 
 #include <iterator>
+#include <utility>
 #include <ostream>
+#include <string>
 #include <vector>
 
-enum class CanvasOp { PenSolid, PenDot, PenBlack, BrushSolid, BrushBlack, MoveTo, LineTo, Ellipse };
+enum class CanvasOp {
+    PenSolid, PenDot, PenBlack, PenGrey, BrushSolid, BrushBlack, BrushGrey, BrushLevel, MoveTo, LineTo, Ellipse,
+    FillRect, Text
+};
 
 struct CanvasCall {
     CanvasOp op;
@@ -16,6 +21,7 @@ struct CanvasCall {
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
+    std::string text = {};
 
     bool operator==(const CanvasCall&) const = default;
 
@@ -28,6 +34,9 @@ inline CanvasCall MoveTo(int x, int y) { return {CanvasOp::MoveTo, x, y}; }
 inline CanvasCall LineTo(int x, int y) { return {CanvasOp::LineTo, x, y}; }
 inline CanvasCall Ellipse(int x1, int y1, int x2, int y2) { return {CanvasOp::Ellipse, x1, y1, x2, y2}; }
 inline CanvasCall Op(CanvasOp op) { return {op}; }
+inline CanvasCall FillRect(int x1, int y1, int x2, int y2) { return {CanvasOp::FillRect, x1, y1, x2, y2}; }
+inline CanvasCall BrushLevel(int level) { return {CanvasOp::BrushLevel, level}; }
+inline CanvasCall Text(int right, int middle, std::string text) { return {CanvasOp::Text, right, middle, 0, 0, std::move(text)}; }
 
 inline void PrintTo(const CanvasCall& call, std::ostream* out)
 {
@@ -35,13 +44,20 @@ inline void PrintTo(const CanvasCall& call, std::ostream* out)
     case CanvasOp::PenSolid: *out << "pen solid"; return;
     case CanvasOp::PenDot: *out << "pen dot"; return;
     case CanvasOp::PenBlack: *out << "pen black"; return;
+    case CanvasOp::PenGrey: *out << "pen grey"; return;
     case CanvasOp::BrushSolid: *out << "brush solid"; return;
     case CanvasOp::BrushBlack: *out << "brush black"; return;
+    case CanvasOp::BrushGrey: *out << "brush grey"; return;
+    case CanvasOp::BrushLevel: *out << "brush level " << call.x1; return;
     case CanvasOp::MoveTo: *out << "MoveTo(" << call.x1 << ", " << call.y1 << ")"; return;
     case CanvasOp::LineTo: *out << "LineTo(" << call.x1 << ", " << call.y1 << ")"; return;
     case CanvasOp::Ellipse:
         *out << "Ellipse(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", " << call.y2 << ")";
         return;
+    case CanvasOp::FillRect:
+        *out << "FillRect(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", " << call.y2 << ")";
+        return;
+    case CanvasOp::Text: *out << "Text(" << call.x1 << ", " << call.y1 << ", \"" << call.text << "\")"; return;
     }
 }
 
@@ -60,6 +76,7 @@ public:
     {
         switch (color) {
         case Color::Black: Record(Op(CanvasOp::PenBlack)); return;
+        case Color::Grey: Record(Op(CanvasOp::PenGrey)); return;
         }
     }
     void SetBrushStyle(BrushStyle style) override
@@ -72,19 +89,25 @@ public:
     {
         switch (color) {
         case Color::Black: Record(Op(CanvasOp::BrushBlack)); return;
+        case Color::Grey: Record(Op(CanvasOp::BrushGrey)); return;
         }
     }
+    void SetBrushGreyLevel(int level) override { Record(::BrushLevel(level)); }
     void MoveTo(int x, int y) override { Record(::MoveTo(x, y)); }
     void LineTo(int x, int y) override { Record(::LineTo(x, y)); }
     void Ellipse(int x1, int y1, int x2, int y2) override { Record(::Ellipse(x1, y1, x2, y2)); }
+    void FillRect(int x1, int y1, int x2, int y2) override { Record(::FillRect(x1, y1, x2, y2)); }
+    void RightAlignedText(int right, int middle, const std::string& text) override { Record(::Text(right, middle, text)); }
 
-    std::vector<CanvasCall> Ellipses() const
+    std::vector<CanvasCall> Ellipses() const { return Only(CanvasOp::Ellipse); }
+
+    std::vector<CanvasCall> Only(CanvasOp op) const
     {
-        std::vector<CanvasCall> ellipses;
+        std::vector<CanvasCall> found;
         for (const CanvasCall& call : calls)
-            if (call.op == CanvasOp::Ellipse)
-                ellipses.push_back(call);
-        return ellipses;
+            if (call.op == op)
+                found.push_back(call);
+        return found;
     }
 
     // The rebuilt signal is what is drawn after the last dot.

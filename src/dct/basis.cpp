@@ -1,0 +1,50 @@
+#include "basis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Sum of C[k]^2 over the first count coefficients against the sum over all;
+// one loop in one order, so that a count of 8 gives exactly 1.
+std::optional<double> EnergyShare(int count)
+{
+    double kept = 0.0;
+    double total = 0.0;
+    for (int k = 0; k < kBlockLength; ++k) {
+        const double coefficient = Coefficients[static_cast<std::size_t>(k)];
+        const double energy = coefficient * coefficient;
+        total += energy;
+        if (k < count)
+            kept += energy;
+    }
+    if (total == 0.0)
+        return std::nullopt;
+    return kept / total;
+}
+
+} // namespace
+
+std::array<double, kBlockLength> RebuiltAtSamplePositions()
+{
+    std::array<double, kBlockLength> rebuilt{};
+    for (int j = 0; j < kBlockLength; ++j)
+        rebuilt[static_cast<std::size_t>(j)] = EvaluateIDCT(j);
+    return rebuilt;
+}
+
+ReconstructionFigures CurrentReconstructionFigures()
+{
+    ReconstructionFigures figures;
+    figures.energyShare = EnergyShare(CoefficientCount);
+    const std::array<double, kBlockLength> rebuilt = RebuiltAtSamplePositions();
+    double squares = 0.0;
+    for (std::size_t j = 0; j < rebuilt.size(); ++j) {
+        const double error = std::abs(rebuilt[j] - Samples[j]);
+        squares += error * error;
+        figures.largestError = std::max(figures.largestError, error);
+    }
+    figures.rmsError = std::sqrt(squares / kBlockLength);
+    return figures;
+}

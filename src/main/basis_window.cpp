@@ -1,0 +1,108 @@
+#include "basis_window.h"
+
+#include "basis.h"
+#include "basis_rows.h"
+#include "coefficient_bars.h"
+#include "grey_strip.h"
+#include "paint_box.h"
+#include "reconstruction_figures_text.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+using platform::PaintBox;
+
+namespace {
+
+constexpr int kGap = 8; // between the two windows, and between the parts here
+
+using Drawing = std::function<void(Canvas&, int width, int height)>;
+
+PaintBox* Part(QWidget* parent, const QString& name, const QString& description, Drawing draw)
+{
+    auto* box = new PaintBox(parent);
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(description);
+    QObject::connect(box, &PaintBox::Paint, box, [box, draw = std::move(draw)] {
+        draw(box->GetCanvas(), box->Width(), box->Height());
+    });
+    return box;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+BasisWindow::BasisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("BasisWindow");
+    setWindowTitle(tr("Basis Functions"));
+    resize(520, 600);
+    setMinimumSize(280, 360);
+
+    Rows = Part(this, tr("Weighted basis functions"),
+                tr("For k = 0 to 7, coefficient k times its cosine, as it adds to the rebuilt signal; grey where "
+                   "the count leaves it out."),
+                DrawBasisRows);
+    Bars = Part(this, tr("Coefficient bars"),
+                tr("The eight coefficients as bars; grey where the count leaves them out."), DrawCoefficientBars);
+    SampleStrip = Part(this, tr("Samples as grey levels"), tr("0 is black, 255 white."),
+                       [](Canvas& canvas, int width, int height) { DrawGreyStrip(canvas, width, height, Samples); });
+    RebuiltStrip = Part(this, tr("Rebuilt signal as grey levels"), tr("0 is black, 255 white."),
+                        [](Canvas& canvas, int width, int height) {
+                            DrawGreyStrip(canvas, width, height, RebuiltAtSamplePositions());
+                        });
+    Figures = new QLabel(this);
+    Figures->setAccessibleName(tr("Figures"));
+    Figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* strips = new QGridLayout;
+    strips->setSpacing(kGap);
+    strips->addWidget(Heading(this, tr("Samples")), 0, 0);
+    strips->addWidget(SampleStrip, 0, 1);
+    strips->addWidget(Heading(this, tr("Rebuilt")), 1, 0);
+    strips->addWidget(RebuiltStrip, 1, 1);
+    strips->setColumnStretch(1, 1);
+    strips->setRowMinimumHeight(0, 24);
+    strips->setRowMinimumHeight(1, 24);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kGap, kGap, kGap, kGap);
+    layout->setSpacing(kGap);
+    layout->addWidget(Rows, 6);
+    layout->addWidget(Bars, 2);
+    layout->addLayout(strips, 1);
+    layout->addWidget(Figures);
+
+    Refresh();
+}
+
+void BasisWindow::Refresh()
+{
+    Figures->setText(ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures()));
+    for (PaintBox* part : {Rows, Bars, SampleStrip, RebuiltStrip})
+        part->Invalidate();
+}
+
+void BasisWindow::PlaceBeside(const QWidget& window)
+{
+    const QRect beside = window.frameGeometry();
+    QPoint place(beside.right() + 1 + kGap, beside.top());
+    if (const QScreen* screen = window.screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    move(place);
+}

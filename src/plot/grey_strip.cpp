@@ -1,0 +1,42 @@
+#include "grey_strip.h"
+
+#include "pixel.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+constexpr double kWhite = 255.0;
+
+} // namespace
+
+int GreyLevel(double value)
+{
+    if (!(value > 0.0)) // NaN as well
+        return 0;
+    if (value >= kWhite)
+        return static_cast<int>(kWhite);
+    return static_cast<int>(value + 0.5);
+}
+
+void DrawGreyStrip(Canvas& canvas, int width, int height, const std::array<double, kBlockLength>& values)
+{
+    const double side = std::max(0.0, std::min(static_cast<double>(height), width / static_cast<double>(kBlockLength)));
+    const int bottom = TruncateToPixel(side);
+
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    for (int i = 0; i < kBlockLength; ++i) {
+        canvas.SetBrushGreyLevel(GreyLevel(values[static_cast<std::size_t>(i)]));
+        canvas.FillRect(TruncateToPixel(i * side), 0, TruncateToPixel((i + 1) * side), bottom);
+    }
+
+    const int right = TruncateToPixel(kBlockLength * side) - 1;
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(Color::Black);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(right, 0);
+    canvas.LineTo(right, bottom - 1);
+    canvas.LineTo(0, bottom - 1);
+    canvas.LineTo(0, 0);
+}
