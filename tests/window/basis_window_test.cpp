@@ -1,0 +1,211 @@
+// The basis window beside the main one: F2 opens it, it follows the main
+// window's edits, and closing it leaves the main window as it was.
+#include "basis_window.h"
+#include "comma_decimals.h"
+#include "edit.h"
+#include "form_fixture.h"
+#include "paint_box.h"
+#include "qpainter_canvas.h"
+#include "reconstruction_figures_text.h"
+#include "up_down.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+BasisWindow* OpenWithF2(TForm1& form)
+{
+    QTest::keyClick(&form, Qt::Key_F2);
+    auto* window = form.findChild<BasisWindow*>();
+    if (window && !QTest::qWaitForWindowActive(window))
+        qWarning("the basis window did not become active");
+    return window;
+}
+
+void EnterSample(platform::Edit* field, const char* text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+QString FiguresNow()
+{
+    return ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures());
+}
+
+void CollectNames(QAccessibleInterface* node, QStringList& names)
+{
+    if (!node)
+        return;
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectNames(node->child(i), names);
+}
+
+} // namespace
+
+class BasisWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f2OpensOneNonModalBasisWindow()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QVERIFY(!form.findChild<BasisWindow*>());
+        BasisWindow* window = OpenWithF2(form);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->windowTitle(), QString("Basis Functions"));
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+
+        // The main window goes on taking input while it is open.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        EnterSample(form.Data2, "40");
+        QCOMPARE(Samples[1], 40.0);
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(form.findChildren<BasisWindow*>().size(), 1);
+    }
+
+    void followsSamplesAndCountAtOnce()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        BasisWindow* window = OpenWithF2(form);
+        QVERIFY(window);
+        PaintCounter rows(window->Rows);
+        PaintCounter strip(window->SampleStrip);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        EnterSample(form.Data1, "255");
+        QCOMPARE(window->Figures->text(), QString("Energy kept with N = 8: 100.00 %\nRMS error: 0.0000\nLargest error: 0.0000"));
+        QTRY_VERIFY(rows.paints >= 1 && strip.paints >= 1);
+        const QImage squares = window->SampleStrip->grab().toImage();
+        const int side = std::min(squares.height(), squares.width() / 8);
+        QCOMPARE(squares.pixelColor(side / 2, side / 2), QColor(Qt::white));
+        QCOMPARE(squares.pixelColor(side + side / 2, side / 2), QColor(Qt::black));
+
+        rows.paints = 0;
+        QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+        QCOMPARE(CoefficientCount, 7);
+        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
+        QCOMPARE(window->Figures->text(), FiguresNow());
+        QTRY_VERIFY(rows.paints >= 1);
+    }
+
+    void closingItLeavesTheMainWindowAsItWas()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        EnterSample(form.Data3, "200");
+        fixture.PaintsAfterPendingEvents();
+        const QImage before = form.grab().toImage();
+        const QString toolTip = form.Edit1->toolTip();
+
+        BasisWindow* window = OpenWithF2(form);
+        QVERIFY(window);
+        window->close();
+        QTRY_VERIFY(!window->isVisible());
+
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.grab().toImage(), before);
+        QCOMPARE(Samples[2], 200.0);
+        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.Edit1->toolTip(), toolTip);
+        // And it comes back, the same one, brought up to date.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        EnterSample(form.Data3, "100");
+        QCOMPARE(OpenWithF2(form), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Figures->text(), FiguresNow());
+    }
+
+    void countFieldCarriesTheFiguresAsTooltipAndDescription()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QString hint = "Up and Down arrow keys change it, from 1 to 8.\n";
+        QCOMPARE(form.Edit1->toolTip(), QString("Energy kept with N = 8: 100.00 %\nRMS error: 0.0000\nLargest error: 0.0000"));
+        QCOMPARE(form.Edit1->accessibleDescription(), hint + form.Edit1->toolTip());
+
+        EnterSample(form.Data1, "255");
+        for (int i = 0; i < 7; ++i)
+            QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+        QCOMPARE(CoefficientCount, 1);
+        // The mean 31.875 everywhere: 223.125 off at the spike, 31.875 elsewhere.
+        QCOMPARE(form.Edit1->toolTip(), QString("Energy kept with N = 1: 56.51 %\nRMS error: 84.3333\nLargest error: 223.1250"));
+        QCOMPARE(form.Edit1->accessibleDescription(), hint + form.Edit1->toolTip());
+    }
+
+    void figuresTextIsLocaleFreeAndHasNoShareOfNothing_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all zero") << 3 << -1.0 << QString("Energy kept with N = 3: \u2014\nRMS error: 1.5000\nLargest error: 2.2500");
+        QTest::newRow("all") << 8 << 1.0 << QString("Energy kept with N = 8: 100.00 %\nRMS error: 1.5000\nLargest error: 2.2500");
+        QTest::newRow("some") << 2 << 0.123456 << QString("Energy kept with N = 2: 12.35 %\nRMS error: 1.5000\nLargest error: 2.2500");
+    }
+
+    void figuresTextIsLocaleFreeAndHasNoShareOfNothing()
+    {
+        QFETCH(int, count);
+        QFETCH(double, share);
+        QFETCH(QString, expected);
+        const ScopedLocale comma(kCommaDecimalLocaleName);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ReconstructionFigures figures;
+        if (share >= 0)
+            figures.energyShare = share;
+        figures.rmsError = 1.5;
+        figures.largestError = 2.25;
+        const QString text = ReconstructionFiguresText(count, figures);
+        QLocale::setDefault(previous);
+        QCOMPARE(text, expected);
+    }
+
+    void partsHaveAccessibleNames()
+    {
+        FormFixture fixture;
+        BasisWindow* window = OpenWithF2(fixture.form());
+        QVERIFY(window);
+        QStringList names;
+        CollectNames(QAccessible::queryAccessibleInterface(window), names);
+        for (const char* name : {"Basis Functions", "Weighted basis functions", "Coefficient bars", "Samples as grey levels",
+                                 "Rebuilt signal as grey levels", "Figures"})
+            QVERIFY2(names.contains(name), name);
+    }
+
+    void leftOutPartsAreHalfwayBetweenInkAndWindow_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(239, 239, 239);
+        QTest::newRow("dark") << QColor(30, 30, 30);
+    }
+
+    void leftOutPartsAreHalfwayBetweenInkAndWindow()
+    {
+        QFETCH(QColor, window);
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        const QColor ink = platform::PlotInk(palette);
+        const QColor grey = platform::PlotGreyInk(palette);
+        QCOMPARE(grey.red(), (ink.red() + window.red()) / 2);
+        QCOMPARE(grey.green(), (ink.green() + window.green()) / 2);
+        QCOMPARE(grey.blue(), (ink.blue() + window.blue()) / 2);
+    }
+};
+
+QTEST_MAIN(BasisWindowTest)
+#include "basis_window_test.moc"
