@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
-# Makes the README's picture from the running program: a single spike of 255
+# Makes the README's pictures from the running program: a single spike of 255
 # at sample 1 with "Show All" ticked, so the rebuilt signal shows as the
 # continuous curve. Only the window is grabbed, no desktop around it.
+# With -b, the basis window beside it instead: the ramp 0, 32, ... 224 rebuilt
+# from two coefficients, each window grabbed alone and the two set side by side.
 #
-# Usage: screenshot.sh [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b] [-p PROGRAM] [OUTPUT.png]
+#   -b          both windows
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
-#   OUTPUT.png  where the picture goes; docs/screenshot.png by default
+#   OUTPUT.png  where the picture goes; docs/screenshot.png by default, or
+#               docs/basis-window.png with -b
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/xvfb_lib.sh"
 
 program=
-while getopts p: option; do
+both=false
+while getopts bp: option; do
     case $option in
+        b) both=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-output=${1:-$root/docs/screenshot.png}
+if $both; then
+    output=${1:-$root/docs/basis-window.png}
+else
+    output=${1:-$root/docs/screenshot.png}
+fi
 
 if [[ -z $program ]]; then
     "$root/scripts/install-deps.sh"
@@ -31,17 +41,44 @@ program=$(realpath "$program")
 output=$(realpath -m "$output")
 mkdir -p "$(dirname "$output")"
 
-trap x_cleanup EXIT
-x_open_main_window "$program"
-
 # From "Show All" past the count field and Print to Data1; the Tab after 255
 # takes the sample over. Four Shift+Tabs lead back to "Show All", and Space
 # ticks it.
-xdotool key Tab Tab Tab
-xdotool type 255
-xdotool key Tab
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
+photograph_spike() {
+    xdotool key Tab Tab Tab
+    xdotool type 255
+    xdotool key Tab
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
+    x_grab_settled "$WINDOW" grab.png
+    mv grab.png "$output"
+}
 
-x_grab_settled "$WINDOW" grab.png
-mv grab.png "$output"
+# Each Tab after a sample takes it over, and the last one wraps round to
+# "Show All"; one more reaches the count, which Down steps from 8 to 2. The
+# main window moves to the corner first, so that the basis window has room
+# to open beside it.
+photograph_both_windows() {
+    xdotool key Tab Tab Tab
+    local sample
+    for sample in 0 32 64 96 128 160 192 224; do
+        xdotool type "$sample"
+        xdotool key Tab
+    done
+    xdotool key Tab Down Down Down Down Down Down
+    xdotool windowmove --sync "$WINDOW" 0 0
+    xdotool key F2
+    local basis
+    basis=$(x_find_window "Basis Functions" 30)
+    x_grab_settled "$WINDOW" main.png
+    x_grab_settled "$basis" basis.png
+    convert main.png -size 16x1 xc:none basis.png -background none -gravity North +append "$output"
+}
+
+trap x_cleanup EXIT
+x_open_main_window "$program"
+if $both; then
+    photograph_both_windows
+else
+    photograph_spike
+fi
 echo "$output"

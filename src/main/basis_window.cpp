@@ -23,9 +23,19 @@ constexpr int kGap = 8; // between the two windows, and between the parts here
 
 using Drawing = std::function<void(Canvas&, int width, int height)>;
 
+// A strip of eight squares is an eighth as high as it is wide; two strips in
+// one column are then of one size to the pixel.
+class StripBox : public PaintBox {
+public:
+    using PaintBox::PaintBox;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width / kBlockLength; }
+};
+
+template <class Box = PaintBox>
 PaintBox* Part(QWidget* parent, const QString& name, const QString& description, Drawing draw)
 {
-    auto* box = new PaintBox(parent);
+    auto* box = new Box(parent);
     box->setAccessibleName(name);
     box->setAccessibleDescription(description);
     QObject::connect(box, &PaintBox::Paint, box, [box, draw = std::move(draw)] {
@@ -56,9 +66,9 @@ BasisWindow::BasisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                 DrawBasisRows);
     Bars = Part(this, tr("Coefficient bars"),
                 tr("The eight coefficients as bars; grey where the count leaves them out."), DrawCoefficientBars);
-    SampleStrip = Part(this, tr("Samples as grey levels"), tr("0 is black, 255 white."),
+    SampleStrip = Part<StripBox>(this, tr("Samples as grey levels"), tr("0 is black, 255 white."),
                        [](Canvas& canvas, int width, int height) { DrawGreyStrip(canvas, width, height, Samples); });
-    RebuiltStrip = Part(this, tr("Rebuilt signal as grey levels"), tr("0 is black, 255 white."),
+    RebuiltStrip = Part<StripBox>(this, tr("Rebuilt signal as grey levels"), tr("0 is black, 255 white."),
                         [](Canvas& canvas, int width, int height) {
                             DrawGreyStrip(canvas, width, height, RebuiltAtSamplePositions());
                         });
@@ -73,15 +83,13 @@ BasisWindow::BasisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     strips->addWidget(Heading(this, tr("Rebuilt")), 1, 0);
     strips->addWidget(RebuiltStrip, 1, 1);
     strips->setColumnStretch(1, 1);
-    strips->setRowMinimumHeight(0, 24);
-    strips->setRowMinimumHeight(1, 24);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
     layout->setSpacing(kGap);
-    layout->addWidget(Rows, 6);
+    layout->addWidget(Rows, 5);
     layout->addWidget(Bars, 2);
-    layout->addLayout(strips, 1);
+    layout->addLayout(strips);
     layout->addWidget(Figures);
 
     Refresh();
@@ -97,12 +105,21 @@ void BasisWindow::Refresh()
 void BasisWindow::PlaceBeside(const QWidget& window)
 {
     const QRect beside = window.frameGeometry();
-    QPoint place(beside.right() + 1 + kGap, beside.top());
-    if (const QScreen* screen = window.screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = frameGeometry().size();
-        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    const QSize size = frameGeometry().size();
+    const QPoint right(beside.right() + 1 + kGap, beside.top());
+    const QPoint left(beside.left() - kGap - size.width(), beside.top());
+    const QScreen* screen = window.screen();
+    if (!screen) {
+        move(right);
+        return;
     }
+    // To the right where it fits, else to the left, else as far right as
+    // the screen allows, over the main window.
+    const QRect room = screen->availableGeometry();
+    QPoint place = right;
+    if (!room.contains(QRect(right, size)) && room.contains(QRect(left, size)))
+        place = left;
+    place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     move(place);
 }

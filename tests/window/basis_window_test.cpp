@@ -124,9 +124,10 @@ private slots:
         // And it comes back, the same one, brought up to date.
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        EnterSample(form.Data3, "100");
+        QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(OpenWithF2(form), window);
         QVERIFY(window->isVisible());
+        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
         QCOMPARE(window->Figures->text(), FiguresNow());
     }
 
