@@ -10,8 +10,10 @@
 #include "up_down.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -174,6 +176,30 @@ private slots:
         const QString text = ReconstructionFiguresText(count, figures);
         QLocale::setDefault(previous);
         QCOMPARE(text, expected);
+    }
+
+    void opensBesideTheMainWindowWhereThereIsRoom_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("right") << QRect(screen.topLeft(), QSize(200, 200)) << screen.topLeft() + QPoint(208, 0);
+        QTest::newRow("left") << QRect(screen.topRight() - QPoint(199, 0), QSize(200, 200))
+                              << screen.topRight() - QPoint(199 + 8 + 520, 0);
+        // No room either side: on the screen, over the main window.
+        QTest::newRow("neither") << QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200))
+                                 << QPoint(screen.right() + 1 - 520, screen.top());
+    }
+
+    void opensBesideTheMainWindowWhereThereIsRoom()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QPoint, expected);
+        QWidget window;
+        window.setGeometry(main);
+        BasisWindow basis;
+        basis.PlaceBeside(window);
+        QCOMPARE(basis.pos(), expected);
     }
 
     void partsHaveAccessibleNames()
