@@ -1,18 +1,24 @@
 // The window's controls with their places, sizes, texts and tab order.
 #include "form1.h"
 
+#include "accessible_roles.h"
 #include "button.h"
 #include "edit.h"
+#include "fitting_font.h"
 #include "label.h"
 #include "paint_box.h"
+#include "plot.h"
 #include "up_down.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QIcon>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::Edit;
 using platform::Label;
@@ -21,6 +27,11 @@ namespace {
 
 constexpr const char* kCaption = "Discrete Cosine Transform";
 constexpr int kFontPixels = 13;
+constexpr int kLabelWidth = 60;
+constexpr int kLabelHeight = 16;
+// As wide as any coefficient of samples within 0..255 gets: every digit of a
+// face is as wide as the others, and no magnitude reaches 1000.
+constexpr const char* kWidestOrdinaryCoefficient = "-362.0387";
 
 // The coefficient labels are 60 pixels wide, enough for a text such as
 // "-271.8826" in MS Sans Serif. Liberation Sans and Arial share its narrow
@@ -58,55 +69,75 @@ Edit* SampleField(QWidget* parent, const char* name, int left, int top, int tag)
 
 Label* CoefficientLabel(QWidget* parent, const char* name, int index, int left, int top)
 {
-    Label* label = Place(new Label(parent), name, left, top, 60, 16);
-    label->setAccessibleName(QString("Coefficient %1").arg(index));
-    label->setFixedSize(60, 16);
+    Label* label = Place(new Label(parent), name, left, top, kLabelWidth, kLabelHeight);
+    label->SetSpokenName(TForm1::tr("Coefficient %1").arg(index));
+    label->setFixedSize(kLabelWidth, kLabelHeight);
+    // Where the window's face is missing, a wider one must not cut ordinary
+    // coefficients; only longer texts are shortened, with their tooltip.
+    const QFont fitting = platform::FittingFont(label->font(), kWidestOrdinaryCoefficient, kLabelWidth);
+    if (fitting != label->font())
+        label->setFont(fitting);
     label->SetCaption(name);
     return label;
 }
 
 // A raised strip that holds controls at fixed places.
-QFrame* Strip(QWidget* parent, const char* name, int height)
+QFrame* Strip(QWidget* parent, const char* name, const QString& spokenName, int height)
 {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setObjectName(name);
+    panel->setAccessibleName(spokenName);
     panel->setFixedHeight(height);
     return panel;
+}
+
+// A strip narrower than its controls would cut those on its right.
+void KeepControlsWhole(QFrame* panel)
+{
+    int right = 0;
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, control->geometry().right() + 1);
+    panel->setMinimumWidth(right + panel->frameWidth());
 }
 
 } // namespace
 
 void TForm1::BuildControls()
 {
+    platform::InstallAccessibleRoles();
     setObjectName("Form1");
     setWindowTitle(kCaption);
+    setWindowIcon(QIcon(":/icons/dct-teacher.svg"));
     setFont(FormFont());
     move(500, 139);
     resize(427, 420);
 
     PaintBox1 = new platform::PaintBox(this);
     PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setMinimumSize(kPlotMinimumExtent, kPlotMinimumExtent);
     PaintBox1->setAccessibleName("Plot");
     PaintBox1->setAccessibleDescription("The samples as dots, and the signal rebuilt from the coefficients used as a "
                                         "line; dotted lines every 50 from -250 to 300, a solid line at 0.");
 
-    Panel1 = Strip(this, "Panel1", 41);
+    Panel1 = Strip(this, "Panel1", tr("Count and print"), 41);
     CheckBox1 = Place(new QCheckBox("Show All", Panel1), "CheckBox1", 264, 16, 97, 17);
     UpDown1 = Place(new platform::UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
     Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
+    // Associated first: a screen reader that asks about the edit from here
+    // on learns that it is the spin button of the up-down.
+    UpDown1->SetAssociate(Edit1);
     Edit1->setReadOnly(true);
     Edit1->setAccessibleName("Coefficients used");
     Edit1->setAccessibleDescription(CountKeysHint());
     UpDown1->UpButton()->setAccessibleName("More coefficients");
     UpDown1->DownButton()->setAccessibleName("Fewer coefficients");
     Edit1->SetText("1");
-    UpDown1->SetAssociate(Edit1);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
     PrintButton = Place(new platform::Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);
 
-    Panel2 = Strip(this, "Panel2", 135);
+    Panel2 = Strip(this, "Panel2", tr("Samples and coefficients"), 135);
     DCT0 = CoefficientLabel(Panel2, "DCT0", 0, 288, 12);
     DCT1 = CoefficientLabel(Panel2, "DCT1", 1, 288, 44);
     DCT2 = CoefficientLabel(Panel2, "DCT2", 2, 288, 80);
@@ -123,6 +154,9 @@ void TForm1::BuildControls()
     Data6 = SampleField(Panel2, "Data6", 152, 40, 5);
     Data7 = SampleField(Panel2, "Data7", 152, 72, 6);
     Data8 = SampleField(Panel2, "Data8", 152, 104, 7);
+
+    KeepControlsWhole(Panel1);
+    KeepControlsWhole(Panel2);
 
     // The plot takes all the height the two strips along the bottom leave.
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "handler_call.h"
+#include "screen_placement.h"
 
 namespace platform {
 
@@ -17,8 +18,10 @@ void Application::Initialize()
 
 void Application::Run()
 {
-    if (mainForm_)
+    if (mainForm_) {
+        MoveOntoScreen(*mainForm_);
         mainForm_->show();
+    }
     QApplication::exec();
 }
 

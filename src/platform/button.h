@@ -1,5 +1,6 @@
-// A push button whose mnemonic moves the focus to it before it is pressed,
-// as a click does, so that a field being edited is finished first.
+// A push button as the keyboard expects it: its mnemonic moves the focus to
+// it, so that a field being edited is finished first, and presses it at once;
+// Return and Enter press it while it has the focus, as Space does.
 #pragma once
 
 #include <QPushButton>
@@ -12,6 +13,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace platform

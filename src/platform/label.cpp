@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -15,7 +16,23 @@ void Label::SetCaption(const std::string& caption)
     caption_ = QString::fromStdString(caption);
     // A screen reader gets the whole text, however much of it shows.
     setAccessibleDescription(caption_);
+    NameForScreenReader();
     ShowCaption();
+}
+
+void Label::SetSpokenName(const QString& name)
+{
+    spokenName_ = name;
+    NameForScreenReader();
+}
+
+// Screen readers speak a label's name and seldom its description, so the
+// value goes into the name: "Coefficient 0: -271.8826".
+void Label::NameForScreenReader()
+{
+    if (spokenName_.isEmpty())
+        return;
+    setAccessibleName(QCoreApplication::translate("platform::Label", "%1: %2").arg(spokenName_, caption_));
 }
 
 void Label::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,8 @@ public:
 
     void SetCaption(const std::string& caption);
     std::string Caption() const { return caption_.toStdString(); }
+    // What the label is, for a screen reader; it speaks this with the caption.
+    void SetSpokenName(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -22,8 +24,10 @@ protected:
 
 private:
     void ShowCaption();
+    void NameForScreenReader();
 
     QString caption_;
+    QString spokenName_;
 };
 
 } // namespace platform

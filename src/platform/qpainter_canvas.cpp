@@ -1,5 +1,7 @@
 #include "qpainter_canvas.h"
 
+#include "contrast.h"
+
 #include <QFontMetrics>
 #include <QLineF>
 
@@ -19,6 +21,11 @@ ClipArea ToClipArea(const QRect& rect)
     return {rect.left(), rect.top(), rect.right(), rect.bottom()};
 }
 
+Rgb ToRgb(const QColor& colour)
+{
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
 ClipPoint ToClipPoint(QPoint point)
 {
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
@@ -33,9 +40,13 @@ int Pinned(int value, int low, int high)
 
 } // namespace
 
-QColor PlotInk(const QPalette&)
+// The text colour on the window colour, as every label of the window is
+// drawn: black in the default light palette, light in a dark one. A palette
+// whose own pair reads poorly gets black or white instead.
+QColor PlotInk(const QPalette& palette)
 {
-    return Qt::black;
+    const Rgb ink = ReadableInk(ToRgb(palette.color(QPalette::WindowText)), ToRgb(palette.color(QPalette::Window)));
+    return QColor(ink.red, ink.green, ink.blue);
 }
 
 QColor PlotGreyInk(const QPalette& palette)

@@ -2,6 +2,7 @@
 
 #include "edit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -103,8 +104,11 @@ void UpDown::Step(int delta)
 void UpDown::Apply(int position)
 {
     position_ = std::clamp(position, min_, std::max(min_, max_));
-    if (associate_)
-        associate_->SetText(std::to_string(position_));
+    if (!associate_)
+        return;
+    associate_->SetText(std::to_string(position_));
+    QAccessibleValueChangeEvent changed(associate_, position_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace platform

@@ -22,7 +22,9 @@ public:
     // then brought into the range and written out.
     void SetPosition(int position);
     int Position() const { return position_; }
+    int Min() const { return min_; }
     int Max() const { return max_; }
+    const Edit* Associate() const { return associate_; }
 
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }

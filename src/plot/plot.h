@@ -6,4 +6,9 @@
 // width and height are the size of the area drawn into, in pixels. With
 // showAll the rebuilt signal is a curve through 71 positions, otherwise a line
 // through the eight sample positions.
+// The least width and height in which the plot stands upright: its two
+// margins of 40, and between them room for the twelve grid steps to stay
+// apart.
+inline constexpr int kPlotMinimumExtent = 2 * 40 + 60;
+
 void DrawPlot(Canvas& canvas, int width, int height, bool showAll);

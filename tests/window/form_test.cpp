@@ -122,12 +122,21 @@ private slots:
             QCOMPARE(found[QString("Sample %1").arg(i)]->role(), QAccessible::EditableText);
         }
         for (int k = 0; k < 8; ++k) {
-            const QString name = QString("Coefficient %1").arg(k);
+            const QString caption = QString::fromStdString(form.CoefficientLabels()[static_cast<std::size_t>(k)]->Caption());
+            const QString name = QString("Coefficient %1: %2").arg(k).arg(caption);
             QVERIFY2(found.contains(name), qPrintable(name));
-            QCOMPARE(found[name]->text(QAccessible::Description),
-                     QString::fromStdString(form.CoefficientLabels()[static_cast<std::size_t>(k)]->Caption()));
+            QCOMPARE(found[name]->text(QAccessible::Description), caption);
         }
         QCOMPARE(found.value("Coefficients used")->text(QAccessible::Value), QString("8"));
+        QCOMPARE(found.value("Coefficients used")->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* count = found.value("Coefficients used")->valueInterface();
+        QVERIFY(count);
+        QCOMPARE(count->currentValue(), QVariant(8));
+        QCOMPARE(count->minimumValue(), QVariant(1));
+        QCOMPARE(count->maximumValue(), QVariant(8));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+        QCOMPARE(found.value("Count and print")->object(), form.Panel1);
+        QCOMPARE(found.value("Samples and coefficients")->object(), form.Panel2);
         QCOMPARE(found.value("Show All")->role(), QAccessible::CheckBox);
         QCOMPARE(found.value("Print")->role(), QAccessible::Button);
         QVERIFY(!found.value("Plot")->text(QAccessible::Description).isEmpty());

@@ -1,0 +1,11 @@
+// What a screen reader is told about the controls whose nearest Qt widget
+// would mislead it: the count field with its arrows is a spin button with a
+// value and a range, not a text, and the program's window is a frame.
+#pragma once
+
+namespace platform {
+
+// Once per process; later calls do nothing.
+void InstallAccessibleRoles();
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#include "screen_placement.h"
+
+#include "placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+Box ToBox(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+} // namespace
+
+void MoveOntoScreen(QWidget& window)
+{
+    QScreen* screen = QGuiApplication::screenAt(window.pos());
+    if (!screen)
+        screen = window.screen();
+    if (!screen)
+        return;
+    // Before the window is first shown its frame is not known yet and the
+    // frame geometry is the client area; afterwards it includes the frame.
+    const Box moved = MovedInto(ToBox(window.frameGeometry()), ToBox(screen->availableGeometry()));
+    window.move(moved.left, moved.top);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+TEST(Contrast, MatchesTheKnownRatios)
+{
+    EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(kWhite, kBlack), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio({118, 118, 118}, kWhite), 4.54, 0.01);
+    // Black on a dark scheme's window colour: the plot that could not be seen.
+    EXPECT_NEAR(ContrastRatio(kBlack, {34, 32, 32}), 1.3, 0.05);
+}
+
+TEST(Contrast, KeepsTheTextColourWhereItReads)
+{
+    // The default light palette: black on the button face stays black.
+    EXPECT_EQ(ReadableInk(kBlack, {239, 239, 239}), kBlack);
+    EXPECT_EQ(ReadableInk({220, 220, 220}, {34, 32, 32}), (Rgb{220, 220, 220}));
+}
+
+TEST(Contrast, EveryBackgroundGetsAReadableInk)
+{
+    // Whatever a palette pairs, the ink reaches the readable contrast; the
+    // hardest case is a middle grey, where only black barely does.
+    const Rgb preferred[] = {kBlack, kWhite, {34, 32, 32}, {128, 128, 128}, {255, 0, 0}};
+    for (const Rgb ink : preferred)
+        for (int r = 0; r <= 255; r += 15)
+            for (int g = 0; g <= 255; g += 15)
+                for (int b = 0; b <= 255; b += 15) {
+                    const Rgb background{r, g, b};
+                    EXPECT_GE(ContrastRatio(ReadableInk(ink, background), background), kReadableContrast)
+                        << r << "," << g << "," << b;
+                }
+}
+
+} // namespace
