@@ -11,6 +11,8 @@ packages=(
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
     locales e2fsprogs mount
+    dbus-daemon at-spi2-core python3-pyatspi
+    weston qt6-wayland
 )
 test_locale=de_DE.UTF-8
 

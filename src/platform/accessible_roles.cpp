@@ -4,6 +4,7 @@
 #include "up_down.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace platform {
 
@@ -77,6 +78,10 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     }
     if (IsOwnWindow(className, object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    // A plain frame holds controls, a panel; Qt would call it a border, and
+    // screen readers would speak it as a second window.
+    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;
 }
 

@@ -136,6 +136,7 @@ private slots:
         QCOMPARE(count->maximumValue(), QVariant(8));
         QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
         QCOMPARE(found.value("Count and print")->object(), form.Panel1);
+        QCOMPARE(found.value("Count and print")->role(), QAccessible::Pane);
         QCOMPARE(found.value("Samples and coefficients")->object(), form.Panel2);
         QCOMPARE(found.value("Show All")->role(), QAccessible::CheckBox);
         QCOMPARE(found.value("Print")->role(), QAccessible::Button);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: on a private X server and a
+# private session bus, with Qt's accessibility bridge on, its tree is walked
+# over AT-SPI and checked; the tree is left in TREE-FILE.
+#
+# Usage: accessibility_test.sh PROGRAM TREE-FILE
+set -euo pipefail
+program=$(realpath "$1")
+tree_file=$(realpath -m "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/xvfb_lib.sh"
+
+DBUS_PID=
+stop_bus() {
+    x_cleanup
+    [[ $BASHPID == "$X_OWNER" && -n $DBUS_PID ]] || return 0
+    kill "$DBUS_PID" 2>/dev/null || true
+    DBUS_PID=
+}
+trap stop_bus EXIT
+
+# A session bus of our own; the accessibility bus is started on it on demand.
+bus_info=$(timeout 10 dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
+DBUS_PID=$(sed -n 2p <<<"$bus_info")
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+x_open_main_window "$program"
+timeout 60 /usr/bin/python3 "$here/atspi_tree.py" "Discrete Cosine Transform" "$tree_file"
+echo "PASS"

@@ -1,0 +1,93 @@
+"""The program's window as a screen reader sees it over the accessibility bus.
+
+Waits (bounded) for the window with the given caption, prints its tree, one
+element a line, and checks what a screen reader needs to read the window:
+its role, the coefficients' values, the count as a spin button with a value
+and a range, and the names of the two panels.
+
+Usage: atspi_tree.py CAPTION TREE-FILE
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_window(caption, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == caption:
+                    return window
+        time.sleep(0.2)
+    return None
+
+
+def value_of(node):
+    try:
+        value = node.queryValue()
+    except NotImplementedError:
+        return None
+    return value.currentValue, value.minimumValue, value.maximumValue
+
+
+def describe(node):
+    line = f"{node.getRoleName()} {node.name!r}"
+    if node.description:
+        line += f" description={node.description!r}"
+    value = value_of(node)
+    if value is not None:
+        line += " value=%g min=%g max=%g" % value
+    return line
+
+
+def walk(node, depth, lines, found):
+    lines.append("  " * depth + describe(node))
+    found.append(node)
+    for child in node:
+        if child is not None:
+            walk(child, depth + 1, lines, found)
+
+
+def main():
+    caption, tree_file = sys.argv[1], sys.argv[2]
+    window = find_window(caption, 30)
+    if window is None:
+        print(f"FAIL: no window {caption!r} on the accessibility bus within 30 s")
+        return 1
+    lines, found = [], []
+    walk(window, 0, lines, found)
+    with open(tree_file, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+    by_name = {node.name: node for node in found if node.name}
+    failures = []
+
+    def expect(condition, what):
+        if not condition:
+            failures.append(what)
+
+    expect(window.getRoleName() == "frame", f"the window's role is {window.getRoleName()!r}, not 'frame'")
+    for k, caption_text in enumerate(["-362.0387", "-0.0000", "0.0000", "-0.0000",
+                                      "-0.0000", "-0.0000", "0.0000", "0.0000"]):
+        name = f"Coefficient {k}: {caption_text}"
+        expect(name in by_name, f"no element named {name!r}")
+    count = by_name.get("Coefficients used")
+    expect(count is not None and count.getRoleName() == "spin button",
+           "the count is no spin button")
+    expect(count is not None and value_of(count) == (8, 1, 8),
+           f"the count's value is {value_of(count) if count else None}, not 8 in 1..8")
+    for panel in ("Count and print", "Samples and coefficients"):
+        expect(panel in by_name and by_name[panel].getRoleName() == "panel", f"no panel named {panel!r}")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
