@@ -29,7 +29,9 @@ FormFixture::FormFixture() : previousDir_(QDir::currentPath())
     Form1 = form_.get();
     form_->show();
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    // On Wayland the compositor, not the program, activates the window, once
+    // it has been drawn; Qt's own wait does not wait for that there.
+    if (!QTest::qWaitFor([this] { return form_->isActiveWindow(); }, 5000))
         qWarning("the window did not become active");
     counter_ = std::make_unique<PaintCounter>(form_->PaintBox1);
     PaintsAfterPendingEvents();
