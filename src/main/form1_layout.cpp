@@ -130,6 +130,7 @@ void TForm1::BuildControls()
     Edit1->setReadOnly(true);
     Edit1->setAccessibleName("Coefficients used");
     Edit1->setAccessibleDescription(CountKeysHint());
+    UpDown1->setAccessibleName(tr("Count arrows"));
     UpDown1->UpButton()->setAccessibleName("More coefficients");
     UpDown1->DownButton()->setAccessibleName("Fewer coefficients");
     Edit1->SetText("1");

@@ -1,6 +1,7 @@
 #include "accessible_roles.h"
 
 #include "edit.h"
+#include "paint_box.h"
 #include "up_down.h"
 
 #include <QAccessibleWidget>
@@ -76,6 +77,9 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
             return new CountAccessible(edit, *upDown);
         return nullptr;
     }
+    // The plot is a picture, described in words by its description.
+    if (className == QLatin1String(PaintBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (IsOwnWindow(className, object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // A plain frame holds controls, a panel; Qt would call it a border, and

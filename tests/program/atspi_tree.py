@@ -81,6 +81,8 @@ def main():
            "the count is no spin button")
     expect(count is not None and value_of(count) == (8, 1, 8),
            f"the count's value is {value_of(count) if count else None}, not 8 in 1..8")
+    plot = by_name.get("Plot")
+    expect(plot is not None and plot.getRoleName() == "image", "the plot is not spoken as a picture")
     for panel in ("Count and print", "Samples and coefficients"):
         expect(panel in by_name and by_name[panel].getRoleName() == "panel", f"no panel named {panel!r}")
 
