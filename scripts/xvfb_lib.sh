@@ -21,14 +21,15 @@ x_temp_dir() {
     X_TEMP_DIRS+=("$path")
 }
 
-# Starts Xvfb on the first free display and exports DISPLAY for it.
+# Starts Xvfb on the first free display and exports DISPLAY for it; its
+# screen is 1024x768 unless XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
 xvfb_start() {
     x_temp_dir X_SCRATCH
     local display_file=$X_SCRATCH/display
     : >"$display_file"
     # -noreset: the server must not reset when a short-lived client such as
     # xdotool disconnects while the program is still starting.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
         3>"$display_file" 2>"$X_SCRATCH/xvfb.log" &
     XVFB_PID=$!
     local tries display
