@@ -108,7 +108,7 @@ void TForm1::BuildControls()
     platform::InstallAccessibleRoles();
     setObjectName("Form1");
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(":/icons/dct-teacher.svg"));
+    setWindowIcon(QIcon(":/icons/io.github.dct_teacher.svg"));
     setFont(FormFont());
     move(500, 139);
     resize(427, 420);
@@ -124,9 +124,6 @@ void TForm1::BuildControls()
     CheckBox1 = Place(new QCheckBox("Show All", Panel1), "CheckBox1", 264, 16, 97, 17);
     UpDown1 = Place(new platform::UpDown(Panel1), "UpDown1", 49, 8, 19, 24);
     Edit1 = Place(new Edit(Panel1), "Edit1", 8, 8, 41, 24);
-    // Associated first: a screen reader that asks about the edit from here
-    // on learns that it is the spin button of the up-down.
-    UpDown1->SetAssociate(Edit1);
     Edit1->setReadOnly(true);
     Edit1->setAccessibleName("Coefficients used");
     Edit1->setAccessibleDescription(CountKeysHint());
@@ -134,6 +131,7 @@ void TForm1::BuildControls()
     UpDown1->UpButton()->setAccessibleName("More coefficients");
     UpDown1->DownButton()->setAccessibleName("Fewer coefficients");
     Edit1->SetText("1");
+    UpDown1->SetAssociate(Edit1);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
     PrintButton = Place(new platform::Button("&Print", Panel1), "PrintButton", 128, 8, 75, 25);

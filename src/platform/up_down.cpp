@@ -39,8 +39,14 @@ void UpDown::SetAssociate(Edit* edit)
     if (associate_)
         associate_->removeEventFilter(this);
     associate_ = edit;
-    if (associate_)
-        associate_->installEventFilter(this);
+    if (!associate_)
+        return;
+    associate_->installEventFilter(this);
+    // Assistive tools may have been told of the edit as a plain text field
+    // already; forgotten, it is described anew as the spin button it now is.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(associate_);
+    if (known && known->role() != QAccessible::SpinBox)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 void UpDown::SetMin(int min)

@@ -43,7 +43,7 @@ for ((tries = 0; tries < 300; tries++)); do
     sleep 0.1
 done
 shown || fail "no window drawn within 30 s"
-grep -q 'set_app_id("dct-teacher")' "$log" || fail "the window names no application id"
+grep -q 'set_app_id("io.github.dct_teacher")' "$log" || fail "the window does not name the desktop entry as its application id"
 # Still running a moment later: nothing failed once the window was up.
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended on its own"
