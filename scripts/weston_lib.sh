@@ -1,6 +1,8 @@
-# A private headless Wayland compositor for the program and its tests.
+# A private Wayland compositor (weston) for the program and its tests.
 # Sourced (not run); callers call weston_cleanup from their EXIT trap. Every
 # wait here is bounded.
+
+source "$(dirname "${BASH_SOURCE[0]}")/server_lib.sh"
 
 WESTON_PID=
 WESTON_RUNTIME=
@@ -33,22 +35,10 @@ INI
         --config="$WESTON_RUNTIME/weston.ini" --width=1024 --height=768 \
         >"$WESTON_RUNTIME/weston.log" 2>&1 &
     WESTON_PID=$!
-    local tries
-    for ((tries = 0; tries < 200; tries++)); do
-        if [[ -S $WESTON_RUNTIME/$socket ]]; then
-            export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
-            unset DISPLAY
-            return 0
-        fi
-        if ! kill -0 "$WESTON_PID" 2>/dev/null; then
-            echo "weston exited early:" >&2
-            cat "$WESTON_RUNTIME/weston.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-    echo "weston did not open its socket within 20 s" >&2
-    return 1
+    server_ready weston "$WESTON_PID" "$WESTON_RUNTIME/weston.log" "open its socket" \
+        test -S "$WESTON_RUNTIME/$socket" || return 1
+    export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    unset DISPLAY
 }
 
 weston_cleanup() {

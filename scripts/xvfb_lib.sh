@@ -6,6 +6,8 @@
 # Every wait here is bounded: a program that never shows its window or never
 # exits must fail the caller, not hang it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/server_lib.sh"
+
 XVFB_PID=
 APP_PID=
 X_SCRATCH=
@@ -32,23 +34,15 @@ xvfb_start() {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
         3>"$display_file" 2>"$X_SCRATCH/xvfb.log" &
     XVFB_PID=$!
-    local tries display
-    for ((tries = 0; tries < 200; tries++)); do
-        # Xvfb writes the number and a newline once it accepts connections;
-        # read fails until the newline is there.
-        if IFS= read -r display <"$display_file" && [[ $display =~ ^[0-9]+$ ]]; then
-            export DISPLAY=:$display
-            return 0
-        fi
-        if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-            echo "Xvfb exited early:" >&2
-            cat "$X_SCRATCH/xvfb.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-    echo "Xvfb did not report a display within 20 s" >&2
-    return 1
+    server_ready Xvfb "$XVFB_PID" "$X_SCRATCH/xvfb.log" "report a display" xvfb_reported_display
+}
+
+# Xvfb writes the number and a newline once it accepts connections; read
+# fails until the newline is there. Exports DISPLAY once it is.
+xvfb_reported_display() {
+    local display
+    IFS= read -r display <"$X_SCRATCH/display" && [[ $display =~ ^[0-9]+$ ]] || return 1
+    export DISPLAY=:$display
 }
 
 # Starts a program in the background on the private display, through Qt's X
