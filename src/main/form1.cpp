@@ -43,6 +43,7 @@ void TForm1::BindEvents()
     Bind(PrintButton, &QPushButton::clicked, &TForm1::PrintButtonClick);
     Bind(BasisShortcut, &QShortcut::activated, &TForm1::BasisShortcutActivated);
     Bind(this, &TForm1::PlotInvalidated, &TForm1::FormPlotInvalidated);
+    BindExploreEvents();
 }
 
 void TForm1::FormCreate(QObject*)
@@ -59,14 +60,31 @@ void TForm1::Data1Exit(QObject* Sender)
     auto* field = static_cast<Edit*>(Sender);
     if (!field->Modified())
         return;
-    double& sample = Samples.at(static_cast<std::size_t>(field->Tag));
+    TakeFieldText(*field);
+    SamplesChanged();
+}
+
+void TForm1::TakeFieldText(Edit& field)
+{
+    double& sample = Samples.at(static_cast<std::size_t>(field.Tag));
     try {
-        sample = TextToInteger(field->Text());
+        sample = TextToInteger(field.Text());
     } catch (...) {
         // A text that is no whole number is quietly put back.
-        field->SetText(SampleToText(sample));
+        field.SetText(SampleToText(sample));
     }
-    field->SetModified(false);
+    field.SetModified(false);
+}
+
+void TForm1::EnterSample(std::size_t index, double value)
+{
+    Edit& field = *SampleFields().at(index);
+    field.SetText(SampleToText(value));
+    TakeFieldText(field);
+}
+
+void TForm1::SamplesChanged()
+{
     ComputeDCT(*this);
     InvalidatePlot();
 }

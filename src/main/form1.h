@@ -9,11 +9,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class BasisWindow;
+class HelpWindow;
 class QCheckBox;
 class QFrame;
+class QMenu;
 class QPushButton;
 class QShortcut;
 
@@ -68,6 +72,22 @@ public:
     // Opens the basis window beside this one, or brings it back to the front.
     void ShowBasisFunctions();
 
+    // Exploring the plot: dragging dots, reading values, the plot's menu, help.
+    void PaintBox1MouseDown(QObject* Sender, QPoint position, Qt::MouseButton button);
+    void PaintBox1MouseMove(QObject* Sender, QPoint position);
+    void PaintBox1MouseUp(QObject* Sender, QPoint position, Qt::MouseButton button);
+    void PaintBox1KeyDown(QObject* Sender, int key);
+    void PaintBox1Hint(QObject* Sender, QPoint position);
+    void PaintBox1ContextPopup(QObject* Sender, QPoint globalPosition);
+    void MenuKeyPress(QObject* Sender);
+    void ExampleClick(QObject* Sender);
+    void RandomExampleClick(QObject* Sender);
+    void CopyPlotClick(QObject* Sender);
+    void SavePlotAsClick(QObject* Sender);
+    void HelpKeyPress(QObject* Sender);
+
+    QMenu* PlotMenu = nullptr;
+
     void SetCoefficientCaption(int k, const std::string& text) override;
 
     std::array<platform::Edit*, kBlockLength> SampleFields() const;
@@ -104,6 +124,31 @@ private:
     void BindEvents();
     void InvalidatePlot();
     static QString CountKeysHint();
+    void BindExploreEvents();
+    void BuildPlotMenu();
+
+    // Takes the field's text over as its sample, as leaving the field does,
+    // or puts the text back when it is no whole number.
+    void TakeFieldText(platform::Edit& field);
+    // Puts value into the field as its text and takes it over, as if typed.
+    void EnterSample(std::size_t index, double value);
+    void TakeSamples(const std::array<double, kBlockLength>& samples);
+    void SamplesChanged();
+    void ShowPlotHint(QPoint position);
+
+    // The sample being dragged, and how it and its field stood before.
+    struct SampleDrag {
+        std::size_t index;
+        double sample;
+        std::string text;
+        bool modified;
+        // A press alone changes nothing; the first move away from it does.
+        QPoint pressedAt;
+        bool moved = false;
+    };
+    std::optional<SampleDrag> drag_;
+    QString plotFolder_;
+    QPointer<HelpWindow> help_;
 
     std::vector<QMetaObject::Connection> bindings_;
     QPointer<BasisWindow> basisWindow_;

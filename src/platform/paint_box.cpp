@@ -2,6 +2,10 @@
 
 #include "qpainter_canvas.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <stdexcept>
@@ -11,6 +15,7 @@ namespace platform {
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 Canvas& PaintBox::GetCanvas() const
@@ -30,6 +35,39 @@ void PaintBox::paintEvent(QPaintEvent*)
         ~Forget() { canvas = nullptr; }
     } forget{canvas_};
     emit Paint();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(event->position().toPoint(), event->button());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove(event->position().toPoint());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(event->position().toPoint(), event->button());
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(event->key());
+}
+
+void PaintBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ContextPopup(event->globalPos());
+}
+
+bool PaintBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    emit Hint(static_cast<QHelpEvent*>(event)->pos());
+    return true;
 }
 
 } // namespace platform

@@ -23,9 +23,26 @@ public:
 signals:
     // Raised inside each paint, with the canvas ready to draw on.
     void Paint();
+    // The pointer, in the box's own pixels. Moves are raised with or without
+    // a button held; while a button is held they keep coming from outside.
+    void MouseDown(QPoint position, Qt::MouseButton button);
+    void MouseMove(QPoint position);
+    void MouseUp(QPoint position, Qt::MouseButton button);
+    // A key while the box holds the keyboard; it never takes the focus.
+    void KeyDown(int key);
+    // The pointer rested at position long enough to want a tooltip.
+    void Hint(QPoint position);
+    // The right button asked for a menu at globalPosition.
+    void ContextPopup(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Canvas* canvas_ = nullptr;

@@ -1,0 +1,7 @@
+// What the help window says, as Qt rich text.
+#pragma once
+
+#include <QString>
+
+// exportPath is the absolute path of the text.txt that Print writes.
+QString HelpHtml(const QString& exportPath);

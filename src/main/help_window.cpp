@@ -1,0 +1,38 @@
+#include "help_window.h"
+
+#include "help_text.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 560;
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName("HelpWindow");
+    setWindowTitle(tr("Discrete Cosine Transform Help"));
+    resize(kWidth, kHeight);
+    Text = new QTextBrowser(this);
+    Text->setObjectName("HelpText");
+    Text->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Text);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::ShowFor(const QString& exportPath)
+{
+    Text->setHtml(HelpHtml(exportPath));
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,38 @@
+#include "plot_hint.h"
+
+#include "dct.h"
+#include "number_text.h"
+#include "sample_drag.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTenths = 10.0;
+constexpr double kLastTenth = (kBlockLength - 1) * kTenths;
+constexpr int kPositionDecimals = 1;
+constexpr int kRebuiltDecimals = 4;
+
+} // namespace
+
+PlotHint PlotHintAt(const PlotGeometry& plot, int x, int y)
+{
+    PlotHint hint;
+    if (const auto dot = SampleDotAt(plot, Samples, x, y)) {
+        hint.kind = PlotHint::Kind::Sample;
+        hint.sampleNumber = *dot + 1;
+        hint.value = SampleToText(Samples[static_cast<std::size_t>(*dot)]);
+        return hint;
+    }
+    if (!plot.HasPositionAxis())
+        return hint;
+    // The middle of the pixel's column stands for it.
+    const double tenth = std::round(plot.PositionAt(x + 0.5) * kTenths);
+    if (!(tenth >= 0.0 && tenth <= kLastTenth))
+        return hint;
+    const double position = tenth / kTenths;
+    hint.kind = PlotHint::Kind::Rebuilt;
+    hint.position = FormatFixed(position, kPositionDecimals);
+    hint.value = FormatFixed(EvaluateIDCT(position), kRebuiltDecimals);
+    return hint;
+}
