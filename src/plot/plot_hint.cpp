@@ -30,7 +30,8 @@ PlotHint PlotHintAt(const PlotGeometry& plot, int x, int y)
     const double tenth = std::round(plot.PositionAt(x + 0.5) * kTenths);
     if (!(tenth >= 0.0 && tenth <= kLastTenth))
         return hint;
-    const double position = tenth / kTenths;
+    // Adding zero turns the -0 of a pointer just left of position 0 into 0.
+    const double position = tenth / kTenths + 0.0;
     hint.kind = PlotHint::Kind::Rebuilt;
     hint.position = FormatFixed(position, kPositionDecimals);
     hint.value = FormatFixed(EvaluateIDCT(position), kRebuiltDecimals);
