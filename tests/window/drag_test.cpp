@@ -1,0 +1,263 @@
+// Dragging a dot on the real window: the sample is taken as typing takes it,
+// Escape puts it back, and typing elsewhere is left as it was.
+#include "captions_recorder.h"
+#include "edit.h"
+#include "form_fixture.h"
+#include "label.h"
+#include "paint_box.h"
+#include "plot_geometry.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+using platform::Edit;
+
+namespace {
+
+PlotGeometry Geometry(const TForm1& form)
+{
+    return PlotGeometry(form.PaintBox1->width(), form.PaintBox1->height());
+}
+
+QPoint DotOf(const TForm1& form, int index)
+{
+    const PlotGeometry plot = Geometry(form);
+    return {plot.Column(index), plot.Row(Samples[static_cast<std::size_t>(index)])};
+}
+
+// Typing into field that is not yet taken over.
+void TypeUnfinished(Edit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void PressDot(TForm1& form, int index)
+{
+    QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, DotOf(form, index));
+}
+
+void MoveTo(TForm1& form, int x, int row)
+{
+    QTest::mouseMove(form.PaintBox1, QPoint(x, row));
+}
+
+void DragDot(TForm1& form, int index, int row)
+{
+    const int x = DotOf(form, index).x();
+    PressDot(form, index);
+    MoveTo(form, x, row - 20);
+    MoveTo(form, x, row);
+    QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, row));
+}
+
+std::array<std::string, kBlockLength> Captions(const TForm1& form)
+{
+    std::array<std::string, kBlockLength> captions;
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        captions[k] = form.CoefficientLabels()[k]->Caption();
+    return captions;
+}
+
+// The captions ComputeDCT gives for samples, worked out beside the window;
+// the model is left as it was.
+std::array<std::string, kBlockLength> CaptionsOf(const std::array<double, kBlockLength>& samples)
+{
+    const auto kept = Samples;
+    Samples = samples;
+    CaptionsRecorder recorder;
+    ComputeDCT(recorder);
+    Samples = kept;
+    CaptionsRecorder restored;
+    ComputeDCT(restored);
+    return recorder.captions;
+}
+
+QString ToolTipAt(TForm1& form, QPoint position)
+{
+    QHelpEvent rest(QEvent::ToolTip, position, form.PaintBox1->mapToGlobal(position));
+    QApplication::sendEvent(form.PaintBox1, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QByteArray FileLine(const QString& path, int line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n').value(line - 1);
+}
+
+} // namespace
+
+class DragTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void draggedSampleIsTakenAsIfTyped()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        // At the designed size the +100 line is row 94; the whole number
+        // nearest the middle of that row is 101.
+        const int x = DotOf(form, 2).x();
+        PressDot(form, 2);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        MoveTo(form, x, 150);
+        QVERIFY(Samples[2] < 0);
+        QCOMPARE(form.Data3->text(), QString::number(Samples[2]));
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        MoveTo(form, x, 94);
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 94));
+
+        QCOMPARE(Samples[2], 101.0);
+        QCOMPARE(form.Data3->text(), QString("101"));
+        QVERIFY(!form.Data3->Modified());
+        QCOMPARE(Captions(form), CaptionsOf({0, 0, 101, 0, 0, 0, 0, 0}));
+        QCOMPARE(DotOf(form, 2).y(), 94);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(form.CheckBox1->hasFocus());
+
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        QVERIFY(FileLine(fixture.WorkFile("text.txt"), 3).endsWith("\t0.200000\t101.000000\t2\r"));
+    }
+
+    void dragFollowsThePointerBeyondTheBoxAndOntoDistantRows()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.resize(600, 700);
+        QTRY_COMPARE(form.PaintBox1->height(), 524);
+        DragDot(form, 7, -300);
+        const PlotGeometry plot = Geometry(form);
+        QCOMPARE(plot.Row(Samples[7]), -300);
+        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(Samples[7]));
+        QVERIFY(Samples[7] > 300);
+    }
+
+    void escapeMidDragPutsTheSampleBack()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data3, "50");
+        QTest::keyClick(form.Data3, Qt::Key_Tab);
+        const auto before = Captions(form);
+        const QPoint dot = DotOf(form, 2);
+        PressDot(form, 2);
+        MoveTo(form, dot.x(), 60);
+        QVERIFY(Samples[2] != 50.0);
+        fixture.PaintsAfterPendingEvents();
+
+        // Escape goes to the window, as a key does, with the focus elsewhere.
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QCOMPARE(Samples[2], 50.0);
+        QCOMPARE(form.Data3->text(), QString("50"));
+        QVERIFY(!form.Data3->Modified());
+        QCOMPARE(Captions(form), before);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        // The rest of that drag moves nothing.
+        MoveTo(form, dot.x(), 20);
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(dot.x(), 20));
+        QCOMPARE(Samples[2], 50.0);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        // And the keyboard is the fields' again.
+        QVERIFY(form.Data4->hasFocus());
+        QTest::keyClick(form.windowHandle(), Qt::Key_7);
+        QCOMPARE(form.Data4->text(), QString("7"));
+    }
+
+    void dragLeavesUnfinishedTypingInAnotherField()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data2, "55");
+        DragDot(form, 4, 67); // the +200 line
+        QVERIFY(Samples[4] > 190.0 && Samples[4] < 210.0);
+        QCOMPARE(form.Data5->text(), QString::number(Samples[4]));
+        QVERIFY(form.Data2->hasFocus());
+        QVERIFY(form.Data2->Modified());
+        QCOMPARE(form.Data2->text(), QString("55"));
+        QCOMPARE(Samples[1], 0.0);
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(Samples[1], 55.0);
+    }
+
+    void draggingTheDotOfUnfinishedTypingReplacesIt()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data2, "55");
+        DragDot(form, 1, 176); // the -200 line
+        QVERIFY(Samples[1] < -190.0 && Samples[1] > -210.0);
+        QCOMPARE(form.Data2->text(), QString::number(Samples[1]));
+        QVERIFY(!form.Data2->Modified());
+        QVERIFY(form.Data2->hasFocus());
+        // Leaving the field now has nothing left to take over.
+        fixture.PaintsAfterPendingEvents();
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+
+        // Escape gives the typing back, unfinished as it was.
+        TypeUnfinished(form.Data3, "9");
+        PressDot(form, 2);
+        MoveTo(form, DotOf(form, 2).x(), 40);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QCOMPARE(form.Data3->text(), QString("9"));
+        QVERIFY(form.Data3->Modified());
+        QCOMPARE(Samples[2], 0.0);
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(DotOf(form, 2).x(), 40));
+    }
+
+    void pressWithoutMoveChangesNothing()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QPoint nearDot = DotOf(form, 5) + QPoint(2, 6);
+        QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, nearDot);
+        QCOMPARE(Samples[5], 0.0);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        // Between the dots a press and a move grab nothing.
+        QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
+        MoveTo(form, 64, 40);
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
+        QCOMPARE(Samples, (std::array<double, kBlockLength>{}));
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+    }
+
+    void pointerShowsWhereADotCanBeGrabbed()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        MoveTo(form, DotOf(form, 0).x() + 3, DotOf(form, 0).y() - 3);
+        QCOMPARE(form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
+        MoveTo(form, 200, 60);
+        QCOMPARE(form.PaintBox1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+    }
+
+    void toolTipReadsThePlot()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data3, "200");
+        QTest::keyClick(form.Data3, Qt::Key_Tab);
+        fixture.PaintsAfterPendingEvents();
+        QCOMPARE(ToolTipAt(form, DotOf(form, 2) + QPoint(1, 2)), QString("sample 3: 200"));
+        // Column 154 is position 2.3; the rebuilt value there as the file has it.
+        const QString hint = ToolTipAt(form, QPoint(154, 200));
+        QVERIFY2(hint.startsWith("x = 2.3 rebuilt "), qPrintable(hint));
+        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(2.3) * 1e4) / 1e4);
+        // Left of position 0 there is nothing to read.
+        ToolTipAt(form, QPoint(10, 100));
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+    }
+};
+
+QTEST_MAIN(DragTest)
+#include "drag_test.moc"
