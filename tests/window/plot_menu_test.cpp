@@ -1,0 +1,256 @@
+// The plot's menu on the real window: each example, Copy Plot and Save Plot
+// As…, opened with the right button or from the keyboard.
+#include "edit.h"
+#include "example_signals.h"
+#include "form_fixture.h"
+#include "label.h"
+#include "paint_box.h"
+#include "up_down.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using platform::Edit;
+
+namespace {
+
+QMenu* OpenMenu(const std::function<void()>& open)
+{
+    open();
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+    return menu;
+}
+
+QMenu* RightClickPlot(TForm1& form)
+{
+    // Through the window, as the platform delivers it, so that Qt makes the
+    // press into a menu request.
+    const QPoint inWindow = form.PaintBox1->mapTo(&form, QPoint(200, 100));
+    return OpenMenu([&] { QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inWindow); });
+}
+
+QAction* FindAction(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text().remove('&') == text)
+            return action;
+        if (action->menu())
+            if (QAction* inner = FindAction(*action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+// Chooses the entry named text from the plot's menu, opened by the right button.
+void Choose(TForm1& form, const QString& text)
+{
+    QMenu* menu = RightClickPlot(form);
+    QVERIFY(menu);
+    QAction* action = FindAction(*menu, text);
+    QVERIFY2(action, qPrintable(text));
+    menu->close();
+    action->trigger();
+}
+
+// Answers the next file dialog with a file name, once it is up.
+class SaveDialogAnswer {
+public:
+    explicit SaveDialogAnswer(QString path) : path_(std::move(path))
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll_.stop();
+            folderShown = dialog->directory().absolutePath();
+            dialog->selectFile(path_);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        poll_.start();
+    }
+    QString folderShown;
+
+private:
+    QString path_;
+    QTimer poll_;
+};
+
+std::array<double, kBlockLength> FieldNumbers(const TForm1& form)
+{
+    std::array<double, kBlockLength> numbers{};
+    for (std::size_t j = 0; j < numbers.size(); ++j)
+        numbers[j] = form.SampleFields()[j]->text().toDouble();
+    return numbers;
+}
+
+QImage OnScreen(const TForm1& form)
+{
+    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PlotMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachExampleSetsAllSamplesAsTyping_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QList<double>>("samples");
+        const auto row = [](const char* entry, const SampleBlock& samples) {
+            QTest::newRow(entry) << QString(entry) << QList<double>(samples.begin(), samples.end());
+        };
+        row("Flat (all 128)", ExampleSamples(ExampleShape::Flat));
+        row("Ramp", {0, 36, 73, 109, 146, 182, 219, 255});
+        row("Step", ExampleSamples(ExampleShape::Step));
+        row("Single spike", ExampleSamples(ExampleShape::Spike));
+        row("Alternating", ExampleSamples(ExampleShape::Alternating));
+        for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) {
+            const QByteArray name = QString("Cosine k = %1").arg(k).toUtf8();
+            row(name.constData(), CosineSamples(k));
+        }
+    }
+
+    void eachExampleSetsAllSamplesAsTyping()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QList<double>, samples);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.CheckBox1->setChecked(true);
+        form.UpDown1->SetPosition(3);
+        // Typing left unfinished in one field is replaced like the others.
+        form.Data6->setFocus();
+        form.Data6->selectAll();
+        QTest::keyClicks(form.Data6, "77");
+        fixture.PaintsAfterPendingEvents();
+
+        Choose(form, entry);
+        const SampleBlock expected{samples[0], samples[1], samples[2], samples[3],
+                                   samples[4], samples[5], samples[6], samples[7]};
+        QCOMPARE(Samples, expected);
+        QCOMPARE(FieldNumbers(form), expected);
+        for (Edit* field : form.SampleFields())
+            QVERIFY(!field->Modified());
+        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(form.CheckBox1->isChecked());
+        QCOMPARE(CoefficientCount, 3);
+        QVERIFY(form.Data6->hasFocus());
+
+        // The same as typing them: a second window fed the numbers by hand
+        // shows the same coefficients.
+        std::array<std::string, kBlockLength> captions;
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            captions[k] = form.CoefficientLabels()[k]->Caption();
+        Samples = {};
+        TForm1 typed;
+        for (Edit* field : typed.SampleFields()) {
+            field->setText(QString::number(expected[static_cast<std::size_t>(field->Tag)]));
+            field->setModified(true);
+            typed.Data1Exit(field);
+        }
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            QCOMPARE(typed.CoefficientLabels()[k]->Caption(), captions[k]);
+    }
+
+    void randomExampleGivesWholeGreyLevels()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        Choose(form, "Random (0 to 255)");
+        const auto first = Samples;
+        QCOMPARE(FieldNumbers(form), first);
+        for (const double sample : first)
+            QVERIFY(sample >= 0 && sample <= 255 && sample == std::round(sample));
+        Choose(form, "Random (0 to 255)");
+        QVERIFY(Samples != first);
+    }
+
+    void menuKeysOpenTheMenuAndLeaveTheTyping()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.Data2->setFocus();
+        form.Data2->selectAll();
+        QTest::keyClicks(form.Data2, "55");
+        for (const auto& press : std::initializer_list<std::function<void()>>{
+                 [&] { QTest::keyClick(form.Data2, Qt::Key_Menu); },
+                 [&] { QTest::keyClick(form.Data2, Qt::Key_F10, Qt::ShiftModifier); }}) {
+            QMenu* menu = OpenMenu(press);
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), QString("PlotMenu"));
+            menu->close();
+            QTRY_VERIFY(form.Data2->hasFocus());
+        }
+        QVERIFY(form.Data2->Modified());
+        QCOMPARE(Samples[1], 0.0);
+        QTest::keyClick(form.Data2, Qt::Key_Tab);
+        QCOMPARE(Samples[1], 55.0);
+    }
+
+    void copyPutsTheOnScreenPlotOnTheClipboard()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        Choose(form, "Single spike");
+        form.CheckBox1->setChecked(true);
+        fixture.PaintsAfterPendingEvents();
+        Choose(form, "Copy Plot");
+        const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), form.PaintBox1->size());
+        QVERIFY(copied == OnScreen(form));
+    }
+
+    void saveWritesPngAndSvgAndRemembersTheFolder()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        Choose(form, "Ramp");
+        fixture.PaintsAfterPendingEvents();
+        QDir(fixture.WorkFile("")).mkdir("pictures");
+        const QString png = fixture.WorkFile("pictures/plot.png");
+        {
+            SaveDialogAnswer answer(png);
+            Choose(form, "Save Plot As…");
+            QCOMPARE(answer.folderShown, QDir::currentPath());
+        }
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == OnScreen(form));
+
+        const QString svg = fixture.WorkFile("pictures/plot.svg");
+        {
+            SaveDialogAnswer answer(svg);
+            Choose(form, "Save Plot As…");
+            QCOMPARE(answer.folderShown, QFileInfo(png).absolutePath());
+        }
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("<circle"), 8);
+    }
+
+    void failedSaveShowsTheFileAndTheReason()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QString missing = fixture.WorkFile("no such folder/plot.png");
+        SaveDialogAnswer answer(missing);
+        const QString message = NextModalBoxText([&] { Choose(form, "Save Plot As…"); });
+        QVERIFY2(message.startsWith("Could not write " + missing + ": "), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(PlotMenuTest)
+#include "plot_menu_test.moc"
