@@ -16,4 +16,8 @@ public:
     void ShowFor(const QString& exportPath);
 
     QTextBrowser* Text;
+
+protected:
+    // Escape closes it, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 };
