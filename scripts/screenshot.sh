@@ -4,29 +4,35 @@
 # continuous curve. Only the window is grabbed, no desktop around it.
 # With -b, the basis window beside it instead: the ramp 0, 32, ... 224 rebuilt
 # from two coefficients, each window grabbed alone and the two set side by side.
+# With -e, exploring with the mouse instead (see photograph_exploring).
 #
-# Usage: screenshot.sh [-b] [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
+#   -e          the plot's menu over a dragged example
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
-#   OUTPUT.png  where the picture goes; docs/screenshot.png by default, or
-#               docs/basis-window.png with -b
+#   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
+#               docs/basis-window.png with -b, docs/explore.png with -e
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/xvfb_lib.sh"
 
 program=
 both=false
-while getopts bp: option; do
+explore=false
+while getopts bep: option; do
     case $option in
         b) both=true ;;
+        e) explore=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if $both; then
     output=${1:-$root/docs/basis-window.png}
+elif $explore; then
+    output=${1:-$root/docs/explore.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -74,10 +80,38 @@ photograph_both_windows() {
     convert main.png -size 16x1 xc:none basis.png -background none -gravity North +append "$output"
 }
 
+# The cosine of coefficient 2 chosen from the plot's menu, the fifth
+# sample's dot dragged up from it, and the menu open again with its
+# examples. The menus are windows of their own, so the screen is grabbed
+# around the main window, with room right of it for them.
+photograph_exploring() {
+    # Shift+F10 opens the menu; Down picks its first entry, Examples, and
+    # Right opens that on its first example. "Cosine k = 2" is the seventh.
+    xdotool key shift+F10
+    sleep 0.3
+    xdotool key Down Right
+    sleep 0.3
+    xdotool key Down Down Down Down Down Down Return
+    sleep 0.3
+    # The fifth dot stands in column 238; cosine 2 puts it at
+    # 128 + 100·cos(9π/8), 36, on row 112. Up to the +200 line, row 67.
+    x_drag_dot 238 112 100 85 67
+    # Near the top left, so that Examples opens whole to the right of the
+    # menu and over the plot rather than the fields.
+    xdotool mousemove --window "$WINDOW" 120 8 click 3
+    sleep 0.3
+    xdotool key Down Right
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    import -window root -crop "$((WIDTH + 80))x${HEIGHT}+${X}+${Y}" +repage "$output"
+}
+
 trap x_cleanup EXIT
 x_open_main_window "$program"
 if $both; then
     photograph_both_windows
+elif $explore; then
+    photograph_exploring
 else
     photograph_spike
 fi

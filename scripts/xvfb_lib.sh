@@ -125,6 +125,30 @@ x_open_another_main_window() {
     x_focus "$WINDOW"
 }
 
+# Drags with the left button in WINDOW from column x, row y down (or up)
+# through the rows given, one motion at a time, and releases on the last.
+x_drag_dot() {
+    local x=$1 y=$2 row
+    shift 2
+    xdotool mousemove --window "$WINDOW" "$x" "$y" mousedown 1
+    for row in "$@"; do
+        sleep 0.1
+        xdotool mousemove --window "$WINDOW" "$x" "$row"
+    done
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+# Waits for Print's text.txt in the current directory: it is written line by
+# line, so until it is complete or clearly stuck.
+x_wait_for_print() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        [[ -f text.txt && $(wc -l <text.txt) -ge 71 ]] && return 0
+        sleep 0.1
+    done
+}
+
 # Grabs a window into a PNG file. Nothing tells when a repaint is done, so it
 # grabs until two pictures in a row are the same.
 x_grab_settled() {

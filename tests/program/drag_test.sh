@@ -15,19 +15,10 @@ x_open_main_window "$program"
 # The plot fills the top 244 rows of the window as designed: the third dot
 # is centred in column 139 on the zero line, row 122; the +100 line is row
 # 94, whose middle whole number is 101.
-xdotool mousemove --window "$WINDOW" 139 122 mousedown 1
-for row in 115 105 94; do
-    sleep 0.1
-    xdotool mousemove --window "$WINDOW" 139 "$row"
-done
-sleep 0.1
-xdotool mouseup 1
+x_drag_dot 139 122 115 105 94
 xdotool key alt+p
 
-for ((tries = 0; tries < 100; tries++)); do
-    [[ -f text.txt && $(wc -l <text.txt) -ge 71 ]] && break
-    sleep 0.1
-done
+x_wait_for_print
 [[ -f text.txt ]] || x_fail "no text.txt in the working directory after the drag and Alt+P"
 line3=$(sed -n 3p text.txt)
 [[ $line3 == *$'\t0.200000\t101.000000\t2\r' ]] || x_fail "line 3 is $(printf %q "$line3")"

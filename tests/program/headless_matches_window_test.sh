@@ -40,10 +40,7 @@ for index in "${!states[@]}"; do
     # Printing first: Alt+P takes the focus, so the grab shows no focus
     # frame that a test of "Show All" would otherwise see.
     xdotool key alt+p
-    for ((tries = 0; tries < 100; tries++)); do
-        [[ -f text.txt && $(wc -l <text.txt) -ge 71 ]] && break
-        sleep 0.1
-    done
+    x_wait_for_print
     cmp -s text.txt "$expected.txt" || x_fail "Print of \"${state[*]}\" differs from --print"
 
     x_grab_settled "$WINDOW" window.png

@@ -23,11 +23,7 @@ done
 xdotool type 240
 xdotool key alt+p
 
-# The file is written line by line; wait until it is complete or clearly stuck.
-for ((tries = 0; tries < 100; tries++)); do
-    [[ -f text.txt && $(wc -l <text.txt) -ge 71 ]] && break
-    sleep 0.1
-done
+x_wait_for_print
 [[ -f text.txt ]] || x_fail "no text.txt in the working directory after Alt+P"
 
 size=$(stat -c %s text.txt)
