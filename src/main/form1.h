@@ -132,7 +132,9 @@ private:
     void TakeFieldText(platform::Edit& field);
     // Puts value into the field as its text and takes it over, as if typed.
     void EnterSample(std::size_t index, double value);
+    // All eight at once, recomputed and repainted once.
     void TakeSamples(const std::array<double, kBlockLength>& samples);
+    // New coefficients for the samples as they stand, and a repaint.
     void SamplesChanged();
     void ShowPlotHint(QPoint position);
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -65,17 +66,25 @@ void Choose(TForm1& form, const QString& text)
 // Answers the next file dialog with a file name, once it is up.
 class SaveDialogAnswer {
 public:
-    explicit SaveDialogAnswer(QString path) : path_(std::move(path))
+    // With asChosen the dialog's own checks of the name are skipped, as if
+    // it had taken the name as it stands.
+    enum class Check { AsTheSaveButton, AsChosen };
+    explicit SaveDialogAnswer(QString path, Check check = Check::AsTheSaveButton) : path_(std::move(path))
     {
         poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
+        QObject::connect(&poll_, &QTimer::timeout, [this, check] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             poll_.stop();
             folderShown = dialog->directory().absolutePath();
             dialog->selectFile(path_);
-            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+            // Through QDialog, where both are public.
+            auto* asDialog = static_cast<QDialog*>(dialog);
+            if (check == Check::AsChosen)
+                asDialog->done(QDialog::Accepted);
+            else
+                asDialog->accept(); // as the Save button does
         });
         poll_.start();
     }
@@ -105,6 +114,13 @@ class PlotMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The file dialog keeps its history in the user's settings; the
+        // tests' temporary folders belong in a test area of their own.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void eachExampleSetsAllSamplesAsTyping_data()
     {
         QTest::addColumn<QString>("entry");
@@ -245,10 +261,13 @@ private slots:
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
-        const QString missing = fixture.WorkFile("no such folder/plot.png");
-        SaveDialogAnswer answer(missing);
+        // A name longer than any file system takes, in a folder that is
+        // there, fails the same for root; the dialog itself would quietly
+        // refuse it, hence its checks are skipped.
+        const QString refused = fixture.WorkFile(QString(300, 'p') + ".png");
+        SaveDialogAnswer answer(refused, SaveDialogAnswer::Check::AsChosen);
         const QString message = NextModalBoxText([&] { Choose(form, "Save Plot As…"); });
-        QVERIFY2(message.startsWith("Could not write " + missing + ": "), qPrintable(message));
+        QVERIFY2(message.startsWith("Could not write " + refused + ": "), qPrintable(message));
     }
 };
 
