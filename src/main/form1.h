@@ -84,6 +84,7 @@ public:
     void RandomExampleClick(QObject* Sender);
     void CopyPlotClick(QObject* Sender);
     void SavePlotAsClick(QObject* Sender);
+    void BasisFunctionsClick(QObject* Sender);
     void HelpKeyPress(QObject* Sender);
 
     QMenu* PlotMenu = nullptr;

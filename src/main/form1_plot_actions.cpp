@@ -1,4 +1,5 @@
-// What the plot's menu does: start from an example, copy or save the picture.
+// What the plot's menu does: start from an example, copy or save the picture,
+// open the basis window.
 #include "form1.h"
 
 #include "example_signals.h"
@@ -80,4 +81,9 @@ void TForm1::SavePlotAsClick(QObject*)
     const QString path = dialog.selectedFiles().constFirst();
     plotFolder_ = QFileInfo(path).absolutePath();
     SavePlotPicture(path, PaintBox1->size(), CheckBox1->isChecked(), palette());
+}
+
+void TForm1::BasisFunctionsClick(QObject*)
+{
+    ShowBasisFunctions();
 }

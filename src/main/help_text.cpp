@@ -39,7 +39,7 @@ QString Actions()
                                                 "same with the mouse.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "Space on Show All"),
                   QT_TRANSLATE_NOOP("HelpText", "Switch between the line through eight points and the curve.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Alt+P, or Space on Print"),
+           Action(QT_TRANSLATE_NOOP("HelpText", "Alt+P, or Enter or Space on Print"),
                   QT_TRANSLATE_NOOP("HelpText", "Take over the number being typed, then write text.txt.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "Drag a dot"),
                   QT_TRANSLATE_NOOP("HelpText", "Press the left button on a sample's dot (the pointer changes over "
@@ -55,7 +55,8 @@ QString Actions()
                   QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Examples sets all eight samples at once: flat, "
                                                 "ramp, step, a single spike, alternating, the cosine of each "
                                                 "coefficient 1 to 7, or random ones. Copy Plot puts the picture on "
-                                                "the clipboard; Save Plot As… writes it as PNG or SVG.")) +
+                                                "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
+                                                "opens the window of F2.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F2"),
                   QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "

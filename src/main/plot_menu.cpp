@@ -43,10 +43,11 @@ void TForm1::BuildPlotMenu()
         action->setData(SamplesData(CosineSamples(k)));
         Bind(action, &QAction::triggered, &TForm1::ExampleClick);
     }
-    Bind(examples->addAction(tr("R&andom (0 to 255)")), &QAction::triggered, &TForm1::RandomExampleClick);
+    Bind(examples->addAction(tr("Ra&ndom (0 to 255)")), &QAction::triggered, &TForm1::RandomExampleClick);
 
     PlotMenu->addSeparator();
     Bind(PlotMenu->addAction(tr("&Copy Plot")), &QAction::triggered, &TForm1::CopyPlotClick);
     Bind(PlotMenu->addAction(tr("Save Plot &As…")), &QAction::triggered, &TForm1::SavePlotAsClick);
-    // The basis window's entry, "Basis Functions" (F2), goes here.
+    // F2 itself is the window's own shortcut; the menu only names it.
+    Bind(PlotMenu->addAction(tr("&Basis Functions") + "\tF2"), &QAction::triggered, &TForm1::BasisFunctionsClick);
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using platform::Edit;
@@ -255,6 +256,19 @@ private slots:
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("<circle"), 8);
+    }
+
+    void menuOpensTheBasisWindow()
+    {
+        FormFixture fixture;
+        Choose(fixture.form(), "Basis Functions\tF2");
+        const auto basisShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+                return window->isVisible() && window->windowTitle() == "Basis Functions";
+            });
+        };
+        QTRY_VERIFY(basisShown());
     }
 
     void failedSaveShowsTheFileAndTheReason()
