@@ -98,6 +98,11 @@ public:
     // lets a test make any one of them throw.
     static inline std::function<void(QObject* sender)> BeforeEachHandler;
 
+    // Asks where Save Plot As… writes, starting in folder; empty saves
+    // nothing. Unset, it is the file dialog; a test may answer instead, since
+    // the dialog's background listing of the folder races with any answer.
+    static inline std::function<QString(QWidget* parent, const QString& folder)> AskPlotFileName;
+
 signals:
     // Raised once, when every control exists with its designed properties.
     void Create();

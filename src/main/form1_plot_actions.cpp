@@ -28,6 +28,24 @@ SampleBlock SamplesOf(const QAction& action)
     return samples;
 }
 
+QString AskPlotFileNameInDialog(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, TForm1::tr("Save Plot As"), folder);
+    dialog.setObjectName("SavePlotDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString png = TForm1::tr("PNG image (*.png)");
+    const QString svg = TForm1::tr("SVG drawing (*.svg)");
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix("png");
+    dialog.selectFile(TForm1::tr("plot.png"));
+    // A name typed without a suffix gets the one of the chosen kind.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, svg](const QString& filter) { dialog.setDefaultSuffix(filter == svg ? "svg" : "png"); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 void TForm1::PaintBox1ContextPopup(QObject*, QPoint globalPosition)
@@ -65,20 +83,10 @@ void TForm1::CopyPlotClick(QObject*)
 
 void TForm1::SavePlotAsClick(QObject*)
 {
-    QFileDialog dialog(this, tr("Save Plot As"), plotFolder_.isEmpty() ? QDir::currentPath() : plotFolder_);
-    dialog.setObjectName("SavePlotDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString png = tr("PNG image (*.png)");
-    const QString svg = tr("SVG drawing (*.svg)");
-    dialog.setNameFilters({png, svg});
-    dialog.setDefaultSuffix("png");
-    dialog.selectFile(tr("plot.png"));
-    // A name typed without a suffix gets the one of the chosen kind.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, svg](const QString& filter) { dialog.setDefaultSuffix(filter == svg ? "svg" : "png"); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString folder = plotFolder_.isEmpty() ? QDir::currentPath() : plotFolder_;
+    const QString path = AskPlotFileName ? AskPlotFileName(this, folder) : AskPlotFileNameInDialog(this, folder);
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     plotFolder_ = QFileInfo(path).absolutePath();
     SavePlotPicture(path, PaintBox1->size(), CheckBox1->isChecked(), palette());
 }

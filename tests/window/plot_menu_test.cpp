@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -65,35 +66,22 @@ void Choose(TForm1& form, const QString& text)
 }
 
 // Answers the next file dialog with a file name, once it is up.
-class SaveDialogAnswer {
+// Answers Save Plot As… with path for as long as it lives, and keeps the
+// folder it was asked in.
+class SaveAnswer {
 public:
-    // With asChosen the dialog's own checks of the name are skipped, as if
-    // it had taken the name as it stands.
-    enum class Check { AsTheSaveButton, AsChosen };
-    explicit SaveDialogAnswer(QString path, Check check = Check::AsTheSaveButton) : path_(std::move(path))
+    explicit SaveAnswer(QString path)
     {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this, check] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll_.stop();
-            folderShown = dialog->directory().absolutePath();
-            dialog->selectFile(path_);
-            // Through QDialog, where both are public.
-            auto* asDialog = static_cast<QDialog*>(dialog);
-            if (check == Check::AsChosen)
-                asDialog->done(QDialog::Accepted);
-            else
-                asDialog->accept(); // as the Save button does
-        });
-        poll_.start();
+        TForm1::AskPlotFileName = [this, path = std::move(path)](QWidget*, const QString& folder) {
+            folderShown = folder;
+            return path;
+        };
     }
-    QString folderShown;
+    ~SaveAnswer() { TForm1::AskPlotFileName = nullptr; }
+    SaveAnswer(const SaveAnswer&) = delete;
+    SaveAnswer& operator=(const SaveAnswer&) = delete;
 
-private:
-    QString path_;
-    QTimer poll_;
+    QString folderShown;
 };
 
 std::array<double, kBlockLength> FieldNumbers(const TForm1& form)
@@ -239,7 +227,7 @@ private slots:
         QDir(fixture.WorkFile("")).mkdir("pictures");
         const QString png = fixture.WorkFile("pictures/plot.png");
         {
-            SaveDialogAnswer answer(png);
+            SaveAnswer answer(png);
             Choose(form, "Save Plot As…");
             QCOMPARE(answer.folderShown, QDir::currentPath());
         }
@@ -247,7 +235,7 @@ private slots:
 
         const QString svg = fixture.WorkFile("pictures/plot.svg");
         {
-            SaveDialogAnswer answer(svg);
+            SaveAnswer answer(svg);
             Choose(form, "Save Plot As…");
             QCOMPARE(answer.folderShown, QFileInfo(png).absolutePath());
         }
@@ -271,15 +259,37 @@ private slots:
         QTRY_VERIFY(basisShown());
     }
 
+    void saveAsOpensTheFileDialogAndCancelSavesNothing()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QString folderShown;
+        QString nameSuggested;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                folderShown = dialog->directory().absolutePath();
+                nameSuggested = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        poll.start();
+        Choose(form, "Save Plot As…");
+        QCOMPARE(folderShown, QDir::currentPath());
+        QCOMPARE(QFileInfo(nameSuggested).fileName(), QString("plot.png"));
+        QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
+    }
+
     void failedSaveShowsTheFileAndTheReason()
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
         // A name longer than any file system takes, in a folder that is
-        // there, fails the same for root; the dialog itself would quietly
-        // refuse it, hence its checks are skipped.
+        // there, fails the same for root.
         const QString refused = fixture.WorkFile(QString(300, 'p') + ".png");
-        SaveDialogAnswer answer(refused, SaveDialogAnswer::Check::AsChosen);
+        SaveAnswer answer(refused);
         const QString message = NextModalBoxText([&] { Choose(form, "Save Plot As…"); });
         QVERIFY2(message.startsWith("Could not write " + refused + ": "), qPrintable(message));
     }
