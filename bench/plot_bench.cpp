@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -18,10 +19,12 @@ void PaintPlot(benchmark::State& state)
     DiscardCaptions captions;
     ComputeDCT(captions);
     QImage image(427, 244, QImage::Format_ARGB32_Premultiplied);
+    // Light grey behind, so the palette's derived text colour, and the ink, is black.
+    const QPalette light(Qt::lightGray, Qt::lightGray);
     for (auto _ : state) {
         image.fill(Qt::lightGray);
         QPainter painter(&image);
-        platform::QPainterCanvas canvas(painter, image.rect(), Qt::black);
+        platform::QPainterCanvas canvas(painter, image.rect(), light);
         DrawPlot(canvas, image.width(), image.height(), showAll);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -16,7 +16,7 @@ void PaintPlot(QPainter& painter, QSize size, bool showAll, const QPalette& pale
 {
     const QRect area(QPoint(0, 0), size);
     painter.fillRect(area, palette.color(QPalette::Window));
-    platform::QPainterCanvas canvas(painter, area, platform::PlotInk(palette));
+    platform::QPainterCanvas canvas(painter, area, palette);
     DrawPlot(canvas, size.width(), size.height(), showAll);
 }
 

@@ -28,7 +28,7 @@ Canvas& PaintBox::GetCanvas() const
 void PaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPainterCanvas canvas(painter, rect(), PlotInk(palette()), PlotGreyInk(palette()));
+    QPainterCanvas canvas(painter, rect(), palette());
     canvas_ = &canvas;
     struct Forget {
         Canvas*& canvas;

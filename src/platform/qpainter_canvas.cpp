@@ -31,13 +31,6 @@ ClipPoint ToClipPoint(QPoint point)
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
-// Keeps a box edge within reach of the area, so a far-off box is filled as
-// far as it shows without huge coordinates.
-int Pinned(int value, int low, int high)
-{
-    return std::clamp(value, low, high);
-}
-
 } // namespace
 
 // The text colour on the window colour, as every label of the window is
@@ -56,8 +49,9 @@ QColor PlotGreyInk(const QPalette& palette)
     return QColor((ink.red() + window.red()) / 2, (ink.green() + window.green()) / 2, (ink.blue() + window.blue()) / 2);
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QColor ink, QColor greyInk)
-    : painter_(painter), ink_(ink), greyInk_(greyInk), bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
+QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)
+    : painter_(painter), ink_(PlotInk(palette)), greyInk_(PlotGreyInk(palette)),
+      bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
       brush_(painter.brush())
 {
     pen_.setWidth(1);
@@ -131,11 +125,13 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void QPainterCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    // The area's far edges are inclusive, the box's exclusive.
-    const int left = Pinned(std::min(x1, x2), bounds_.left, bounds_.right + 1);
-    const int right = Pinned(std::max(x1, x2), bounds_.left, bounds_.right + 1);
-    const int top = Pinned(std::min(y1, y2), bounds_.top, bounds_.bottom + 1);
-    const int bottom = Pinned(std::max(y1, y2), bounds_.top, bounds_.bottom + 1);
+    // Each edge is kept within reach of the area, so a far-off box is filled
+    // as far as it shows without huge coordinates. The area's far edges are
+    // inclusive, the box's exclusive.
+    const int left = std::clamp(std::min(x1, x2), bounds_.left, bounds_.right + 1);
+    const int right = std::clamp(std::max(x1, x2), bounds_.left, bounds_.right + 1);
+    const int top = std::clamp(std::min(y1, y2), bounds_.top, bounds_.bottom + 1);
+    const int bottom = std::clamp(std::max(y1, y2), bounds_.top, bounds_.bottom + 1);
     if (left < right && top < bottom)
         painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
 }

@@ -22,8 +22,8 @@ class QPainterCanvas : public Canvas {
 public:
     // bounds is the area that can show anything; drawing far outside it is
     // cut down before it reaches the painter. The plot's black is drawn in
-    // ink, its grey in greyInk.
-    QPainterCanvas(QPainter& painter, QRect bounds, QColor ink, QColor greyInk = Qt::gray);
+    // palette's PlotInk, its grey in PlotGreyInk.
+    QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette);
 
     void SetPenStyle(PenStyle style) override;
     void SetPenColor(Color color) override;
