@@ -5,21 +5,18 @@
 #include "coefficient_bars.h"
 #include "grey_strip.h"
 #include "paint_box.h"
-#include "reconstruction_figures_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 using platform::PaintBox;
 
 namespace {
 
-constexpr int kGap = 8; // between the two windows, and between the parts here
+constexpr int kGap = 8; // between the parts
 
 using Drawing = std::function<void(Canvas&, int width, int height)>;
 
@@ -91,35 +88,11 @@ BasisWindow::BasisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(Bars, 2);
     layout->addLayout(strips);
     layout->addWidget(Figures);
-
-    Refresh();
 }
 
-void BasisWindow::Refresh()
+void BasisWindow::Refresh(const QString& figures)
 {
-    Figures->setText(ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures()));
+    Figures->setText(figures);
     for (PaintBox* part : {Rows, Bars, SampleStrip, RebuiltStrip})
         part->Invalidate();
-}
-
-void BasisWindow::PlaceBeside(const QWidget& window)
-{
-    const QRect beside = window.frameGeometry();
-    const QSize size = frameGeometry().size();
-    const QPoint right(beside.right() + 1 + kGap, beside.top());
-    const QPoint left(beside.left() - kGap - size.width(), beside.top());
-    const QScreen* screen = window.screen();
-    if (!screen) {
-        move(right);
-        return;
-    }
-    // To the right where it fits, else to the left, else as far right as
-    // the screen allows, over the main window.
-    const QRect room = screen->availableGeometry();
-    QPoint place = right;
-    if (!room.contains(QRect(right, size)) && room.contains(QRect(left, size)))
-        place = left;
-    place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
-    move(place);
 }

@@ -1,6 +1,7 @@
 // The second window: what each coefficient contributes, the coefficients as
 // bars, samples and rebuilt signal as grey pixels, and what the chosen count
-// keeps. It only shows the model's state; Refresh after every change.
+// keeps. It only shows the model's state; Refresh after every change, with
+// the figures' text as the count field shows it.
 #pragma once
 
 #include <QWidget>
@@ -17,9 +18,7 @@ class BasisWindow : public QWidget {
 public:
     explicit BasisWindow(QWidget* parent = nullptr);
 
-    void Refresh();
-    // Beside the given window, or as near it as the screen allows.
-    void PlaceBeside(const QWidget& window);
+    void Refresh(const QString& figures);
 
     platform::PaintBox* Rows;
     platform::PaintBox* Bars;

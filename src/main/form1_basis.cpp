@@ -6,29 +6,36 @@
 #include "basis_window.h"
 #include "edit.h"
 #include "reconstruction_figures_text.h"
+#include "screen_placement.h"
+
+namespace {
+
+QString FiguresText()
+{
+    return ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures());
+}
+
+} // namespace
 
 void TForm1::ShowBasisFunctions()
 {
     if (!basisWindow_) {
         basisWindow_ = new BasisWindow(this);
-        connect(this, &TForm1::PlotInvalidated, basisWindow_, &BasisWindow::Refresh);
-        basisWindow_->PlaceBeside(*this);
+        basisWindow_->Refresh(FiguresText());
+        platform::PlaceBeside(*basisWindow_, *this);
     }
     basisWindow_->show();
     basisWindow_->raise();
     basisWindow_->activateWindow();
 }
 
-void TForm1::BasisShortcutActivated(QObject*)
-{
-    ShowBasisFunctions();
-}
-
 void TForm1::FormPlotInvalidated(QObject*)
 {
-    const QString figures = ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures());
+    const QString figures = FiguresText();
     Edit1->setToolTip(figures);
     Edit1->setAccessibleDescription(CountKeysHint() + '\n' + figures);
+    if (basisWindow_)
+        basisWindow_->Refresh(figures);
 }
 
 QString TForm1::CountKeysHint()

@@ -1,19 +1,16 @@
 #include "help_window.h"
 
 #include "help_text.h"
+#include "screen_placement.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 560;
-constexpr int kGap = 8;
 
 } // namespace
 
@@ -28,24 +25,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
-    PlaceBeside(*owner);
-}
-
-void HelpWindow::PlaceBeside(const QWidget& owner)
-{
-    // Right of the main window where the screen has room, so the plot it
+    // Beside the main window where the screen has room, so the plot it
     // explains stays in view; a window manager may still place it otherwise.
-    const QRect owned = owner.frameGeometry();
-    QRect place(owned.topRight() + QPoint(kGap, 0), size());
-    if (const QScreen* screen = owner.screen()) {
-        const QRect room = screen->availableGeometry();
-        if (place.right() > room.right())
-            place.moveRight(room.right());
-        if (place.bottom() > room.bottom())
-            place.moveBottom(room.bottom());
-        place.moveTopLeft(QPoint(std::max(place.left(), room.left()), std::max(place.top(), room.top())));
-    }
-    move(place.topLeft());
+    platform::PlaceBeside(*this, *owner);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)

@@ -17,9 +17,6 @@ public:
 
     QTextBrowser* Text;
 
-private:
-    void PlaceBeside(const QWidget& owner);
-
 protected:
     // Escape closes it, as it does a dialog.
     void keyPressEvent(QKeyEvent* event) override;

@@ -30,4 +30,22 @@ void MoveOntoScreen(QWidget& window)
     window.move(moved.left, moved.top);
 }
 
+void PlaceBeside(QWidget& window, const QWidget& owner)
+{
+    constexpr int gap = 8;
+    const QRect beside = owner.frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    const QRect right(QPoint(beside.right() + 1 + gap, beside.top()), size);
+    const QRect left(QPoint(beside.left() - gap - size.width(), beside.top()), size);
+    const QScreen* screen = owner.screen();
+    if (!screen) {
+        window.move(right.topLeft());
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect chosen = !room.contains(right) && room.contains(left) ? left : right;
+    const Box moved = MovedInto(ToBox(chosen), ToBox(room));
+    window.move(moved.left, moved.top);
+}
+
 } // namespace platform

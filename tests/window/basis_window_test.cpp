@@ -7,6 +7,7 @@
 #include "paint_box.h"
 #include "qpainter_canvas.h"
 #include "reconstruction_figures_text.h"
+#include "screen_placement.h"
 #include "up_down.h"
 
 #include <QAccessible>
@@ -198,7 +199,7 @@ private slots:
         QWidget window;
         window.setGeometry(main);
         BasisWindow basis;
-        basis.PlaceBeside(window);
+        platform::PlaceBeside(basis, window);
         QCOMPARE(basis.pos(), expected);
     }
 
