@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QShortcut>
 
 using platform::Edit;
 using platform::Label;
@@ -41,7 +40,6 @@ void TForm1::BindEvents()
     for (Edit* field : SampleFields())
         Bind(field, &Edit::Exit, &TForm1::Data1Exit);
     Bind(PrintButton, &QPushButton::clicked, &TForm1::PrintButtonClick);
-    Bind(BasisShortcut, &QShortcut::activated, &TForm1::BasisShortcutActivated);
     Bind(this, &TForm1::PlotInvalidated, &TForm1::FormPlotInvalidated);
     BindExploreEvents();
 }

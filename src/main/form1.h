@@ -19,7 +19,6 @@ class QCheckBox;
 class QFrame;
 class QMenu;
 class QPushButton;
-class QShortcut;
 
 namespace platform {
 class Edit;
@@ -58,7 +57,6 @@ public:
     platform::Label* DCT6;
     platform::Label* DCT7;
     QPushButton* PrintButton;
-    QShortcut* BasisShortcut;
 
     void PaintBox1Paint(QObject* Sender);
     void FormCreate(QObject* Sender);
@@ -66,11 +64,14 @@ public:
     void Edit1Change(QObject* Sender);
     void Data1Exit(QObject* Sender);
     void PrintButtonClick(QObject* Sender);
-    void BasisShortcutActivated(QObject* Sender);
     void FormPlotInvalidated(QObject* Sender);
 
     // Opens the basis window beside this one, or brings it back to the front.
     void ShowBasisFunctions();
+
+    // All eight samples at once, each put into its field and taken over as
+    // if typed, then recomputed and repainted once.
+    void TakeSamples(const std::array<double, kBlockLength>& samples);
 
     // Exploring the plot: dragging dots, reading values, the plot's menu, help.
     void PaintBox1MouseDown(QObject* Sender, QPoint position, Qt::MouseButton button);
@@ -138,8 +139,6 @@ private:
     void TakeFieldText(platform::Edit& field);
     // Puts value into the field as its text and takes it over, as if typed.
     void EnterSample(std::size_t index, double value);
-    // All eight at once, recomputed and repainted once.
-    void TakeSamples(const std::array<double, kBlockLength>& samples);
     // New coefficients for the samples as they stand, and a repaint.
     void SamplesChanged();
     void ShowPlotHint(QPoint position);

@@ -1,5 +1,5 @@
 // The bindings of what goes beyond typing: the mouse on the plot, the plot's
-// menu and the help window, with the keys that reach them.
+// menu, the basis and help windows, with the keys that reach them.
 #include "form1.h"
 
 #include "help_window.h"
@@ -30,6 +30,7 @@ void TForm1::BindExploreEvents()
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         Bind(WindowKey(this, key), &QShortcut::activated, &TForm1::MenuKeyPress);
     Bind(WindowKey(this, QKeySequence(Qt::Key_F1)), &QShortcut::activated, &TForm1::HelpKeyPress);
+    Bind(WindowKey(this, QKeySequence(Qt::Key_F2)), &QShortcut::activated, &TForm1::BasisFunctionsClick);
 }
 
 void TForm1::HelpKeyPress(QObject*)

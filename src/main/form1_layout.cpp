@@ -14,7 +14,6 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +168,4 @@ void TForm1::BuildControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     CheckBox1->setFocus();
-
-    BasisShortcut = new QShortcut(QKeySequence(Qt::Key_F2), this);
 }

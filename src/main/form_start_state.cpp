@@ -2,21 +2,19 @@
 
 #include "edit.h"
 #include "form1.h"
-#include "number_text.h"
 #include "up_down.h"
 
 #include <QCheckBox>
 
+#include <algorithm>
+#include <array>
+
 void ApplyStartState(const StartState& start, TForm1& form)
 {
     if (start.samples) {
-        for (std::size_t k = 0; k < kBlockLength; ++k) {
-            platform::Edit* field = form.SampleFields()[k];
-            // The plain decimal form the window itself writes back.
-            field->SetText(SampleToText((*start.samples)[k]));
-            field->SetModified(true);
-            form.Data1Exit(field);
-        }
+        std::array<double, kBlockLength> samples{};
+        std::copy(start.samples->begin(), start.samples->end(), samples.begin());
+        form.TakeSamples(samples);
     }
     if (start.count) {
         // Before the window is shown the up-down only stores its position;

@@ -48,6 +48,6 @@ void TForm1::BuildPlotMenu()
     PlotMenu->addSeparator();
     Bind(PlotMenu->addAction(tr("&Copy Plot")), &QAction::triggered, &TForm1::CopyPlotClick);
     Bind(PlotMenu->addAction(tr("Save Plot &As…")), &QAction::triggered, &TForm1::SavePlotAsClick);
-    // F2 itself is the window's own shortcut; the menu only names it.
+    // F2 is the window's own shortcut to the same handler; the menu only names it.
     Bind(PlotMenu->addAction(tr("&Basis Functions") + "\tF2"), &QAction::triggered, &TForm1::BasisFunctionsClick);
 }
