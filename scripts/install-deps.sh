@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils libx11-dev imagemagick
+    xvfb xauth xdotool x11-utils libx11-dev imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
     locales e2fsprogs mount
     dbus-daemon at-spi2-core python3-pyatspi

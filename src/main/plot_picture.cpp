@@ -3,10 +3,10 @@
 #include "export.h"
 #include "plot.h"
 #include "qpainter_canvas.h"
+#include "svg_canvas.h"
 
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -30,18 +30,29 @@ bool IsSvgName(const QString& path)
     return path.endsWith(".svg", Qt::CaseInsensitive);
 }
 
+SvgColour ToSvgColour(const QColor& colour)
+{
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
 void WriteSvg(QSaveFile& file, QSize size, bool showAll, const QPalette& palette)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle("Discrete Cosine Transform");
-    QPainter painter(&svg);
-    PaintPlot(painter, size, showAll, palette);
+    const QByteArray svg = PlotSvg(size, showAll, palette);
+    if (file.write(svg) != svg.size())
+        ThrowCouldNotWrite(file.fileName(), file.errorString());
 }
 
 } // namespace
+
+QByteArray PlotSvg(QSize size, bool showAll, const QPalette& palette)
+{
+    // The colours PaintPlot paints with, so that both pictures agree.
+    const SvgColours colours{ToSvgColour(platform::PlotInk(palette)), ToSvgColour(platform::PlotGreyInk(palette)),
+                             ToSvgColour(palette.color(QPalette::Window))};
+    SvgCanvas canvas(size.width(), size.height(), colours, "Discrete Cosine Transform");
+    DrawPlot(canvas, size.width(), size.height(), showAll);
+    return QByteArray::fromStdString(canvas.Document());
+}
 
 QImage PlotImage(QSize size, bool showAll, const QPalette& palette)
 {

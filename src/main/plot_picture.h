@@ -2,6 +2,7 @@
 // the command line.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPalette>
 #include <QSize>
@@ -11,6 +12,10 @@
 // paint box under palette. For the window's default light look pass
 // QApplication::style()->standardPalette().
 QImage PlotImage(QSize size, bool showAll, const QPalette& palette);
+
+// The plot at size as an SVG document, the same shapes in the same colours as
+// PlotImage, placed so that a renderer lights the same pixels.
+QByteArray PlotSvg(QSize size, bool showAll, const QPalette& palette);
 
 // Writes the plot to path as SVG when its name ends in ".svg" (any case), as
 // PNG otherwise. The file is replaced whole or not at all: a failure leaves

@@ -63,7 +63,7 @@ private slots:
         // Eight dots; three sides, eleven grid lines, the zero line and the
         // curve's seventy segments.
         QCOMPARE(text.count("<circle"), 8);
-        QCOMPARE(text.count("<polyline"), 85);
+        QCOMPARE(text.count("<line "), 85);
     }
 
     void failedSaveNamesTheFileAndLeavesWhatWasThere()
