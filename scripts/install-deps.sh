@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
+    qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
