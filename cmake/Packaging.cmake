@@ -25,8 +25,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The long description; CPack puts the summary above it as the first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Type eight whole-number samples and see their eight orthonormal DCT-II
 coefficients. A plot shows the samples and the signal rebuilt from only the
-first N coefficients, as points or as a continuous curve, and Print writes
-that rebuilt signal to a tab-separated text file.")
+first N coefficients, as points or as a continuous curve. A sample's dot can
+be dragged with the mouse, and a tooltip reads the plot under the pointer.
+The plot's menu sets example signals (flat, ramp, step, spike, alternating,
+the cosine of each coefficient, random) and copies the plot or saves it as a
+PNG or SVG picture.
+F2 opens a window of the eight weighted basis functions, the coefficients as
+bars, the samples and the rebuilt signal as grey pixels, and the energy kept
+and the errors for the chosen count; F1 opens the help. Print writes the
+rebuilt signal to a tab-separated text file, and the command line writes it,
+the coefficients and pictures of the plot without opening any window.")
 # The dependencies come from the libraries the binary links, so they follow
 # whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
