@@ -9,11 +9,11 @@
 #include "paint_box.h"
 #include "plot.h"
 #include "up_down.h"
+#include "window_icon.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -107,7 +107,7 @@ void TForm1::BuildControls()
     platform::InstallAccessibleRoles();
     setObjectName("Form1");
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(":/icons/io.github.dct_teacher.svg"));
+    setWindowIcon(WindowIcon());
     setFont(FormFont());
     move(500, 139);
     resize(427, 420);

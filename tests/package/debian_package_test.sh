@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch
 # root as dpkg would lay it out, and starts the unpacked program: its
-# dependencies must have been found from the binary, its menu entry, icon,
+# dependencies must have been found from the binary, its menu entry, icons,
 # metainfo, manual page, copyright and changelog must sit where Debian and
 # desktops look for them under one id, and the program must run, with and
 # without its window. The package is left in OUTPUT-DIR for lintian.
@@ -43,6 +43,9 @@ for file in \
     usr/bin/dct-teacher \
     "usr/share/applications/$id.desktop" \
     "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "usr/share/icons/hicolor/16x16/apps/$id.png" \
+    "usr/share/icons/hicolor/48x48/apps/$id.png" \
+    "usr/share/icons/hicolor/256x256/apps/$id.png" \
     "usr/share/metainfo/$id.metainfo.xml" \
     usr/share/man/man1/dct-teacher.1.gz \
     usr/share/doc/dct-teacher/copyright \

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up of the program against its floor, on a private Xvfb: the time from
+# exec to the first mapped window, the resident memory and the processor
+# time used by then, for the
+# program and for bare_window, taken in turns so that both meet the same
+# machine load, after one start of each to warm the caches. Prints the
+# medians and the program's ratios to the floor.
+#
+# Usage: startup_bench.sh X-START-TIMER PROGRAM BARE-WINDOW [RUNS]   (RUNS: 21)
+set -euo pipefail
+timer=$(realpath "$1")
+program=$(realpath "$2")
+bare=$(realpath "$3")
+runs=${4:-21}
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_lib.sh"
+
+trap x_cleanup EXIT
+xvfb_start
+x_temp_dir work
+mkdir -m 700 "$work/runtime"
+cd "$work"
+
+# As x_start_program runs them: Qt's X platform at a scale of 1.
+start() {
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$timer" "$@"
+}
+
+start "Discrete Cosine Transform" "$program" >/dev/null
+start "Bare Qt Window" "$bare" >/dev/null
+for ((run = 0; run < runs; run++)); do
+    start "Discrete Cosine Transform" "$program" >>program.txt
+    start "Bare Qt Window" "$bare" >>bare.txt
+done
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+program_ms=$(cut -d' ' -f1 program.txt | median)
+bare_ms=$(cut -d' ' -f1 bare.txt | median)
+program_kb=$(cut -d' ' -f2 program.txt | median)
+bare_kb=$(cut -d' ' -f2 bare.txt | median)
+program_cpu=$(cut -d' ' -f3 program.txt | median)
+bare_cpu=$(cut -d' ' -f3 bare.txt | median)
+echo "exec to mapped window, median of $runs: program $program_ms ms, bare window $bare_ms ms," \
+    "ratio $(awk -v a="$program_ms" -v b="$bare_ms" 'BEGIN { printf "%.3f", a / b }')"
+echo "resident memory then, median of $runs: program $program_kb kB, bare window $bare_kb kB," \
+    "ratio $(awk -v a="$program_kb" -v b="$bare_kb" 'BEGIN { printf "%.3f", a / b }')"
+echo "processor time by then, median of $runs: program $program_cpu ms, bare window $bare_cpu ms," \
+    "ratio $(awk -v a="$program_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.3f", a / b }')"
