@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr const char* kDotPattern = "1 2";
 constexpr const char* kFontFamily = "Liberation Sans, Arial, sans-serif";
 constexpr int kFontSize = 12;
 
+// A side of at least one pixel, and small enough that the area with its
+// slack, and one past it, still fit in int.
+int Side(int extent)
+{
+    return std::clamp(extent, 1, std::numeric_limits<int>::max() - 2 * kSlack);
+}
+
 std::string Attribute(const char* name, const std::string& value)
 {
     return std::string(" ") + name + "=\"" + value + "\"";
@@ -33,11 +41,11 @@ std::string Attribute(const char* name, double value)
 
 SvgCanvas::SvgCanvas(int width, int height, const SvgColours& colours, const std::string& title)
     : colours_(colours),
-      bounds_{-kSlack, -kSlack, std::max(width, 1) - 1 + kSlack, std::max(height, 1) - 1 + kSlack},
+      bounds_{-kSlack, -kSlack, Side(width) - 1 + kSlack, Side(height) - 1 + kSlack},
       pen_(colours.ink), brush_(colours.ink)
 {
-    const std::string w = std::to_string(std::max(width, 1));
-    const std::string h = std::to_string(std::max(height, 1));
+    const std::string w = SvgNumber(Side(width));
+    const std::string h = SvgNumber(Side(height));
     // crispEdges: every shape lights whole pixels, as the painter's unsmoothed
     // lines and dots do, instead of greying the pixels along its edges.
     head_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -20,8 +20,8 @@ struct SvgColours {
 
 class SvgCanvas : public Canvas {
 public:
-    // A picture of width by height pixels, both at least 1, titled title.
-    // Drawing far outside it is cut down, as on the screen.
+    // A picture of width by height pixels, titled title; a side below 1 is
+    // taken as 1. Drawing far outside it is cut down, as on the screen.
     SvgCanvas(int width, int height, const SvgColours& colours, const std::string& title);
 
     void SetPenStyle(PenStyle style) override;

@@ -249,6 +249,24 @@ TEST(SvgCanvasTest, FarOffDrawingIsCutDownToThePicture)
     }
 }
 
+// The sizes a caller might pass that leave no room for the slack around them.
+TEST(SvgCanvasTest, ExtremeSizesGiveAPictureAndDrawingWithinInt)
+{
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    for (const int side : {kHigh, 0, kLow}) {
+        SvgCanvas canvas(side, side, kColours, "");
+        canvas.FillRect(kLow, kLow, kHigh, kHigh);
+        canvas.MoveTo(kLow, kLow);
+        canvas.LineTo(kHigh, kHigh);
+        canvas.Ellipse(kHigh - 10, kHigh - 10, kHigh, kHigh);
+        const std::string document = canvas.Document();
+        EXPECT_EQ(Elements(document, "rect").size(), 2u) << side;
+        EXPECT_EQ(Elements(document, "line").size(), 1u) << side;
+    }
+    EXPECT_NE(SvgCanvas(0, -5, kColours, "").Document().find(" width=\"1\" height=\"1\""), std::string::npos);
+}
+
 TEST(SvgCanvasTest, CutLinesKeepTheirCourseInPlainNumbersUnderAnyLocale)
 {
     const ScopedLocale comma(kCommaDecimalLocaleName);
