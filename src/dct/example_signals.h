@@ -6,7 +6,6 @@
 #include <array>
 #include <random>
 
-using SampleBlock = std::array<double, kBlockLength>;
 
 enum class ExampleShape {
     Flat,        // all 128: nothing but coefficient 0, and that is 0

@@ -2,10 +2,10 @@
 
 #include "export.h"
 
-std::string ExportMessage(const std::string& path)
+std::string ExportMessage(const DctModel& model, const std::string& path)
 {
     try {
-        ExportRebuiltSignal(path);
+        ExportRebuiltSignal(model, path);
         return {};
     } catch (const ExportError& error) {
         return error.what();

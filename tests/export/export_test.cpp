@@ -21,11 +21,11 @@ using Fields = std::vector<std::string>;
 
 class Export : public ::testing::Test {
 protected:
-    FreshModel model_;
+    DctModel model_;
 
-    static void Load(const std::array<double, kBlockLength>& samples, int count) { LoadSamples(samples, count); }
+    void Load(const SampleBlock& samples, int count) { model_ = ModelOf(samples, count); }
 
-    static std::string Written() { return RebuiltSignalText(); }
+    std::string Written() const { return RebuiltSignalText(model_); }
 
     // The file cut at CR LF into lines, and each line at TAB into fields.
     static std::vector<Fields> Parse(const std::string& text)
@@ -146,9 +146,9 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     const ScopedCurrentDir inside(dir.path());
     WriteWholeFile("text.txt", std::string(5000, 'x'));
     Load(kRising, 8);
-    ExportRebuiltSignal();
+    ExportRebuiltSignal(model_);
     const std::string first = ReadWholeFile("text.txt");
-    ExportRebuiltSignal();
+    ExportRebuiltSignal(model_);
     const std::string second = ReadWholeFile("text.txt");
     struct stat info {};
     stat("text.txt", &info);
@@ -158,10 +158,10 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     EXPECT_TRUE(S_ISREG(info.st_mode));
 }
 
-// What exporting to path reports, acting as an ordinary user.
-std::string ExportFailure(const std::string& path)
+// What exporting the start model to path reports, acting as an ordinary user.
+std::string ExportFailure(const std::string& path, const DctModel& model = {})
 {
-    return RunUnprivileged([&] { return ExportMessage(path); });
+    return RunUnprivileged([&] { return ExportMessage(model, path); });
 }
 
 TEST_F(Export, ReadOnlyFileIsReportedAndKeepsItsContent)
@@ -193,7 +193,7 @@ TEST_F(Export, SuccessReportsNothing)
 {
     ScratchDir dir;
     Load(kRising, 8);
-    EXPECT_EQ(ExportFailure(dir.File("text.txt")), "");
+    EXPECT_EQ(ExportFailure(dir.File("text.txt"), model_), "");
     EXPECT_EQ(ReadWholeFile(dir.File("text.txt")).size(), 1595u);
 }
 

@@ -31,11 +31,14 @@ namespace fs = std::filesystem;
 
 const std::string kEarlier = "earlier\r\n";
 
+DctModel RisingModel()
+{
+    return ModelOf({100, 120, 140, 160, 180, 200, 220, 240});
+}
+
 class Replace : public ::testing::Test {
 protected:
-    void SetUp() override { LoadSamples({100, 120, 140, 160, 180, 200, 220, 240}); }
-
-    FreshModel model_;
+    const DctModel model_ = RisingModel();
     ScratchDir dir_;
     const std::string file_ = dir_.File("text.txt");
 };
@@ -62,7 +65,7 @@ std::string ExportUnderFileSizeLimit(const std::string& path, rlim_t bytes)
     return RunInChild([&] {
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return ExportMessage(path);
+        return ExportMessage(RisingModel(), path);
     });
 }
 
@@ -73,7 +76,7 @@ TEST_F(Replace, FullFileSystemKeepsTheEarlierFileOrLeavesNone)
         if (!full.Available())
             GTEST_SKIP() << "no loop mount here; the file-size limit below shows the same fault";
         const std::string path = full.Root() + "/text.txt";
-        EXPECT_EQ(RunInChild([&] { return ExportMessage(path); }),
+        EXPECT_EQ(RunInChild([&] { return ExportMessage(model_, path); }),
                   "Could not write " + path + ": No space left on device");
         if (withEarlier) {
             EXPECT_EQ(ReadWholeFile(path), kEarlier);
@@ -102,8 +105,8 @@ TEST_F(Replace, ReplacementIsANewFileWithTheOldPermissions)
         WriteWholeFile(file_, kEarlier);
         chmod(file_.c_str(), mode);
         const ino_t before = Status(file_).st_ino;
-        EXPECT_EQ(ExportMessage(file_), "") << std::oct << mode;
-        EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText());
+        EXPECT_EQ(ExportMessage(model_, file_), "") << std::oct << mode;
+        EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText(model_));
         EXPECT_EQ(Status(file_).st_mode & 07777, mode);
         // A new inode: the content arrived whole, never over the old bytes.
         EXPECT_NE(Status(file_).st_ino, before);
@@ -117,7 +120,7 @@ TEST_F(Replace, NewFileFollowsTheUmask)
     for (const mode_t mask : {022u, 077u, 002u}) {
         const std::string mode = RunInChild([&] {
             umask(mask);
-            const std::string message = ExportMessage(file_);
+            const std::string message = ExportMessage(model_, file_);
             return message.empty() ? std::to_string(Status(file_).st_mode & 07777) : message;
         });
         EXPECT_EQ(mode, std::to_string(0666u & ~mask));
@@ -146,10 +149,10 @@ TEST_F(Replace, SymbolicLinksStayAndTheirTargetsReceiveTheText)
             chmod(target.c_str(), 0640);
         }
         fs::create_symlink(c.linkTo, file_);
-        EXPECT_EQ(ExportMessage(file_), "");
+        EXPECT_EQ(ExportMessage(model_, file_), "");
         EXPECT_TRUE(fs::is_symlink(file_));
         EXPECT_EQ(fs::read_symlink(file_), c.linkTo);
-        EXPECT_EQ(ReadWholeFile(target), RebuiltSignalText());
+        EXPECT_EQ(ReadWholeFile(target), RebuiltSignalText(model_));
         if (c.targetExists) {
             EXPECT_EQ(Status(target).st_mode & 07777, 0640u);
         }
@@ -164,14 +167,14 @@ TEST_F(Replace, ChainOfLinksLeadsToTheLastTarget)
     WriteWholeFile(dir_.File("real.txt"), kEarlier);
     fs::create_symlink("middle.txt", file_);
     fs::create_symlink("real.txt", dir_.File("middle.txt"));
-    EXPECT_EQ(ExportMessage(file_), "");
-    EXPECT_EQ(ReadWholeFile(dir_.File("real.txt")), RebuiltSignalText());
+    EXPECT_EQ(ExportMessage(model_, file_), "");
+    EXPECT_EQ(ReadWholeFile(dir_.File("real.txt")), RebuiltSignalText(model_));
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_TRUE(fs::is_symlink(dir_.File("middle.txt")));
 
     fs::remove(dir_.File("real.txt"));
     fs::create_symlink("text.txt", dir_.File("real.txt"));
-    EXPECT_EQ(ExportMessage(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
+    EXPECT_EQ(ExportMessage(model_, file_), "Could not write " + file_ + ": Too many levels of symbolic links");
 }
 
 TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
@@ -179,29 +182,29 @@ TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     WriteWholeFile(file_, kEarlier);
     chmod(file_.c_str(), 0666);
     chmod(dir_.path().c_str(), 0555);
-    EXPECT_EQ(RunUnprivileged([&] { return ExportMessage(file_); }), "");
-    EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText());
+    EXPECT_EQ(RunUnprivileged([&] { return ExportMessage(model_, file_); }), "");
+    EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText(model_));
     EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
     chmod(dir_.path().c_str(), 0777);
 }
 
 TEST_F(Replace, DevicesAreWrittenAndStayDevices)
 {
-    EXPECT_EQ(ExportMessage("/dev/null"), "");
+    EXPECT_EQ(ExportMessage(model_, "/dev/null"), "");
     EXPECT_TRUE(S_ISCHR(Status("/dev/null").st_mode));
     fs::create_symlink("/dev/null", file_);
-    EXPECT_EQ(ExportMessage(file_), "");
+    EXPECT_EQ(ExportMessage(model_, file_), "");
     EXPECT_EQ(fs::read_symlink(file_), "/dev/null");
     EXPECT_TRUE(S_ISCHR(Status("/dev/null").st_mode));
 
-    EXPECT_EQ(ExportMessage("/dev/full"), "Could not write /dev/full: No space left on device");
+    EXPECT_EQ(ExportMessage(model_, "/dev/full"), "Could not write /dev/full: No space left on device");
     EXPECT_TRUE(S_ISCHR(Status("/dev/full").st_mode));
 }
 
 TEST_F(Replace, PipeWithoutAReaderIsReportedAtOnce)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
-    EXPECT_EQ(RunInChild([&] { return ExportMessage(file_); }),
+    EXPECT_EQ(RunInChild([&] { return ExportMessage(model_, file_); }),
               "Could not write " + file_ + ": No program is reading from the pipe");
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
@@ -211,13 +214,13 @@ TEST_F(Replace, PipeReaderGetsTheWholeText)
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
     const int reader = open(file_.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(ExportMessage(file_), "");
+    EXPECT_EQ(ExportMessage(model_, file_), "");
     std::string received;
     std::array<char, 4096> buffer;
     for (ssize_t n; (n = read(reader, buffer.data(), buffer.size())) > 0;)
         received.append(buffer.data(), static_cast<std::size_t>(n));
     close(reader);
-    EXPECT_EQ(received, RebuiltSignalText());
+    EXPECT_EQ(received, RebuiltSignalText(model_));
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
 
@@ -236,7 +239,7 @@ std::string ExportToStuckPipe(const std::string& fifo, bool readerLeaves)
             if (readerLeaves)
                 close(reader);
         });
-        std::string message = ExportMessage(fifo);
+        std::string message = ExportMessage(RisingModel(), fifo);
         leaving.join();
         return message;
     });
@@ -272,7 +275,7 @@ TEST_F(Replace, ReasonIsEnglishLikeTheRestOfTheSentence)
     const ScopedLocale german(kCommaDecimalLocaleName);
     if (!german.ok() || std::string(strerror(EISDIR)) == "Is a directory")
         GTEST_SKIP() << "no German system messages here";
-    EXPECT_EQ(ExportMessage(file_), "Could not write " + file_ + ": Is a directory");
+    EXPECT_EQ(ExportMessage(model_, file_), "Could not write " + file_ + ": Is a directory");
 }
 
 } // namespace
