@@ -7,4 +7,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The program alone: no tests, so nothing that only they need.
 cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
-exec "$root/build/program/src/main/dct-teacher" "$@"
+exec "$root/build/program/src/app/dct-teacher" "$@"

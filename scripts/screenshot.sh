@@ -41,7 +41,7 @@ if [[ -z $program ]]; then
     "$root/scripts/install-deps.sh"
     cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
-    program=$root/build/program/src/main/dct-teacher
+    program=$root/build/program/src/app/dct-teacher
 fi
 program=$(realpath "$program")
 output=$(realpath -m "$output")

@@ -1,4 +1,4 @@
-#include "basis.h"
+#include "dct/basis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // How much of the signal a model's first CoefficientCount coefficients keep.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "dct.h"
+#include "dct/dct.h"
 
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The classic signals a lesson starts from, each a full set of eight samples.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <random>

@@ -1,9 +1,9 @@
-#include "export.h"
+#include "export/export.h"
 
-#include "curve_positions.h"
-#include "dct.h"
-#include "file_replace.h"
-#include "number_text.h"
+#include "dct/curve_positions.h"
+#include "dct/dct.h"
+#include "export/file_replace.h"
+#include "dct/number_text.h"
 
 namespace {
 

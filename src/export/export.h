@@ -2,8 +2,8 @@
 // the eight samples, as tab-separated text with CR LF line ends.
 #pragma once
 
-#include "dct.h"
-#include "write_error.h"
+#include "dct/dct.h"
+#include "export/write_error.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "file_replace.h"
+#include "export/file_replace.h"
 
-#include "descriptor_write.h"
-#include "link_target.h"
-#include "unique_fd.h"
-#include "write_error.h"
+#include "export/descriptor_write.h"
+#include "export/link_target.h"
+#include "export/unique_fd.h"
+#include "export/write_error.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

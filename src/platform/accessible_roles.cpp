@@ -1,8 +1,8 @@
-#include "accessible_roles.h"
+#include "platform/accessible_roles.h"
 
-#include "edit.h"
-#include "paint_box.h"
-#include "up_down.h"
+#include "platform/edit.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "handler_call.h"
-#include "screen_placement.h"
+#include "platform/handler_call.h"
+#include "platform/screen_placement.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "handler_call.h"
+#include "platform/handler_call.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "qpainter_canvas.h"
+#include "platform/qpainter_canvas.h"
 
-#include "contrast.h"
+#include "desktop/contrast.h"
 
 #include <QFontMetrics>
 #include <QLineF>

@@ -1,6 +1,6 @@
-#include "screen_placement.h"
+#include "platform/screen_placement.h"
 
-#include "placement.h"
+#include "desktop/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // The weighted basis values and the figures of a count, against the model's
 // own rebuilt signal and against a formulation of their own.
-#include "basis.h"
+#include "dct/basis.h"
 #include "model_state.h"
 
 #include <gtest/gtest.h>

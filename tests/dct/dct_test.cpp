@@ -1,7 +1,7 @@
 #include "captions_recorder.h"
-#include "dct.h"
+#include "dct/dct.h"
 #include "model_state.h"
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <gtest/gtest.h>
 

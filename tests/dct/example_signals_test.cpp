@@ -1,7 +1,7 @@
 // The example signals: their samples, and that each shows in the
 // coefficients what it is there to show.
 #include "captions_recorder.h"
-#include "example_signals.h"
+#include "dct/example_signals.h"
 #include "model_state.h"
 
 #include <gtest/gtest.h>

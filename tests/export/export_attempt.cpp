@@ -1,6 +1,6 @@
 #include "export_attempt.h"
 
-#include "export.h"
+#include "export/export.h"
 
 std::string ExportMessage(const DctModel& model, const std::string& path)
 {

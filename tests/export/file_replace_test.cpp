@@ -2,9 +2,9 @@
 // for byte, no temporary file is left behind, and the program lives.
 #include "child_process.h"
 #include "comma_decimals.h"
-#include "dct.h"
-#include "descriptor_write.h"
-#include "export.h"
+#include "dct/dct.h"
+#include "export/descriptor_write.h"
+#include "export/export.h"
 #include "export_attempt.h"
 #include "full_file_system.h"
 #include "model_state.h"

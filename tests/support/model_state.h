@@ -1,7 +1,7 @@
 #pragma once
 
 #include "captions_recorder.h"
-#include "dct.h"
+#include "dct/dct.h"
 
 // A model as the window would leave it after these samples and this count:
 // the coefficients computed from the samples.

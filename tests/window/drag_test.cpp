@@ -1,11 +1,11 @@
 // Dragging a dot on the real window: the sample is taken as typing takes it,
 // Escape puts it back, and typing elsewhere is left as it was.
 #include "captions_recorder.h"
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "label.h"
-#include "paint_box.h"
-#include "plot_geometry.h"
+#include "platform/label.h"
+#include "platform/paint_box.h"
+#include "plot/plot_geometry.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -26,7 +26,7 @@ PlotGeometry Geometry(const TForm1& form)
 QPoint DotOf(const TForm1& form, int index)
 {
     const PlotGeometry plot = Geometry(form);
-    return {plot.Column(index), plot.Row(Samples[static_cast<std::size_t>(index)])};
+    return {plot.Column(index), plot.Row(form.Model.Samples[static_cast<std::size_t>(index)])};
 }
 
 // Typing into field that is not yet taken over.
@@ -64,17 +64,13 @@ std::array<std::string, kBlockLength> Captions(const TForm1& form)
     return captions;
 }
 
-// The captions ComputeDCT gives for samples, worked out beside the window;
-// the model is left as it was.
-std::array<std::string, kBlockLength> CaptionsOf(const std::array<double, kBlockLength>& samples)
+// The captions ComputeDCT gives for samples, worked out beside the window.
+std::array<std::string, kBlockLength> CaptionsOf(const SampleBlock& samples)
 {
-    const auto kept = Samples;
-    Samples = samples;
+    DctModel model;
+    model.Samples = samples;
     CaptionsRecorder recorder;
-    ComputeDCT(recorder);
-    Samples = kept;
-    CaptionsRecorder restored;
-    ComputeDCT(restored);
+    ComputeDCT(model, recorder);
     return recorder.captions;
 }
 
@@ -109,13 +105,13 @@ private slots:
         PressDot(form, 2);
         QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
         MoveTo(form, x, 150);
-        QVERIFY(Samples[2] < 0);
-        QCOMPARE(form.Data3->text(), QString::number(Samples[2]));
+        QVERIFY(form.Model.Samples[2] < 0);
+        QCOMPARE(form.Data3->text(), QString::number(form.Model.Samples[2]));
         QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
         MoveTo(form, x, 94);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 94));
 
-        QCOMPARE(Samples[2], 101.0);
+        QCOMPARE(form.Model.Samples[2], 101.0);
         QCOMPARE(form.Data3->text(), QString("101"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), CaptionsOf({0, 0, 101, 0, 0, 0, 0, 0}));
@@ -135,9 +131,9 @@ private slots:
         QTRY_COMPARE(form.PaintBox1->height(), 524);
         DragDot(form, 7, -300);
         const PlotGeometry plot = Geometry(form);
-        QCOMPARE(plot.Row(Samples[7]), -300);
-        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(Samples[7]));
-        QVERIFY(Samples[7] > 300);
+        QCOMPARE(plot.Row(form.Model.Samples[7]), -300);
+        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(form.Model.Samples[7]));
+        QVERIFY(form.Model.Samples[7] > 300);
     }
 
     void escapeMidDragPutsTheSampleBack()
@@ -150,12 +146,12 @@ private slots:
         const QPoint dot = DotOf(form, 2);
         PressDot(form, 2);
         MoveTo(form, dot.x(), 60);
-        QVERIFY(Samples[2] != 50.0);
+        QVERIFY(form.Model.Samples[2] != 50.0);
         fixture.PaintsAfterPendingEvents();
 
         // Escape goes to the window, as a key does, with the focus elsewhere.
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-        QCOMPARE(Samples[2], 50.0);
+        QCOMPARE(form.Model.Samples[2], 50.0);
         QCOMPARE(form.Data3->text(), QString("50"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), before);
@@ -163,7 +159,7 @@ private slots:
         // The rest of that drag moves nothing.
         MoveTo(form, dot.x(), 20);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(dot.x(), 20));
-        QCOMPARE(Samples[2], 50.0);
+        QCOMPARE(form.Model.Samples[2], 50.0);
         QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
         // And the keyboard is the fields' again.
         QVERIFY(form.Data4->hasFocus());
@@ -177,14 +173,14 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 4, 67); // the +200 line
-        QVERIFY(Samples[4] > 190.0 && Samples[4] < 210.0);
-        QCOMPARE(form.Data5->text(), QString::number(Samples[4]));
+        QVERIFY(form.Model.Samples[4] > 190.0 && form.Model.Samples[4] < 210.0);
+        QCOMPARE(form.Data5->text(), QString::number(form.Model.Samples[4]));
         QVERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(Samples[1], 55.0);
+        QCOMPARE(form.Model.Samples[1], 55.0);
     }
 
     void draggingTheDotOfUnfinishedTypingReplacesIt()
@@ -193,8 +189,8 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 1, 176); // the -200 line
-        QVERIFY(Samples[1] < -190.0 && Samples[1] > -210.0);
-        QCOMPARE(form.Data2->text(), QString::number(Samples[1]));
+        QVERIFY(form.Model.Samples[1] < -190.0 && form.Model.Samples[1] > -210.0);
+        QCOMPARE(form.Data2->text(), QString::number(form.Model.Samples[1]));
         QVERIFY(!form.Data2->Modified());
         QVERIFY(form.Data2->hasFocus());
         // Leaving the field now has nothing left to take over.
@@ -209,7 +205,7 @@ private slots:
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QCOMPARE(form.Data3->text(), QString("9"));
         QVERIFY(form.Data3->Modified());
-        QCOMPARE(Samples[2], 0.0);
+        QCOMPARE(form.Model.Samples[2], 0.0);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(DotOf(form, 2).x(), 40));
     }
 
@@ -219,13 +215,13 @@ private slots:
         TForm1& form = fixture.form();
         const QPoint nearDot = DotOf(form, 5) + QPoint(2, 6);
         QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, nearDot);
-        QCOMPARE(Samples[5], 0.0);
+        QCOMPARE(form.Model.Samples[5], 0.0);
         QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
         // Between the dots a press and a move grab nothing.
         QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
         MoveTo(form, 64, 40);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
-        QCOMPARE(Samples, (std::array<double, kBlockLength>{}));
+        QCOMPARE(form.Model.Samples, (std::array<double, kBlockLength>{}));
         QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
     }
 
@@ -251,7 +247,7 @@ private slots:
         // Column 154 is position 2.3; the rebuilt value there as the file has it.
         const QString hint = ToolTipAt(form, QPoint(154, 200));
         QVERIFY2(hint.startsWith("x = 2.3 rebuilt "), qPrintable(hint));
-        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(2.3) * 1e4) / 1e4);
+        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(form.Model, 2.3) * 1e4) / 1e4);
         // Left of position 0 there is nothing to read.
         ToolTipAt(form, QPoint(10, 100));
         QTRY_VERIFY(!QToolTip::isVisible());

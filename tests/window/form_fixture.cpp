@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "paint_box.h"
+#include "platform/paint_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,6 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
 FormFixture::FormFixture() : previousDir_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
-    ResetDctState();
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     form_->show();
@@ -42,7 +41,6 @@ FormFixture::~FormFixture()
     counter_.reset();
     form_.reset();
     Form1 = nullptr;
-    ResetDctState();
     QDir::setCurrent(previousDir_);
 }
 

@@ -1,0 +1,73 @@
+#include "picture/plot_picture.h"
+
+#include "export/file_replace.h"
+#include "platform/qpainter_canvas.h"
+#include "plot/plot.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <stdexcept>
+
+namespace {
+
+// What the window shows where the plot is: the paint box draws no background
+// of its own, so the window's colour shows through.
+void PaintPlot(QPainter& painter, QSize size, const DctModel& model, bool showAll, const QPalette& palette)
+{
+    const QRect area(QPoint(0, 0), size);
+    painter.fillRect(area, palette.color(QPalette::Window));
+    platform::QPainterCanvas canvas(painter, area, palette);
+    DrawPlot(canvas, size.width(), size.height(), model, showAll);
+}
+
+std::string SvgBytes(QSize size, const DctModel& model, bool showAll, const QPalette& palette)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle("Discrete Cosine Transform");
+        QPainter painter(&svg);
+        PaintPlot(painter, size, model, showAll, palette);
+    }
+    return buffer.data().toStdString();
+}
+
+std::string PngBytes(QSize size, const DctModel& model, bool showAll, const QPalette& palette)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    // Encoding into memory fails only when memory does.
+    if (!PlotImage(size, model, showAll, palette).save(&buffer, "PNG"))
+        throw std::runtime_error("the plot could not be encoded as PNG");
+    return buffer.data().toStdString();
+}
+
+} // namespace
+
+QImage PlotImage(QSize size, const DctModel& model, bool showAll, const QPalette& palette)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPlot(painter, size, model, showAll, palette);
+    return image;
+}
+
+std::string PlotPictureBytes(PictureFormat format, QSize size, const DctModel& model, bool showAll,
+                             const QPalette& palette)
+{
+    return format == PictureFormat::Svg ? SvgBytes(size, model, showAll, palette)
+                                        : PngBytes(size, model, showAll, palette);
+}
+
+void SavePlotPicture(const std::string& path, QSize size, const DctModel& model, bool showAll,
+                     const QPalette& palette)
+{
+    const PictureFormat format = PlotFormatOf(path).value_or(PictureFormat::Png);
+    ReplaceFileContent(path, PlotPictureBytes(format, size, model, showAll, palette));
+}
