@@ -15,7 +15,7 @@
 #               docs/basis-window.png with -b, docs/explore.png with -e
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/xvfb_lib.sh"
+source "$root/scripts/lib/xvfb.sh"
 
 program=
 both=false

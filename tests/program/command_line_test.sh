@@ -128,11 +128,18 @@ expect_no_stdout
 expect_no_stderr
 [[ $(file -b plot.png) == "PNG image data, 427 x 244,"* ]] || fail "plot.png is: $(file -b plot.png)"
 
-run --samples $ramp --plot wide.png --size 854x488 --plot small.svg --size 100x80
+# One --size for every picture, wherever it stands; suffixes in any case.
+run --samples $ramp --plot wide.PNG --size 854x488 --plot small.Svg
 expect_status 0
-expect_files small.svg wide.png
-[[ $(file -b wide.png) == "PNG image data, 100 x 80,"* ]] || fail "the last --size counts; wide.png is: $(file -b wide.png)"
-grep -q '<svg' small.svg || fail "small.svg is no SVG picture"
+expect_files small.Svg wide.PNG
+[[ $(file -b wide.PNG) == "PNG image data, 854 x 488,"* ]] || fail "wide.PNG is: $(file -b wide.PNG)"
+grep -q '<svg' small.Svg || fail "small.Svg is no SVG picture"
+
+# "-" is standard output for the picture as for the text.
+run --samples $ramp --plot -
+expect_status 0
+expect_files
+[[ $(file -b out) == "PNG image data, 427 x 244,"* ]] || fail "--plot - wrote: $(file -b out)"
 
 # Qt's own options are taken as Qt's, with one dash or two.
 run -platform offscreen --style Fusion --coefficients
@@ -179,6 +186,15 @@ stray                                   |'stray'
 --size 427                              |--size;'427'
 --size 427x244x1                        |--size;'427x244x1'
 --size ' 427x244'                       |--size;' 427x244'
+--samples bad --samples 1,2,3,4,5,6,7,8 |--samples;more than once
+--samples 1,2,3,4,5,6,7,8 --samples 1,2,3,4,5,6,7,8|--samples;more than once
+--count 2 --count 3                     |--count;more than once
+--size 10x10 --size 20x20               |--size;more than once
+--show-all --show-all                   |--show-all;more than once
+--plot p.jpg                            |--plot;'p.jpg';.png;.svg
+--plot picture                          |--plot;'picture';.png;.svg
+--plot .png                             |--plot;'.png'
+--show-all=yes                          |--show-all=yes
 CASES
 
 # --- Outputs that cannot be written: status 1, nothing half-written ---------
@@ -220,13 +236,18 @@ run --print missing/text.txt --print later.txt
 expect_status 1
 expect_files
 
-for args in "--print -" "--coefficients"; do
-    case_name="$args into a full standard output"
-    status=0
-    env -u DISPLAY "$program" $args >/dev/full 2>"$scratch/err" || status=$?
-    expect_status 1
-    grep -qF "Could not write" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
-done
+# A full device of our own, never the machine's /dev/full.
+if mknod "$scratch/full" c 1 7 2>/dev/null; then
+    for args in "--print -" "--coefficients" "--plot -"; do
+        case_name="$args into a full standard output"
+        status=0
+        env -u DISPLAY "$program" $args >"$scratch/full" 2>"$scratch/err" || status=$?
+        expect_status 1
+        grep -qF "Could not write" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
+    done
+else
+    echo "SKIP: a full standard output needs a device node of our own, which only root may make"
+fi
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

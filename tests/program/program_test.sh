@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 close_window=$(realpath "$2")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 trap x_cleanup EXIT
 x_open_main_window "$program"

@@ -211,7 +211,7 @@ private slots:
         QVERIFY(window);
         QStringList names;
         CollectNames(QAccessible::queryAccessibleInterface(window), names);
-        for (const char* name : {"Basis Functions", "Weighted basis functions", "Coefficient bars", "form.Model.Samples as grey levels",
+        for (const char* name : {"Basis Functions", "Weighted basis functions", "Coefficient bars", "Samples as grey levels",
                                  "Rebuilt signal as grey levels", "Figures"})
             QVERIFY2(names.contains(name), name);
     }

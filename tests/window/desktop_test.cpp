@@ -46,7 +46,7 @@ QPalette Scheme(QColor window, QColor text)
     return palette;
 }
 
-// form.Model.Samples with a dot far from the zero line, a curve across the grid.
+// Samples with a dot far from the zero line, a curve across the grid.
 void ShowSpike(TForm1& form)
 {
     form.Data1->setFocus();

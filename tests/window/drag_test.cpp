@@ -103,11 +103,11 @@ private slots:
         // nearest the middle of that row is 101.
         const int x = DotOf(form, 2).x();
         PressDot(form, 2);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         MoveTo(form, x, 150);
         QVERIFY(form.Model.Samples[2] < 0);
         QCOMPARE(form.Data3->text(), QString::number(form.Model.Samples[2]));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         MoveTo(form, x, 94);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 94));
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), CaptionsOf({0, 0, 101, 0, 0, 0, 0, 0}));
         QCOMPARE(DotOf(form, 2).y(), 94);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         QVERIFY(form.CheckBox1->hasFocus());
 
         QTest::mouseClick(form.PrintButton, Qt::LeftButton);
@@ -155,12 +155,12 @@ private slots:
         QCOMPARE(form.Data3->text(), QString("50"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), before);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         // The rest of that drag moves nothing.
         MoveTo(form, dot.x(), 20);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(dot.x(), 20));
         QCOMPARE(form.Model.Samples[2], 50.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         // And the keyboard is the fields' again.
         QVERIFY(form.Data4->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
@@ -196,7 +196,7 @@ private slots:
         // Leaving the field now has nothing left to take over.
         fixture.PaintsAfterPendingEvents();
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
 
         // Escape gives the typing back, unfinished as it was.
         TypeUnfinished(form.Data3, "9");
@@ -216,13 +216,13 @@ private slots:
         const QPoint nearDot = DotOf(form, 5) + QPoint(2, 6);
         QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, nearDot);
         QCOMPARE(form.Model.Samples[5], 0.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         // Between the dots a press and a move grab nothing.
         QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
         MoveTo(form, 64, 40);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
         QCOMPARE(form.Model.Samples, (std::array<double, kBlockLength>{}));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 
     void pointerShowsWhereADotCanBeGrabbed()
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
         MoveTo(form, 200, 60);
         QCOMPARE(form.PaintBox1->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 
     void toolTipReadsThePlot()
@@ -251,7 +251,7 @@ private slots:
         // Left of position 0 there is nothing to read.
         ToolTipAt(form, QPoint(10, 100));
         QTRY_VERIFY(!QToolTip::isVisible());
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 };
 

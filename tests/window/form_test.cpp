@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QContextMenuEvent>
 #include <QTest>
@@ -61,6 +62,17 @@ HandlerProbe ThrowOnceFor(std::function<bool(QObject*)> chosen)
         }
     };
 }
+
+// Asks for the keyboard back once a box has gone. On Wayland only the
+// compositor gives it, when it chooses: false there when it did not, and a
+// case that needs it skips. Elsewhere the cases' own checks tell.
+bool TookTheKeyboardBack(TForm1& form)
+{
+    form.activateWindow();
+    return QTest::qWaitFor([&] { return HasKeyboard(form); }, 5000) || QGuiApplication::platformName() != "wayland";
+}
+
+constexpr const char* kNoKeyboardBack = "on Wayland only the compositor gives the keyboard back after a box";
 
 QByteArray ReadFile(const QString& path)
 {
@@ -130,7 +142,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
         QCOMPARE(found.value("Count and print")->object(), form.Panel1);
         QCOMPARE(found.value("Count and print")->role(), QAccessible::Pane);
-        QCOMPARE(found.value("form.Model.Samples and coefficients")->object(), form.Panel2);
+        QCOMPARE(found.value("Samples and coefficients")->object(), form.Panel2);
         QCOMPARE(found.value("Show All")->role(), QAccessible::CheckBox);
         QCOMPARE(found.value("Print")->role(), QAccessible::Button);
         QVERIFY(!found.value("Plot")->text(QAccessible::Description).isEmpty());
@@ -143,13 +155,13 @@ private slots:
         TabInto(form, form.Data3);
         QCOMPARE(form.Data3->selectedText(), QString("0")); // typing replaces the text
         QTest::keyClicks(form.Data3, "200");
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         QTest::keyClick(form.Data3, Qt::Key_Tab);
         QCOMPARE(form.Model.Samples[2], 200.0);
         QCOMPARE(form.Data3->text(), QString("200"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(form.DCT0->Caption(), std::string("-291.3280"));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
     }
 
     void leavingAnUnchangedFieldDoesNothing()
@@ -162,7 +174,7 @@ private slots:
         // Through Data2 untouched and on.
         QTest::keyClick(form.Data2, Qt::Key_Tab);
         QCOMPARE(form.focusWidget(), form.Data3);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         QCOMPARE(form.Data2->text(), QString("0"));
     }
 
@@ -209,7 +221,7 @@ private slots:
             QCOMPARE(form.Data4->text(), QString("16"));
             QCOMPARE(form.Model.Samples[3], 16.0);
             QCOMPARE(Captions(form), captions);
-            QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+            QVERIFY(fixture.Painted(1));
         }
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -243,7 +255,7 @@ private slots:
         QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
         QCOMPARE(form.Model.Samples[1], 0.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 
     void anotherWindowDoesNotEndTheTyping()
@@ -257,8 +269,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QCOMPARE(form.Model.Samples[1], 0.0);
         QVERIFY(form.Data2->Modified());
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         QVERIFY(form.Data2->hasFocus());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
         QCOMPARE(form.Model.Samples[1], 55.0);
@@ -289,7 +301,7 @@ private slots:
         QTest::keyClick(form.Edit1, Qt::Key_Down);
         QCOMPARE(form.Edit1->text(), QString("7"));
         QCOMPARE(form.Model.CoefficientCount, 7);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
 
         for (int i = 0; i < 10; ++i)
             QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
@@ -302,7 +314,7 @@ private slots:
         fixture.PaintsAfterPendingEvents();
         QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
         QCOMPARE(form.Model.CoefficientCount, 8);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
 
         // Typing cannot change the count.
         QTest::keyClicks(form.Edit1, "3");
@@ -354,8 +366,8 @@ private slots:
         form.BeforeEachHandler = ThrowOnceFor([sender = sender](QObject* s) { return s == sender; });
 
         QCOMPARE(NextModalBoxText(raise), QString("thrown by the test"));
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
         QCOMPARE(form.Model.Samples[0], 9.0);
@@ -382,8 +394,9 @@ private slots:
         std::filesystem::create_directory(fixture.WorkFile("text.txt").toStdString());
         const QString message = NextModalBoxText([&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); });
         QCOMPARE(message, "Could not write " + QDir::current().absoluteFilePath("text.txt") + ": Is a directory");
-        form.activateWindow(); // the window manager's part once the box is gone
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // The window manager's part once the box is gone.
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
         QCOMPARE(form.Model.Samples[0], 9.0);
@@ -411,7 +424,7 @@ private slots:
         QCOMPARE(form.Panel1->geometry(), QRect(0, 559, 700, 41));
         QCOMPARE(form.Data5->geometry(), field);
         QCOMPARE(form.PrintButton->geometry(), button);
-        QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
+        QVERIFY(fixture.Painted(1));
     }
 
     void ordinaryCoefficientsShowWhole()

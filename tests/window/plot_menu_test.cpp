@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(FieldNumbers(form), expected);
         for (Edit* field : form.SampleFields())
             QVERIFY(!field->Modified());
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         QVERIFY(form.CheckBox1->isChecked());
         QCOMPARE(form.Model.CoefficientCount, 3);
         QVERIFY(form.Data6->hasFocus());

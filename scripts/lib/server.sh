@@ -1,5 +1,5 @@
 # Waiting for a display server started in the background, bounded. Sourced
-# by xvfb_lib.sh and weston_lib.sh.
+# by xvfb.sh and weston.sh.
 
 # Calls READY (a command with its arguments) until it succeeds, for at most
 # 20 s and only while process PID runs; shows the server's LOG when it ends

@@ -2,11 +2,11 @@
 # Sourced (not run); callers call weston_cleanup from their EXIT trap. Every
 # wait here is bounded.
 
-source "$(dirname "${BASH_SOURCE[0]}")/server_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 
 WESTON_PID=
 WESTON_RUNTIME=
-# Only the shell that started the compositor may stop it (see xvfb_lib.sh).
+# Only the shell that started the compositor may stop it (see xvfb.sh).
 WESTON_OWNER=$BASHPID
 
 # Starts weston in a runtime directory of its own and exports XDG_RUNTIME_DIR,
@@ -14,7 +14,7 @@ WESTON_OWNER=$BASHPID
 # afterwards are native Wayland clients and nothing reaches the caller's
 # desktop. The backend is headless unless one is given: the headless backend
 # has no seat, so no window there ever gets the keyboard focus; weston's X11
-# backend, on a private X server started before (xvfb_lib.sh), has one.
+# backend, on a private X server started before (xvfb.sh), has one.
 weston_start() {
     local backend=${1:-headless-backend.so}
     WESTON_RUNTIME=$(mktemp -d)

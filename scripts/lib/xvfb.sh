@@ -6,7 +6,7 @@
 # Every wait here is bounded: a program that never shows its window or never
 # exits must fail the caller, not hang it.
 
-source "$(dirname "${BASH_SOURCE[0]}")/server_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 
 XVFB_PID=
 APP_PID=
