@@ -1,8 +1,8 @@
-#include "comparison_text.h"
+#include "dct/comparison_text.h"
 
-#include "dft.h"
-#include "energy_compaction.h"
-#include "number_text.h"
+#include "dct/dft.h"
+#include "dct/energy_compaction.h"
+#include "dct/number_text.h"
 
 #include <cstddef>
 #include <optional>

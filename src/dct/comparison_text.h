@@ -2,7 +2,7 @@
 // same whatever the user's regional settings, lines ending in "\n".
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <string>
 

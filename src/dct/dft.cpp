@@ -1,4 +1,4 @@
-#include "dft.h"
+#include "dct/dft.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // JPEG chose the cosine.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <complex>

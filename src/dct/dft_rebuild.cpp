@@ -1,6 +1,6 @@
-#include "dft_rebuild.h"
+#include "dct/dft_rebuild.h"
 
-#include "energy_compaction.h"
+#include "dct/energy_compaction.h"
 
 #include <algorithm>
 #include <cmath>

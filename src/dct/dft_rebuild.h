@@ -2,9 +2,9 @@
 // can hold, to set beside the DCT rebuilt from its first N coefficients.
 #pragma once
 
-#include "basis.h"
-#include "dct.h"
-#include "dft.h"
+#include "dct/basis.h"
+#include "dct/dct.h"
+#include "dct/dft.h"
 
 // The DFT's highest frequency (0..4) that N real numbers keep, every lower
 // one kept with it: X_0 and X_4 take one real number each, X_1..X_3 two (the

@@ -1,7 +1,7 @@
-#include "energy_compaction.h"
+#include "dct/energy_compaction.h"
 
-#include "basis.h"
-#include "dft_rebuild.h"
+#include "dct/basis.h"
+#include "dct/dft_rebuild.h"
 
 #include <cstddef>
 

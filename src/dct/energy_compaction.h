@@ -2,8 +2,8 @@
 // the DCT's first N coefficients against the DFT's lowest frequencies.
 #pragma once
 
-#include "dct.h"
-#include "dft.h"
+#include "dct/dct.h"
+#include "dct/dft.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "signal_extension.h"
+#include "dct/signal_extension.h"
 
 #include <cstddef>
 

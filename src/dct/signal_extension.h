@@ -2,7 +2,7 @@
 // positions -8..15, the row itself in the middle (entries 8..15).
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 

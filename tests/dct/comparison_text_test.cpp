@@ -1,5 +1,5 @@
 // The worksheet texts as the command line prints them.
-#include "comparison_text.h"
+#include "dct/comparison_text.h"
 #include "comma_decimals.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Which frequencies N real numbers keep, and the row the DFT rebuilds from
 // them, against the samples and against a trigonometric sum of its own.
-#include "dft_rebuild.h"
+#include "dct/dft_rebuild.h"
 #include "dft_reference.h"
-#include "example_signals.h"
+#include "dct/example_signals.h"
 
 #include <gtest/gtest.h>
 

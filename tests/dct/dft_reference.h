@@ -2,7 +2,7 @@
 // sine of every angle: none of the exact table, none of the program's order.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <cmath>

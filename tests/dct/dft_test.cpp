@@ -1,8 +1,8 @@
 // The DFT against a direct long-double sum, Parseval's identity for both
 // transforms, and the exact zeros the table of eighth turns guarantees.
-#include "dft.h"
+#include "dct/dft.h"
 #include "dft_reference.h"
-#include "example_signals.h"
+#include "dct/example_signals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shares of energy each transform keeps with N real numbers.
-#include "energy_compaction.h"
+#include "dct/energy_compaction.h"
 #include "dft_reference.h"
-#include "example_signals.h"
+#include "dct/example_signals.h"
 
 #include <gtest/gtest.h>
 
