@@ -15,7 +15,9 @@ double AsSample(double value)
         return 0.0;
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    return std::clamp(std::round(value), lowest, highest);
+    const double sample = std::clamp(std::round(value), lowest, highest);
+    // -0.25 rounds to -0, which a sample text would show as "-0".
+    return sample == 0.0 ? 0.0 : sample;
 }
 
 } // namespace
