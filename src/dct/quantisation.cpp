@@ -1,6 +1,6 @@
-#include "quantisation.h"
+#include "dct/quantisation.h"
 
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // the levels times their steps.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <optional>

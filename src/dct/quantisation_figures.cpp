@@ -1,6 +1,6 @@
-#include "quantisation_figures.h"
+#include "dct/quantisation_figures.h"
 
-#include "basis.h"
+#include "dct/basis.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // How far the row rebuilt from quantised coefficients lands from the samples.
 #pragma once
 
-#include "dct.h"
-#include "quantisation.h"
+#include "dct/dct.h"
+#include "dct/quantisation.h"
 
 #include <optional>
 

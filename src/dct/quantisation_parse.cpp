@@ -1,6 +1,6 @@
-#include "quantisation_parse.h"
+#include "dct/quantisation_parse.h"
 
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 
 #include <algorithm>
 #include <charconv>

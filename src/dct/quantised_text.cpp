@@ -1,6 +1,6 @@
-#include "quantised_text.h"
+#include "dct/quantised_text.h"
 
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <charconv>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // the level kept and what comes back.
 #pragma once
 
-#include "quantisation.h"
+#include "dct/quantisation.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "signal_exercise.h"
+#include "dct/signal_exercise.h"
 
-#include "basis.h"
+#include "dct/basis.h"
 
 #include <algorithm>
 #include <cmath>

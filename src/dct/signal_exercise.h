@@ -4,7 +4,7 @@
 // Coefficients are the student's, all eight of them used.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 

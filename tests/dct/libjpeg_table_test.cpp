@@ -1,6 +1,6 @@
 // Our quality rule against the one libjpeg itself applies when it writes a
 // file, at every quality.
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 
 #include <gtest/gtest.h>
 

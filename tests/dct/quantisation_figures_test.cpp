@@ -1,8 +1,8 @@
 // The figures of a quantised row, worked by hand and against the unquantised
 // figures a fine enough step must come back to.
-#include "basis.h"
+#include "dct/basis.h"
 #include "model_state.h"
-#include "quantisation_figures.h"
+#include "dct/quantisation_figures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quantisation_parse.h"
+#include "dct/quantisation_parse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Quantising a row: against a block of eight equal rows transformed in two
 // dimensions from the definition, at ties, and back to the row's scale.
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 #include "model_state.h"
-#include "quantisation.h"
+#include "dct/quantisation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model_state.h"
-#include "quantisation_parse.h"
-#include "quantised_text.h"
+#include "dct/quantisation_parse.h"
+#include "dct/quantised_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Scoring the row a student builds, its answer, and the built row as samples.
-#include "signal_exercise.h"
+#include "dct/signal_exercise.h"
 
 #include <gtest/gtest.h>
 

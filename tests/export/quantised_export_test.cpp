@@ -1,7 +1,7 @@
 // text.txt of a quantised row is the ordinary file of the quantised model.
-#include "export.h"
+#include "export/export.h"
 #include "model_state.h"
-#include "quantisation.h"
+#include "dct/quantisation.h"
 
 #include <gtest/gtest.h>
 
