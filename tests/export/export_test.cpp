@@ -1,6 +1,7 @@
 #include "child_process.h"
 #include "comma_decimals.h"
 #include "dct/dct.h"
+#include "device_node.h"
 #include "export/export.h"
 #include "export_attempt.h"
 #include "model_state.h"
@@ -185,7 +186,9 @@ TEST_F(Export, UnwritablePlacesAreReported)
     chmod(locked.c_str(), 0555);
     EXPECT_EQ(ExportFailure(locked + "/text.txt"), "Could not write " + locked + "/text.txt: Permission denied");
 
-    std::filesystem::create_symlink("/dev/full", dir.File("full.txt"));
+    if (!MakeCharacterDevice(dir.File("full"), kMemoryDevices, kFullDevice))
+        GTEST_SKIP() << "no device node of our own here (not root, or a nodev mount)";
+    std::filesystem::create_symlink("full", dir.File("full.txt"));
     EXPECT_EQ(ExportFailure(dir.File("full.txt")), "Could not write " + dir.File("full.txt") + ": No space left on device");
 }
 
