@@ -34,3 +34,8 @@ Rgb ReadableInk(Rgb preferred, Rgb background)
     constexpr Rgb kWhite{255, 255, 255};
     return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
 }
+
+Rgb Halfway(Rgb ink, Rgb background)
+{
+    return {(ink.red + background.red) / 2, (ink.green + background.green) / 2, (ink.blue + background.blue) / 2};
+}

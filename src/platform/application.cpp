@@ -12,7 +12,8 @@ Application::~Application() = default;
 void Application::Initialize()
 {
     QApplication::setApplicationName("dct-teacher");
-    QApplication::setApplicationDisplayName("Discrete Cosine Transform");
+    // No display name: Qt would add it to every window's title, and the help
+    // window's would say the program's name twice.
     QApplication::setDesktopFileName("io.github.dct_teacher");
 }
 

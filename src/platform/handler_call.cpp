@@ -11,7 +11,7 @@ void ShowErrorBox(const std::string& message, QWidget* parent)
 {
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), QString::fromStdString(message));
+    QMessageBox::critical(parent, QStringLiteral("Discrete Cosine Transform"), QString::fromStdString(message));
 }
 
 namespace {

@@ -50,10 +50,9 @@ QLabel* Heading(QWidget* parent, const QString& text)
 
 } // namespace
 
-BasisWindow::BasisWindow(const DctModel& model, QWidget* parent) : QWidget(parent, Qt::Window)
+BasisWindow::BasisWindow(const DctModel& model, QWidget* parent) : ExtraWindow(parent, tr("Basis Functions"))
 {
     setObjectName("BasisWindow");
-    setWindowTitle(tr("Basis Functions"));
     resize(520, 600);
     setMinimumSize(280, 360);
 

@@ -7,7 +7,7 @@
 
 #include "dct/dct.h"
 
-#include <QWidget>
+#include "window/extra_window.h"
 
 class QLabel;
 
@@ -15,7 +15,7 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
-class BasisWindow : public QWidget {
+class BasisWindow : public ExtraWindow {
     Q_OBJECT
 
 public:

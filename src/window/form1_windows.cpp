@@ -5,7 +5,6 @@
 
 #include "dct/basis.h"
 #include "platform/edit.h"
-#include "platform/screen_placement.h"
 #include "window/basis_window.h"
 #include "window/help_window.h"
 #include "window/reconstruction_figures_text.h"
@@ -34,8 +33,11 @@ void TForm1::BindWindowKeys()
 
 void TForm1::HelpKeyPress(QObject*)
 {
-    if (!help_)
+    if (!help_) {
         help_ = new HelpWindow(this);
+        // F1 there too opens it anew, with the working folder as it is now.
+        Bind(help_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+    }
     help_->ShowFor(QDir::current().absoluteFilePath("text.txt"));
 }
 
@@ -44,11 +46,9 @@ void TForm1::BasisFunctionsClick(QObject*)
     if (!basisWindow_) {
         basisWindow_ = new BasisWindow(Model, this);
         basisWindow_->Refresh(FiguresText(Model));
-        platform::PlaceBeside(*basisWindow_, *this);
+        Bind(basisWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
     }
-    basisWindow_->show();
-    basisWindow_->raise();
-    basisWindow_->activateWindow();
+    basisWindow_->ShowBeside();
 }
 
 void TForm1::FormPlotInvalidated(QObject*)

@@ -1,9 +1,7 @@
 #include "window/help_window.h"
 
 #include "window/help_text.h"
-#include "platform/screen_placement.h"
 
-#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -14,10 +12,9 @@ constexpr int kHeight = 560;
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+HelpWindow::HelpWindow(QWidget* owner) : ExtraWindow(owner, tr("Discrete Cosine Transform Help"))
 {
     setObjectName("HelpWindow");
-    setWindowTitle(tr("Discrete Cosine Transform Help"));
     resize(kWidth, kHeight);
     Text = new QTextBrowser(this);
     Text->setObjectName("HelpText");
@@ -25,23 +22,12 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
-    // Beside the main window where the screen has room, so the plot it
-    // explains stays in view; a window manager may still place it otherwise.
-    platform::PlaceBeside(*this, *owner);
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowFor(const QString& exportPath)
 {
     Text->setHtml(HelpHtml(exportPath));
-    show();
-    raise();
-    activateWindow();
+    // Beside the main window where the screen has room, so the plot it
+    // explains stays in view; a window manager may still place it otherwise.
+    ShowBeside();
 }

@@ -1,11 +1,11 @@
 // A window of its own that explains the program, beside the main window.
 #pragma once
 
-#include <QWidget>
+#include "window/extra_window.h"
 
 class QTextBrowser;
 
-class HelpWindow : public QWidget {
+class HelpWindow : public ExtraWindow {
     Q_OBJECT
 
 public:
@@ -16,8 +16,4 @@ public:
     void ShowFor(const QString& exportPath);
 
     QTextBrowser* Text;
-
-protected:
-    // Escape closes it, as it does a dialog.
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -187,9 +187,24 @@ private slots:
         QTest::newRow("right") << QRect(screen.topLeft(), QSize(200, 200)) << screen.topLeft() + QPoint(208, 0);
         QTest::newRow("left") << QRect(screen.topRight() - QPoint(199, 0), QSize(200, 200))
                               << screen.topRight() - QPoint(199 + 8 + 520, 0);
-        // No room either side: on the screen, over the main window.
-        QTest::newRow("neither") << QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200))
-                                 << QPoint(screen.right() + 1 - 520, screen.top());
+    }
+
+    void withoutRoomCoversLessOfTheMainWindowThanTheScreenEdgeWould()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.setGeometry(QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200)));
+        const DctModel model;
+        BasisWindow basis(model, nullptr);
+        platform::PlaceBeside(basis, window);
+        const QRect placed = basis.frameGeometry();
+        QVERIFY(screen.contains(placed));
+        const QRect atTheRightEdge(QPoint(screen.right() + 1 - placed.width(), screen.top()), placed.size());
+        const auto covered = [&](const QRect& place) {
+            const QRect shared = place.intersected(window.frameGeometry());
+            return shared.width() * shared.height();
+        };
+        QVERIFY(covered(placed) < covered(atTheRightEdge));
     }
 
     void opensBesideTheMainWindowWhereThereIsRoom()
