@@ -7,25 +7,35 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kLevelShift = 128.0;
 constexpr double kHigherWeight = 0.5;
+constexpr std::size_t kSide = kBlockSide;
 
 using Grid = std::array<double, kBlockCells>;
 
-// Entry [k * 8 + j] is cos((2j + 1) k pi / 16), the angle scaled as the row
-// lesson scales it so both lessons compute the very same cosines.
+// Weighted[k * 8 + j] is w_k * cos((2j + 1) k pi / 16), the angle scaled as
+// the row lesson scales it so both lessons compute the very same cosines;
+// Transposed holds the same values indexed [j * 8 + k].
+//
+// The row lesson forms each term as cos * (value * w). Folding the weight
+// into the table changes no bit of any term: w_0 only ever meets cos 0 = 1,
+// so w_0 * value is that very product, and every other weight is 0.5, a
+// scaling that commutes exactly with rounding (short of subnormal numbers,
+// which no block comes near).
 struct CosineTable {
-    Grid Cosine{};
-    std::array<double, kBlockSide> Weight{};
+    Grid Weighted{};
+    Grid Transposed{};
 };
 
 CosineTable MakeCosineTable()
 {
     CosineTable table;
     for (int k = 0; k < kBlockSide; ++k) {
+        const double weight = k == 0 ? std::sqrt(0.125) : kHigherWeight;
         for (int j = 0; j < kBlockSide; ++j) {
             const double n = (2 * j + 1) * k;
-            table.Cosine[CellIndex(k, j)] = std::cos(n * kPi * 0.5 * 0.125);
+            const double weighted = std::cos(n * kPi * 0.5 * 0.125) * weight;
+            table.Weighted[CellIndex(k, j)] = weighted;
+            table.Transposed[CellIndex(j, k)] = weighted;
         }
-        table.Weight[static_cast<std::size_t>(k)] = k == 0 ? std::sqrt(0.125) : kHigherWeight;
     }
     return table;
 }
@@ -36,64 +46,76 @@ const CosineTable& Cosines()
     return table;
 }
 
-// One 1-D forward transform along a line of the grid: the line starts at
-// `first` and its elements lie `stride` apart. The loop runs over the input
-// outermost so the eight sums can advance together, yet each one still adds
-// its terms in order j = 0..7, exactly as the row lesson does.
-void ForwardLine(const CosineTable& table, const double* in, double* out, std::size_t stride)
+// Every sum below adds its terms in index order 0..7, as the row lesson
+// does. The loops are only arranged so that eight independent sums advance
+// side by side over contiguous memory, which the compiler can do in vector
+// registers without changing a single rounding.
+
+// R[y][k] = sum over x of w_k cos(k, x) s[y][x]: each row transformed.
+Grid ForwardRows(const CosineTable& table, const Grid& samples)
 {
-    std::array<double, kBlockSide> sum{};
-    for (int j = 0; j < kBlockSide; ++j) {
-        const double value = in[static_cast<std::size_t>(j) * stride];
-        for (int k = 0; k < kBlockSide; ++k) {
-            const auto kk = static_cast<std::size_t>(k);
-            sum[kk] += table.Cosine[CellIndex(k, j)] * (value * table.Weight[kk]);
+    Grid rows{};
+    for (std::size_t y = 0; y < kSide; ++y)
+        for (std::size_t x = 0; x < kSide; ++x) {
+            const double value = samples[y * kSide + x];
+            for (std::size_t k = 0; k < kSide; ++k)
+                rows[y * kSide + k] += table.Transposed[x * kSide + k] * value;
         }
-    }
-    for (int k = 0; k < kBlockSide; ++k)
-        out[static_cast<std::size_t>(k) * stride] = sum[static_cast<std::size_t>(k)];
+    return rows;
 }
 
-// The 1-D inverse along a line: position j is the sum over k = 0..7 of the
-// weighted basis values, as the row lesson rebuilds its signal.
-void InverseLine(const CosineTable& table, const double* in, double* out, std::size_t stride)
+// C[v][u] = sum over y of w_v cos(v, y) R[y][u]: each column transformed.
+Grid ForwardColumns(const CosineTable& table, const Grid& rows)
 {
-    std::array<double, kBlockSide> sum{};
-    for (int k = 0; k < kBlockSide; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        const double weighted = table.Weight[kk] * in[kk * stride];
-        for (int j = 0; j < kBlockSide; ++j)
-            sum[static_cast<std::size_t>(j)] += table.Cosine[CellIndex(k, j)] * weighted;
-    }
-    for (int j = 0; j < kBlockSide; ++j)
-        out[static_cast<std::size_t>(j) * stride] = sum[static_cast<std::size_t>(j)];
+    Grid result{};
+    for (std::size_t v = 0; v < kSide; ++v)
+        for (std::size_t y = 0; y < kSide; ++y) {
+            const double weighted = table.Weighted[v * kSide + y];
+            for (std::size_t u = 0; u < kSide; ++u)
+                result[v * kSide + u] += weighted * rows[y * kSide + u];
+        }
+    return result;
+}
+
+// T[y][u] = sum over v of w_v cos(v, y) C[v][u]: each column rebuilt.
+Grid InverseColumns(const CosineTable& table, const Grid& coefficients)
+{
+    Grid columns{};
+    for (std::size_t y = 0; y < kSide; ++y)
+        for (std::size_t v = 0; v < kSide; ++v) {
+            const double weighted = table.Weighted[v * kSide + y];
+            for (std::size_t u = 0; u < kSide; ++u)
+                columns[y * kSide + u] += weighted * coefficients[v * kSide + u];
+        }
+    return columns;
+}
+
+// P[y][x] = sum over u of w_u cos(u, x) T[y][u]: each row rebuilt.
+Grid InverseRows(const CosineTable& table, const Grid& columns)
+{
+    Grid values{};
+    for (std::size_t y = 0; y < kSide; ++y)
+        for (std::size_t u = 0; u < kSide; ++u) {
+            const double value = columns[y * kSide + u];
+            for (std::size_t x = 0; x < kSide; ++x)
+                values[y * kSide + x] += table.Weighted[u * kSide + x] * value;
+        }
+    return values;
 }
 
 } // namespace
 
 CoefficientGrid ForwardDCT2D(const PixelBlock& pixels)
 {
-    const CosineTable& table = Cosines();
     Grid shifted{};
     for (std::size_t i = 0; i < shifted.size(); ++i)
         shifted[i] = pixels[i] - kLevelShift;
-    Grid rows{};
-    for (int y = 0; y < kBlockSide; ++y)
-        ForwardLine(table, &shifted[CellIndex(y, 0)], &rows[CellIndex(y, 0)], 1);
-    CoefficientGrid coefficients{};
-    for (int u = 0; u < kBlockSide; ++u)
-        ForwardLine(table, &rows[CellIndex(0, u)], &coefficients[CellIndex(0, u)], kBlockSide);
-    return coefficients;
+    const CosineTable& table = Cosines();
+    return ForwardColumns(table, ForwardRows(table, shifted));
 }
 
 CoefficientGrid InverseDCT2D(const CoefficientGrid& coefficients)
 {
     const CosineTable& table = Cosines();
-    Grid columns{};
-    for (int u = 0; u < kBlockSide; ++u)
-        InverseLine(table, &coefficients[CellIndex(0, u)], &columns[CellIndex(0, u)], kBlockSide);
-    CoefficientGrid values{};
-    for (int y = 0; y < kBlockSide; ++y)
-        InverseLine(table, &columns[CellIndex(y, 0)], &values[CellIndex(y, 0)], 1);
-    return values;
+    return InverseRows(table, InverseColumns(table, coefficients));
 }
