@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
     locales e2fsprogs mount
