@@ -1,7 +1,7 @@
-#include "block_lesson.h"
-#include "image_pass.h"
-#include "jpeg_encode.h"
-#include "test_images.h"
+#include "block/block_lesson.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_encode.h"
+#include "block/test_images.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "block_grid.h"
+#include "block/block_grid.h"
 
 #include <algorithm>
 #include <stdexcept>

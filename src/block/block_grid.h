@@ -1,8 +1,8 @@
 // The picture cut into 8x8 blocks, left to right, top to bottom.
 #pragma once
 
-#include "block_types.h"
-#include "grey_image.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
 
 int BlocksAcross(const GreyImage& image);
 int BlocksDown(const GreyImage& image);

@@ -1,10 +1,10 @@
-#include "block_lesson.h"
+#include "block/block_lesson.h"
 
-#include "block_grid.h"
-#include "dct_2d.h"
-#include "huffman_lengths.h"
-#include "quantise.h"
-#include "zigzag.h"
+#include "block/block_grid.h"
+#include "block/dct_2d.h"
+#include "block/huffman_lengths.h"
+#include "block/quantise.h"
+#include "block/zigzag.h"
 
 int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& steps)
 {

@@ -1,10 +1,10 @@
 // Everything the lesson shows of one block of a picture at one table.
 #pragma once
 
-#include "block_rebuild.h"
-#include "block_types.h"
-#include "grey_image.h"
-#include "run_length.h"
+#include "block/block_rebuild.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/run_length.h"
 
 struct BlockLesson {
     PixelBlock Samples{};

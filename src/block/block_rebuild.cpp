@@ -1,7 +1,7 @@
-#include "block_rebuild.h"
+#include "block/block_rebuild.h"
 
-#include "dct_2d.h"
-#include "quantise.h"
+#include "block/dct_2d.h"
+#include "block/quantise.h"
 
 #include <algorithm>
 #include <cmath>

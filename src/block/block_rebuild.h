@@ -2,7 +2,7 @@
 // pixels the block started with.
 #pragma once
 
-#include "block_types.h"
+#include "block/block_types.h"
 
 // The inverse DCT of the dequantised levels plus 128, rounded with halves
 // away from zero and kept within 0..255.

@@ -2,7 +2,7 @@
 // cell [v * 8 + u] holds vertical position or frequency v, horizontal u.
 #pragma once
 
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "dct_2d.h"
+#include "block/dct_2d.h"
 
 #include <cmath>
 

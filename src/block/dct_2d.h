@@ -3,7 +3,7 @@
 // then to every column, summed in index order.
 #pragma once
 
-#include "block_types.h"
+#include "block/block_types.h"
 
 // C[v][u] of the pixels less 128.
 CoefficientGrid ForwardDCT2D(const PixelBlock& pixels);

@@ -3,8 +3,8 @@
 // asked to optimise its tables.
 #pragma once
 
-#include "block_types.h"
-#include "run_length.h"
+#include "block/block_types.h"
+#include "block/run_length.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "image_pass.h"
+#include "block/image_pass.h"
 
-#include "block_grid.h"
-#include "block_rebuild.h"
-#include "dct_2d.h"
-#include "huffman_lengths.h"
-#include "psnr.h"
-#include "quantise.h"
-#include "zigzag.h"
+#include "block/block_grid.h"
+#include "block/block_rebuild.h"
+#include "block/dct_2d.h"
+#include "block/huffman_lengths.h"
+#include "block/psnr.h"
+#include "block/quantise.h"
+#include "block/zigzag.h"
 
 #include <algorithm>
 

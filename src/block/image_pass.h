@@ -4,8 +4,8 @@
 // of its own and follow it through the progress calls.
 #pragma once
 
-#include "block_types.h"
-#include "grey_image.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
 
 #include <atomic>
 #include <cstdint>

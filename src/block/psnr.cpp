@@ -1,4 +1,4 @@
-#include "psnr.h"
+#include "block/psnr.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Peak signal-to-noise ratio of an 8-bit picture against its original.
 #pragma once
 
-#include "grey_image.h"
+#include "block/grey_image.h"
 
 #include <cstdint>
 

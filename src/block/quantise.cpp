@@ -1,4 +1,4 @@
-#include "quantise.h"
+#include "block/quantise.h"
 
 #include <cmath>
 #include <limits>

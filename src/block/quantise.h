@@ -1,7 +1,7 @@
 // Coefficients divided by their steps into whole-number levels, and back.
 #pragma once
 
-#include "block_types.h"
+#include "block/block_types.h"
 
 inline constexpr int kLowestStep = 1;
 inline constexpr int kHighestStep = 255;

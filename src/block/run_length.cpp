@@ -1,4 +1,4 @@
-#include "run_length.h"
+#include "block/run_length.h"
 
 #include <bit>
 

@@ -3,7 +3,7 @@
 // zeros ended by a non-zero level.
 #pragma once
 
-#include "block_types.h"
+#include "block/block_types.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "test_images.h"
+#include "block/test_images.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // same size always gives the same pixels.
 #pragma once
 
-#include "grey_image.h"
+#include "block/grey_image.h"
 
 #include <array>
 #include <string_view>

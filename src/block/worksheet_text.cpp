@@ -1,6 +1,6 @@
-#include "worksheet_text.h"
+#include "block/worksheet_text.h"
 
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <charconv>
 #include <cmath>

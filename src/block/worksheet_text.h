@@ -2,8 +2,8 @@
 // every line, the same digits whatever the user's regional settings.
 #pragma once
 
-#include "block_types.h"
-#include "image_pass.h"
+#include "block/block_types.h"
+#include "block/image_pass.h"
 
 #include <cstddef>
 #include <string>

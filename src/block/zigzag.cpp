@@ -1,4 +1,4 @@
-#include "zigzag.h"
+#include "block/zigzag.h"
 
 ZigZagLevels InZigZagOrder(const LevelGrid& levels)
 {

@@ -3,7 +3,7 @@
 // edge of the block.
 #pragma once
 
-#include "block_types.h"
+#include "block/block_types.h"
 
 // Entry i is the row-by-row cell index (v * 8 + u) of zig-zag position i.
 inline constexpr std::array<int, kBlockCells> kZigZag{

@@ -1,6 +1,6 @@
-#include "jpeg_decode.h"
+#include "jpeg/jpeg_decode.h"
 
-#include "jpeg_session.h"
+#include "jpeg/jpeg_session.h"
 
 #include <limits>
 

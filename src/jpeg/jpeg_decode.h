@@ -2,9 +2,9 @@
 // what the file itself stores, levels and table.
 #pragma once
 
-#include "block_types.h"
-#include "grey_image.h"
-#include "image_pass.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "jpeg_encode.h"
+#include "jpeg/jpeg_encode.h"
 
-#include "block_grid.h"
-#include "jpeg_session.h"
-#include "quantise.h"
-#include "run_length.h"
-#include "zigzag.h"
+#include "block/block_grid.h"
+#include "jpeg/jpeg_session.h"
+#include "block/quantise.h"
+#include "block/run_length.h"
+#include "block/zigzag.h"
 
 #include <algorithm>
 #include <cstdlib>

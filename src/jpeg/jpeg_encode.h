@@ -3,9 +3,9 @@
 // standard Huffman tables, no restart markers.
 #pragma once
 
-#include "block_types.h"
-#include "grey_image.h"
-#include "image_pass.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "jpeg_scan.h"
+#include "jpeg/jpeg_scan.h"
 
-#include "jpeg_error.h"
+#include "jpeg/jpeg_error.h"
 
 namespace {
 

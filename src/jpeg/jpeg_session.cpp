@@ -1,4 +1,4 @@
-#include "jpeg_session.h"
+#include "jpeg/jpeg_session.h"
 
 // A creation that fails half-way leaves libjpeg's memory manager either set
 // up or still null, and destroying handles both; so does a zeroed structure.

@@ -3,7 +3,7 @@
 // to the trap.
 #pragma once
 
-#include "jpeg_trap.h"
+#include "jpeg/jpeg_trap.h"
 
 class CompressSession {
 public:

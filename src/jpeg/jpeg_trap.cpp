@@ -1,4 +1,4 @@
-#include "jpeg_trap.h"
+#include "jpeg/jpeg_trap.h"
 
 namespace {
 

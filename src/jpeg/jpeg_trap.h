@@ -8,7 +8,7 @@
 // a failed step into a JpegError once it is back in ordinary C++.
 #pragma once
 
-#include "jpeg_error.h"
+#include "jpeg/jpeg_error.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first

@@ -1,5 +1,5 @@
-#include "block_grid.h"
-#include "grey_image.h"
+#include "block/block_grid.h"
+#include "block/grey_image.h"
 
 #include <gtest/gtest.h>
 

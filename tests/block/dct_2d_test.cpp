@@ -1,6 +1,6 @@
-#include "block_rebuild.h"
-#include "dct_2d.h"
-#include "quantise.h"
+#include "block/block_rebuild.h"
+#include "block/dct_2d.h"
+#include "block/quantise.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "grey_image.h"
+#include "block/grey_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "huffman_lengths.h"
+#include "block/huffman_lengths.h"
 
 #include <gtest/gtest.h>
 

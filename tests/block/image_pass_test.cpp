@@ -1,8 +1,8 @@
-#include "block_grid.h"
-#include "block_lesson.h"
-#include "image_pass.h"
-#include "psnr.h"
-#include "test_images.h"
+#include "block/block_grid.h"
+#include "block/block_lesson.h"
+#include "block/image_pass.h"
+#include "block/psnr.h"
+#include "block/test_images.h"
 
 #include <gtest/gtest.h>
 

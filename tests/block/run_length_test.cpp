@@ -1,5 +1,5 @@
-#include "block_lesson.h"
-#include "run_length.h"
+#include "block/block_lesson.h"
+#include "block/run_length.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "image_pass.h"
-#include "test_images.h"
-#include "zigzag.h"
+#include "block/image_pass.h"
+#include "block/test_images.h"
+#include "block/zigzag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "comma_decimals.h"
-#include "worksheet_text.h"
+#include "block/worksheet_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "block_lesson.h"
-#include "image_pass.h"
-#include "jpeg_decode.h"
-#include "jpeg_encode.h"
-#include "jpeg_scan.h"
-#include "psnr.h"
-#include "test_images.h"
+#include "block/block_lesson.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_decode.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_scan.h"
+#include "block/psnr.h"
+#include "block/test_images.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "jpeg_decode.h"
-#include "jpeg_encode.h"
-#include "jpeg_error.h"
-#include "test_images.h"
+#include "jpeg/jpeg_decode.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_error.h"
+#include "block/test_images.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "jpeg_error.h"
-#include "jpeg_scan.h"
+#include "jpeg/jpeg_error.h"
+#include "jpeg/jpeg_scan.h"
 
 #include <gtest/gtest.h>
 
