@@ -1,12 +1,9 @@
 #include "block/dct_2d.h"
 
-#include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLevelShift = 128.0;
-constexpr double kHigherWeight = 0.5;
 constexpr std::size_t kSide = kBlockSide;
 
 using Grid = std::array<double, kBlockCells>;
@@ -25,25 +22,36 @@ struct CosineTable {
     Grid Transposed{};
 };
 
-CosineTable MakeCosineTable()
+// The products w_k * cos(n * pi * 0.5 * 0.125) exactly as the row lesson's
+// std::cos and multiplication give them, written out bit for bit so that no
+// table is built at run time; a test holds them to the computed values.
+constexpr Grid kWeightedCosines{
+    0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2,
+    0x1.f6297cff75cbp-2, 0x1.a9b66290ea1a3p-2, 0x1.1c73b39ae68c9p-2, 0x1.8f8b83c69a60dp-4, -0x1.8f8b83c69a608p-4, -0x1.1c73b39ae68c6p-2, -0x1.a9b66290ea1a4p-2, -0x1.f6297cff75cbp-2,
+    0x1.d906bcf328d46p-2, 0x1.87de2a6aea964p-3, -0x1.87de2a6aea962p-3, -0x1.d906bcf328d46p-2, -0x1.d906bcf328d47p-2, -0x1.87de2a6aea96dp-3, 0x1.87de2a6aea967p-3, 0x1.d906bcf328d44p-2,
+    0x1.a9b66290ea1a3p-2, -0x1.8f8b83c69a608p-4, -0x1.f6297cff75cbp-2, -0x1.1c73b39ae68c8p-2, 0x1.1c73b39ae68c5p-2, 0x1.f6297cff75cbp-2, 0x1.8f8b83c69a61dp-4, -0x1.a9b66290ea1a2p-2,
+    0x1.6a09e667f3bcdp-2, -0x1.6a09e667f3bccp-2, -0x1.6a09e667f3bcep-2, 0x1.6a09e667f3bcbp-2, 0x1.6a09e667f3bcep-2, -0x1.6a09e667f3bc5p-2, -0x1.6a09e667f3bc9p-2, 0x1.6a09e667f3bc4p-2,
+    0x1.1c73b39ae68c9p-2, -0x1.f6297cff75cbp-2, 0x1.8f8b83c69a60cp-4, 0x1.a9b66290ea1a5p-2, -0x1.a9b66290ea1a2p-2, -0x1.8f8b83c69a602p-4, 0x1.f6297cff75cb2p-2, -0x1.1c73b39ae68c2p-2,
+    0x1.87de2a6aea964p-3, -0x1.d906bcf328d47p-2, 0x1.d906bcf328d44p-2, -0x1.87de2a6aea965p-3, -0x1.87de2a6aea971p-3, 0x1.d906bcf328d46p-2, -0x1.d906bcf328d43p-2, 0x1.87de2a6aea95fp-3,
+    0x1.8f8b83c69a60dp-4, -0x1.1c73b39ae68c8p-2, 0x1.a9b66290ea1a5p-2, -0x1.f6297cff75cb2p-2, 0x1.f6297cff75cbp-2, -0x1.a9b66290ea1a1p-2, 0x1.1c73b39ae68c2p-2, -0x1.8f8b83c69a616p-4
+};
+
+constexpr CosineTable MakeCosineTable()
 {
     CosineTable table;
-    for (int k = 0; k < kBlockSide; ++k) {
-        const double weight = k == 0 ? std::sqrt(0.125) : kHigherWeight;
-        for (int j = 0; j < kBlockSide; ++j) {
-            const double n = (2 * j + 1) * k;
-            const double weighted = std::cos(n * kPi * 0.5 * 0.125) * weight;
-            table.Weighted[CellIndex(k, j)] = weighted;
-            table.Transposed[CellIndex(j, k)] = weighted;
+    for (std::size_t k = 0; k < kSide; ++k)
+        for (std::size_t j = 0; j < kSide; ++j) {
+            table.Weighted[k * kSide + j] = kWeightedCosines[k * kSide + j];
+            table.Transposed[j * kSide + k] = kWeightedCosines[k * kSide + j];
         }
-    }
     return table;
 }
 
+constexpr CosineTable kCosines = MakeCosineTable();
+
 const CosineTable& Cosines()
 {
-    static const CosineTable table = MakeCosineTable();
-    return table;
+    return kCosines;
 }
 
 // Every sum below adds its terms in index order 0..7, as the row lesson
@@ -118,4 +126,9 @@ CoefficientGrid InverseDCT2D(const CoefficientGrid& coefficients)
 {
     const CosineTable& table = Cosines();
     return InverseRows(table, InverseColumns(table, coefficients));
+}
+
+double WeightedCosine(int k, int j)
+{
+    return kWeightedCosines.at(static_cast<std::size_t>(k * kBlockSide + j));
 }

@@ -11,3 +11,6 @@ CoefficientGrid ForwardDCT2D(const PixelBlock& pixels);
 // The values less 128 that the coefficients describe, at every pixel place:
 // columns first, then rows, undoing the forward transform's order.
 CoefficientGrid InverseDCT2D(const CoefficientGrid& coefficients);
+
+// w_k * cos((2j + 1) k pi / 16) as the transforms use it, k and j from 0 to 7.
+double WeightedCosine(int k, int j);

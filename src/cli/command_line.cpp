@@ -15,7 +15,7 @@ class CommandLineText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-const QString kProgram = QStringLiteral(DCT_PROGRAM_NAME);
+constexpr const char* kProgram = DCT_PROGRAM_NAME;
 
 // The options, in the order the help lists them.
 QList<QCommandLineOption> ProgramOptions()
@@ -220,7 +220,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     for (auto option = given.begin(); option != given.end() && reading.refusal.isEmpty(); ++option)
         Read(*option, reading);
     if (!reading.refusal.isEmpty())
-        return {std::nullopt, (kProgram + ": " + reading.refusal).toStdString()};
+        return {std::nullopt, (QString(kProgram) + ": " + reading.refusal).toStdString()};
     return {reading.line, {}};
 }
 
@@ -254,5 +254,5 @@ QString HelpText()
 
 QString VersionText()
 {
-    return kProgram + " " + QStringLiteral(DCT_PROGRAM_VERSION) + "\n";
+    return QString(kProgram) + " " + QStringLiteral(DCT_PROGRAM_VERSION) + "\n";
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -33,9 +33,8 @@ public:
 void WriteToStandardOutput(const std::string& bytes)
 {
     errno = 0;
-    std::cout << bytes;
-    std::cout.flush();
-    if (!std::cout) {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (!written || std::fflush(stdout) != 0) {
         const std::string reason = EnglishReason(errno);
         throw ExportError(
             HeadlessText::tr("Could not write standard output: %1").arg(QString::fromStdString(reason)).toStdString());
@@ -97,7 +96,7 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
         const platform::HeadlessApplication application(Draws(line), argc, argv);
         WriteEach(line, model, captions, application);
     } catch (const std::exception& error) {
-        std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
         return 1;
     }
     return 0;

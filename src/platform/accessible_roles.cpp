@@ -93,11 +93,8 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
 
 void InstallAccessibleRoles()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ProgramAccessible);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ProgramAccessible);
 }
 
 } // namespace platform

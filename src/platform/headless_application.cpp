@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
 constexpr const char* kPlatformOption = "-platform";

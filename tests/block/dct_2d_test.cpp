@@ -125,4 +125,17 @@ TEST(CompareBlocks, GivesSignedDifferencesTheirRmsAndTheLargest)
     EXPECT_DOUBLE_EQ(errors.Rms, std::sqrt(25.0 / 64.0));
 }
 
+// The written-out table is what the row lesson's arithmetic computes, bit
+// for bit, so both lessons share every cosine.
+TEST(WeightedCosine, IsTheRowLessonsProductBitForBit)
+{
+    const double pi = 3.141592653589793;
+    for (int k = 0; k < 8; ++k)
+        for (int j = 0; j < 8; ++j) {
+            const double weight = k == 0 ? std::sqrt(0.125) : 0.5;
+            const double n = (2 * j + 1) * k;
+            EXPECT_EQ(WeightedCosine(k, j), std::cos(n * pi * 0.5 * 0.125) * weight) << k << ", " << j;
+        }
+}
+
 } // namespace
