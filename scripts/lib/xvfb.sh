@@ -17,6 +17,15 @@ X_TEMP_DIRS=()
 X_OWNER=$BASHPID
 
 # Makes a scratch directory and stores its path in the variable named.
+# The two arguments of every test of the real program, PROGRAM and
+# X-CLOSE-WINDOW, made absolute as $program and $close_window; everything the
+# test starts goes again when it exits.
+x_program_test() {
+    program=$(realpath "$1")
+    close_window=$(realpath "$2")
+    trap x_cleanup EXIT
+}
+
 x_temp_dir() {
     local -n path=$1
     path=$(mktemp -d)

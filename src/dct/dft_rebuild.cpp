@@ -1,6 +1,5 @@
 #include "dct/dft_rebuild.h"
 
-#include "dct/energy_compaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,11 @@ constexpr double kPi = 3.141592653589793;
 double QuartersOfPi(double n)
 {
     return n * kPi * 0.25;
+}
+
+double SquaredMagnitude(const std::complex<double>& value)
+{
+    return value.real() * value.real() + value.imag() * value.imag();
 }
 
 } // namespace
@@ -59,6 +63,25 @@ SampleBlock DftRebuiltAtSamplePositions(const DftBlock& transform, int realNumbe
     for (int j = 0; j < kBlockLength; ++j)
         rebuilt[static_cast<std::size_t>(j)] = EvaluateIDFT(transform, realNumbers, j);
     return rebuilt;
+}
+
+std::optional<double> DftEnergyShare(const DftBlock& transform, int realNumbers)
+{
+    double total = 0.0;
+    for (const std::complex<double>& frequency : transform)
+        total += SquaredMagnitude(frequency);
+    if (total == 0.0)
+        return std::nullopt;
+
+    const int highest = HighestKeptDftFrequency(realNumbers);
+    double kept = 0.0;
+    if (highest >= 0)
+        kept += SquaredMagnitude(transform[0]);
+    for (int k = 1; k <= highest && k < kDftNyquist; ++k)
+        kept += 2.0 * SquaredMagnitude(transform[static_cast<std::size_t>(k)]);
+    if (highest == kDftNyquist)
+        kept += SquaredMagnitude(transform[kDftNyquist]);
+    return kept / total;
 }
 
 ReconstructionFigures DftReconstructionFiguresOf(const SampleBlock& samples, int realNumbers)

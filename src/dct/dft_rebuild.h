@@ -6,6 +6,8 @@
 #include "dct/dct.h"
 #include "dct/dft.h"
 
+#include <optional>
+
 // The DFT's highest frequency (0..4) that N real numbers keep, every lower
 // one kept with it: X_0 and X_4 take one real number each, X_1..X_3 two (the
 // frequency and its mirror X_(8-k) carry the same two). So N = 1, 2 keep X_0;
@@ -25,6 +27,12 @@ double EvaluateIDFT(const DftBlock& transform, int realNumbers, double x);
 
 // EvaluateIDFT at the positions 0 to 7.
 SampleBlock DftRebuiltAtSamplePositions(const DftBlock& transform, int realNumbers);
+
+// Share of the level-shifted samples' energy, from 0 to 1, kept by N real
+// numbers of the DFT (the frequencies DftKeepsFrequency names):
+// |X_0|^2 + sum over kept k = 1..3 of 2 * |X_k|^2 + (N = 8: |X_4|^2), over the
+// sum of all eight |X_k|^2. None when that sum is zero.
+std::optional<double> DftEnergyShare(const DftBlock& transform, int realNumbers);
 
 // What N real numbers of the DFT keep of these samples: the energy share as
 // DftEnergyShare gives it and the errors at the eight sample positions.
