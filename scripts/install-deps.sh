@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
-    locales e2fsprogs mount
+    locales e2fsprogs mount python3
     dbus-daemon at-spi2-core python3-pyatspi
     weston qt6-wayland
 )

@@ -249,6 +249,20 @@ else
     echo "SKIP: a full standard output needs a device node of our own, which only root may make"
 fi
 
+# --- Names as the system has them ---------------------------------------------
+# A name that is no UTF-8 is the file written, byte for byte.
+run --samples $ramp --print $'caf\xe9.txt' --plot $'caf\xe9.png'
+expect_status 0
+[[ -f $'caf\xe9.txt' && -f $'caf\xe9.png' ]] || fail "the files of non-UTF-8 names were not written: $(ls)"
+cmp -s $'caf\xe9.txt' "$scratch/ramp.txt" || fail "the non-UTF-8 name holds another text"
+
+# Standard output into a pipe, by its names in /dev and /proc.
+for name in /dev/stdout /proc/self/fd/1; do
+    case_name="--print $name into a pipe"
+    lines=$(env -u DISPLAY "$program" --samples $ramp --print "$name" 2>"$scratch/err" | wc -l)
+    [[ $lines == 71 ]] || fail "$lines lines came through the pipe: $(cat "$scratch/err")"
+done
+
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
     exit 1
