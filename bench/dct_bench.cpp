@@ -1,7 +1,7 @@
-#include "curve_positions.h"
-#include "dct.h"
+#include "dct/curve_positions.h"
+#include "dct/dct.h"
 #include "discard_captions.h"
-#include "export.h"
+#include "export/export.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,21 +11,22 @@
 
 namespace {
 
-void LoadExample()
+DctModel Example()
 {
-    Samples = {10, -20, 300, 40, 0, 77, 128, 255};
+    DctModel model;
+    model.Samples = {10, -20, 300, 40, 0, 77, 128, 255};
     DiscardCaptions captions;
-    ComputeDCT(captions);
-    CoefficientCount = 8;
+    ComputeDCT(model, captions);
+    return model;
 }
 
 void ComputeCoefficientsAndCaptions(benchmark::State& state)
 {
-    LoadExample();
+    DctModel model = Example();
     DiscardCaptions captions;
     for (auto _ : state) {
-        ComputeDCT(captions);
-        benchmark::DoNotOptimize(Coefficients.data());
+        ComputeDCT(model, captions);
+        benchmark::DoNotOptimize(model.Coefficients.data());
     }
 }
 BENCHMARK(ComputeCoefficientsAndCaptions);
@@ -33,25 +34,25 @@ BENCHMARK(ComputeCoefficientsAndCaptions);
 // The rebuilt values one paint of the continuous curve needs.
 void RebuildCurve(benchmark::State& state)
 {
-    LoadExample();
+    const DctModel model = Example();
     for (auto _ : state)
         for (const double x : CurvePositions())
-            benchmark::DoNotOptimize(EvaluateIDCT(x));
+            benchmark::DoNotOptimize(EvaluateIDCT(model, x));
 }
 BENCHMARK(RebuildCurve);
 
 void ExportToMemory(benchmark::State& state)
 {
-    LoadExample();
+    const DctModel model = Example();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RebuiltSignalText().data());
+        benchmark::DoNotOptimize(RebuiltSignalText(model).data());
 }
 BENCHMARK(ExportToMemory);
 
 // What one click of Print costs, on the file system of the temporary folder.
 void PrintToFile(benchmark::State& state)
 {
-    LoadExample();
+    const DctModel model = Example();
     char dir[] = "/tmp/dct-bench-XXXXXX";
     if (!mkdtemp(dir)) {
         state.SkipWithError("cannot make a scratch directory");
@@ -59,7 +60,7 @@ void PrintToFile(benchmark::State& state)
     }
     const std::string path = std::string(dir) + "/text.txt";
     for (auto _ : state)
-        ExportRebuiltSignal(path);
+        ExportRebuiltSignal(model, path);
     std::remove(path.c_str());
     std::remove(dir);
 }

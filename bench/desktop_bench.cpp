@@ -1,5 +1,5 @@
-#include "contrast.h"
-#include "qpainter_canvas.h"
+#include "desktop/contrast.h"
+#include "platform/qpainter_canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // row, the sample, its field, the coefficients and their labels follow, and
 // the plot is repainted there and then. It must fit well inside a 60 Hz frame
 // (16.7 ms).
-#include "form1.h"
-#include "paint_box.h"
-#include "plot_geometry.h"
+#include "window/form1.h"
+#include "platform/paint_box.h"
+#include "plot/plot_geometry.h"
 
 #include <benchmark/benchmark.h>
 

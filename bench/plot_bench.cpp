@@ -1,7 +1,7 @@
-#include "dct.h"
+#include "dct/dct.h"
 #include "discard_captions.h"
-#include "plot.h"
-#include "qpainter_canvas.h"
+#include "plot/plot.h"
+#include "platform/qpainter_canvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +15,10 @@ namespace {
 void PaintPlot(benchmark::State& state)
 {
     const bool showAll = state.range(0) != 0;
-    Samples = {255, 0, 0, 0, 0, 0, 0, 0};
+    DctModel model;
+    model.Samples = {255, 0, 0, 0, 0, 0, 0, 0};
     DiscardCaptions captions;
-    ComputeDCT(captions);
+    ComputeDCT(model, captions);
     QImage image(427, 244, QImage::Format_ARGB32_Premultiplied);
     // Light grey behind, so the palette's derived text colour, and the ink, is black.
     const QPalette light(Qt::lightGray, Qt::lightGray);
@@ -25,7 +26,7 @@ void PaintPlot(benchmark::State& state)
         image.fill(Qt::lightGray);
         QPainter painter(&image);
         platform::QPainterCanvas canvas(painter, image.rect(), light);
-        DrawPlot(canvas, image.width(), image.height(), showAll);
+        DrawPlot(canvas, image.width(), image.height(), model, showAll);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -1,8 +1,8 @@
 // One full update as the user causes it: a new sample taken over in the main
 // window, then both windows repainted, on the offscreen platform.
-#include "basis_window.h"
-#include "edit.h"
-#include "form1.h"
+#include "window/basis_window.h"
+#include "platform/edit.h"
+#include "window/form1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ public:
     {
         Form1 = &form;
         form.show();
-        form.ShowBasisFunctions();
+        form.BasisFunctionsClick(&form);
         basis = form.findChild<BasisWindow*>();
         QApplication::processEvents();
     }

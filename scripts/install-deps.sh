@@ -7,10 +7,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
-    locales e2fsprogs mount
+    locales e2fsprogs mount python3
     dbus-daemon at-spi2-core python3-pyatspi
     weston qt6-wayland
 )

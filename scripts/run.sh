@@ -28,4 +28,4 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
     XDG_RUNTIME_DIR=$(runtime_dir)
     export XDG_RUNTIME_DIR
 fi
-exec "$root/build/program/src/main/dct-teacher" "$@"
+exec "$root/build/program/src/app/dct-teacher" "$@"

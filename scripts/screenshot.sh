@@ -15,7 +15,7 @@
 #               docs/basis-window.png with -b, docs/explore.png with -e
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/xvfb_lib.sh"
+source "$root/scripts/lib/xvfb.sh"
 
 program=
 both=false
@@ -41,7 +41,7 @@ if [[ -z $program ]]; then
     "$root/scripts/install-deps.sh"
     cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
-    program=$root/build/program/src/main/dct-teacher
+    program=$root/build/program/src/app/dct-teacher
 fi
 program=$(realpath "$program")
 output=$(realpath -m "$output")

@@ -1,4 +1,4 @@
-#include "basis.h"
+#include "dct/basis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@ namespace {
 
 // Sum of C[k]^2 over the first count coefficients against the sum over all;
 // one loop in one order, so that a count of 8 gives exactly 1.
-std::optional<double> EnergyShare(int count)
+std::optional<double> EnergyShare(const CoefficientBlock& coefficients, int count)
 {
     double kept = 0.0;
     double total = 0.0;
     for (int k = 0; k < kBlockLength; ++k) {
-        const double coefficient = Coefficients[static_cast<std::size_t>(k)];
+        const double coefficient = coefficients[static_cast<std::size_t>(k)];
         const double energy = coefficient * coefficient;
         total += energy;
         if (k < count)
@@ -26,25 +26,30 @@ std::optional<double> EnergyShare(int count)
 
 } // namespace
 
-std::array<double, kBlockLength> RebuiltAtSamplePositions()
+SampleBlock RebuiltAtSamplePositions(const DctModel& model)
 {
-    std::array<double, kBlockLength> rebuilt{};
+    SampleBlock rebuilt{};
     for (int j = 0; j < kBlockLength; ++j)
-        rebuilt[static_cast<std::size_t>(j)] = EvaluateIDCT(j);
+        rebuilt[static_cast<std::size_t>(j)] = EvaluateIDCT(model, j);
     return rebuilt;
 }
 
-ReconstructionFigures CurrentReconstructionFigures()
+void MeasureErrors(const SampleBlock& rebuilt, const SampleBlock& samples, ReconstructionFigures& figures)
 {
-    ReconstructionFigures figures;
-    figures.energyShare = EnergyShare(CoefficientCount);
-    const std::array<double, kBlockLength> rebuilt = RebuiltAtSamplePositions();
     double squares = 0.0;
+    figures.largestError = 0.0;
     for (std::size_t j = 0; j < rebuilt.size(); ++j) {
-        const double error = std::abs(rebuilt[j] - Samples[j]);
+        const double error = std::abs(rebuilt[j] - samples[j]);
         squares += error * error;
         figures.largestError = std::max(figures.largestError, error);
     }
     figures.rmsError = std::sqrt(squares / kBlockLength);
+}
+
+ReconstructionFigures ReconstructionFiguresOf(const DctModel& model)
+{
+    ReconstructionFigures figures;
+    figures.energyShare = EnergyShare(model.Coefficients, model.CoefficientCount);
+    MeasureErrors(RebuiltAtSamplePositions(model), model.Samples, figures);
     return figures;
 }

@@ -1,8 +1,7 @@
-// How much of the signal the first CoefficientCount coefficients keep, read
-// off the model's state as it stands.
+// How much of the signal a model's first CoefficientCount coefficients keep.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <optional>
@@ -17,6 +16,9 @@ struct ReconstructionFigures {
 };
 
 // EvaluateIDCT at the positions 0 to 7.
-std::array<double, kBlockLength> RebuiltAtSamplePositions();
+SampleBlock RebuiltAtSamplePositions(const DctModel& model);
 
-ReconstructionFigures CurrentReconstructionFigures();
+// The RMS and largest difference between a rebuilt row and the samples.
+void MeasureErrors(const SampleBlock& rebuilt, const SampleBlock& samples, ReconstructionFigures& figures);
+
+ReconstructionFigures ReconstructionFiguresOf(const DctModel& model);

@@ -1,13 +1,9 @@
-#include "dct.h"
+#include "dct/dct.h"
 
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <algorithm>
 #include <cmath>
-
-std::array<double, kBlockLength> Samples{};
-std::array<double, kBlockLength> Coefficients{};
-int CoefficientCount = kBlockLength;
 
 namespace {
 
@@ -35,44 +31,45 @@ double Weight(int k)
 
 } // namespace
 
-void ComputeDCT(CoefficientCaptions& form)
+CoefficientBlock ForwardDCT(const SampleBlock& samples)
 {
+    CoefficientBlock coefficients{};
     double w = FirstWeight();
     for (int k = 0; k < kBlockLength; ++k) {
-        double& coefficient = Coefficients[static_cast<std::size_t>(k)];
-        coefficient = 0.0;
+        // The element itself is the accumulator: every partial sum is stored
+        // as a double before the next term comes.
+        double& coefficient = coefficients[static_cast<std::size_t>(k)];
         for (int j = 0; j < kBlockLength; ++j) {
             const int n = (2 * j + 1) * k;
-            const double shifted = Samples[static_cast<std::size_t>(j)] - kLevelShift;
+            const double shifted = samples[static_cast<std::size_t>(j)] - kLevelShift;
             coefficient += std::cos(SixteenthsOfPi(n)) * (shifted * w);
         }
         w = kHigherWeight;
     }
+    return coefficients;
+}
+
+void ComputeDCT(DctModel& model, CoefficientCaptions& form)
+{
+    model.Coefficients = ForwardDCT(model.Samples);
     // Captions only after every coefficient is in place, so a failing label
     // never leaves the model half computed.
     for (int k = 0; k < kBlockLength; ++k)
-        form.SetCoefficientCaption(k, FormatFixed(Coefficients[static_cast<std::size_t>(k)], kCaptionDecimals));
+        form.SetCoefficientCaption(k, FormatFixed(model.Coefficients[static_cast<std::size_t>(k)], kCaptionDecimals));
 }
 
-double EvaluateIDCT(double x)
+double EvaluateIDCT(const DctModel& model, double x)
 {
     // More than eight would read past the coefficients.
-    const int count = std::min(CoefficientCount, kBlockLength);
+    const int count = std::min(model.CoefficientCount, kBlockLength);
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
-        sum = WeightedBasisValue(i, x) + sum;
+        sum = WeightedBasisValue(model, i, x) + sum;
     return sum + kLevelShift;
 }
 
-double WeightedBasisValue(int k, double x)
+double WeightedBasisValue(const DctModel& model, int k, double x)
 {
     const double a = SixteenthsOfPi((2.0 * x + 1.0) * k);
-    return std::cos(a) * (Weight(k) * Coefficients.at(static_cast<std::size_t>(k)));
-}
-
-void ResetDctState()
-{
-    Samples.fill(0.0);
-    Coefficients.fill(0.0);
-    CoefficientCount = kBlockLength;
+    return std::cos(a) * (Weight(k) * model.Coefficients.at(static_cast<std::size_t>(k)));
 }

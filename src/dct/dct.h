@@ -8,11 +8,17 @@
 inline constexpr int kBlockLength = 8;
 inline constexpr double kLevelShift = 128.0;
 
-// Shared state of the running program. Only the main window writes Samples and
-// CoefficientCount; only ComputeDCT writes Coefficients.
-extern std::array<double, kBlockLength> Samples;
-extern std::array<double, kBlockLength> Coefficients;
-extern int CoefficientCount;
+using SampleBlock = std::array<double, kBlockLength>;
+using CoefficientBlock = std::array<double, kBlockLength>;
+
+// The state of one row lesson. The window owns the program's own model: only
+// it writes Samples and CoefficientCount there, and only ComputeDCT writes its
+// Coefficients. Lessons may build models of their own and set any field.
+struct DctModel {
+    SampleBlock Samples{};
+    CoefficientBlock Coefficients{};
+    int CoefficientCount = kBlockLength;
+};
 
 // Whatever shows the coefficient texts: label k receives coefficient k.
 class CoefficientCaptions {
@@ -23,18 +29,19 @@ protected:
     ~CoefficientCaptions() = default;
 };
 
-// Recomputes all Coefficients from Samples, then writes each one with four
-// decimals into the captions.
-void ComputeDCT(CoefficientCaptions& form);
+// The eight coefficients of samples, summed in the one order every printed
+// digit of the program depends on.
+CoefficientBlock ForwardDCT(const SampleBlock& samples);
 
-// The signal rebuilt at position x (0 = first sample, 7 = last) from the first
-// CoefficientCount coefficients, with the level shift added back.
-double EvaluateIDCT(double x);
+// Recomputes all of the model's Coefficients from its Samples, then writes
+// each one with four decimals into the captions.
+void ComputeDCT(DctModel& model, CoefficientCaptions& form);
+
+// The signal rebuilt at position x (0 = first sample, 7 = last) from the
+// model's first CoefficientCount coefficients, with the level shift added back.
+double EvaluateIDCT(const DctModel& model, double x);
 
 // Coefficient k's part of the rebuilt signal at position x, without the level
 // shift: its basis cosine weighted by the coefficient. EvaluateIDCT adds up
 // exactly these values, so they sum to its result to the last bit.
-double WeightedBasisValue(int k, double x);
-
-// Puts the state back to what the program starts with.
-void ResetDctState();
+double WeightedBasisValue(const DctModel& model, int k, double x);

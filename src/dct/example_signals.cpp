@@ -1,4 +1,4 @@
-#include "example_signals.h"
+#include "dct/example_signals.h"
 
 #include <cmath>
 #include <cstddef>

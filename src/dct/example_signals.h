@@ -1,12 +1,11 @@
 // The classic signals a lesson starts from, each a full set of eight samples.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 
 #include <array>
 #include <random>
 
-using SampleBlock = std::array<double, kBlockLength>;
 
 enum class ExampleShape {
     Flat,        // all 128: nothing but coefficient 0, and that is 0

@@ -1,7 +1,8 @@
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -95,17 +96,21 @@ std::string FormatFixed(double value, int decimals)
     return ToChars(value, std::chars_format::fixed, decimals);
 }
 
-std::int32_t TextToInteger(std::string_view text)
+std::optional<std::int32_t> TextToInteger(std::string_view text)
 {
     std::string_view rest = text;
     while (rest.starts_with(' '))
         rest.remove_prefix(1);
 
     const std::size_t prefix = HexPrefixLength(rest);
-    const auto value = prefix ? ParseHex(rest.substr(prefix)) : ParseDecimal(rest);
-    if (!value)
-        throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
-    return *value;
+    return prefix ? ParseHex(rest.substr(prefix)) : ParseDecimal(rest);
+}
+
+std::string NotAnIntegerMessage(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value");
+    return message;
 }
 
 std::string SampleToText(double sample)

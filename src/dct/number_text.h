@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,16 +12,14 @@
 // correctly rounded, like printf's "%.*f" in the C locale.
 std::string FormatFixed(double value, int decimals);
 
-class ConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Reads a whole number of the signed 32-bit range: leading spaces, then a
 // decimal number with an optional sign, or a hexadecimal one after $, x, X, 0x
 // or 0X with at most eight significant digits taken as two's complement.
-// Nothing may follow the last digit. Throws ConvertError otherwise.
-std::int32_t TextToInteger(std::string_view text);
+// Nothing may follow the last digit. Nothing is read from anything else.
+std::optional<std::int32_t> TextToInteger(std::string_view text);
+
+// Why text is not read as an integer, in the words the conversion uses.
+std::string NotAnIntegerMessage(std::string_view text);
 
 // A sample in the general format with 15 significant digits; for the whole
 // numbers a sample holds this is its plain decimal form.

@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "desktop/contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,4 +33,9 @@ Rgb ReadableInk(Rgb preferred, Rgb background)
     constexpr Rgb kBlack{0, 0, 0};
     constexpr Rgb kWhite{255, 255, 255};
     return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
+}
+
+Rgb Halfway(Rgb ink, Rgb background)
+{
+    return {(ink.red + background.red) / 2, (ink.green + background.green) / 2, (ink.blue + background.blue) / 2};
 }

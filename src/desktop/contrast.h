@@ -23,3 +23,7 @@ double ContrastRatio(Rgb first, Rgb second);
 // white, whichever stands out more. One of those two always reaches the
 // readable contrast, whatever the background.
 Rgb ReadableInk(Rgb preferred, Rgb background);
+
+// The colour halfway between ink and background, channel by channel rounded
+// down: what stays visible as "left out" in any theme.
+Rgb Halfway(Rgb ink, Rgb background);

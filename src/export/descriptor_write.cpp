@@ -1,6 +1,6 @@
-#include "descriptor_write.h"
+#include "export/descriptor_write.h"
 
-#include "write_error.h"
+#include "export/write_error.h"
 
 #include <poll.h>
 #include <signal.h>

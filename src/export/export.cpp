@@ -1,9 +1,9 @@
-#include "export.h"
+#include "export/export.h"
 
-#include "curve_positions.h"
-#include "dct.h"
-#include "file_replace.h"
-#include "number_text.h"
+#include "dct/curve_positions.h"
+#include "dct/dct.h"
+#include "export/file_replace.h"
+#include "dct/number_text.h"
 
 namespace {
 
@@ -12,22 +12,22 @@ constexpr const char* kLineEnd = "\r\n";
 
 } // namespace
 
-std::string RebuiltSignalText()
+std::string RebuiltSignalText(const DctModel& model)
 {
     // The first lines run the curve beside the samples, the rest continue the curve.
     std::string text;
     int k = 0;
     for (const double x : CurvePositions()) {
-        text += FormatFixed(EvaluateIDCT(x), kDecimals) + '\t' + FormatFixed(x, kDecimals);
+        text += FormatFixed(EvaluateIDCT(model, x), kDecimals) + '\t' + FormatFixed(x, kDecimals);
         if (k < kBlockLength)
-            text += '\t' + FormatFixed(Samples[static_cast<std::size_t>(k)], kDecimals) + '\t' + static_cast<char>('0' + k);
+            text += '\t' + FormatFixed(model.Samples[static_cast<std::size_t>(k)], kDecimals) + '\t' + static_cast<char>('0' + k);
         text += kLineEnd;
         ++k;
     }
     return text;
 }
 
-void ExportRebuiltSignal(const std::string& path)
+void ExportRebuiltSignal(const DctModel& model, const std::string& path)
 {
-    ReplaceFileContent(path, RebuiltSignalText());
+    ReplaceFileContent(path, RebuiltSignalText(model));
 }

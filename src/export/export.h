@@ -2,15 +2,16 @@
 // the eight samples, as tab-separated text with CR LF line ends.
 #pragma once
 
-#include "write_error.h"
+#include "dct/dct.h"
+#include "export/write_error.h"
 
 #include <string>
 
 inline constexpr const char* kExportFileName = "text.txt";
 
 // The 71 lines of the file, as they are written.
-std::string RebuiltSignalText();
+std::string RebuiltSignalText(const DctModel& model);
 
 // Replaces the file at path with the rebuilt signal as a whole. Throws
 // ExportError when that fails; the earlier file then stays as it was.
-void ExportRebuiltSignal(const std::string& path = kExportFileName);
+void ExportRebuiltSignal(const DctModel& model, const std::string& path = kExportFileName);

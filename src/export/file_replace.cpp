@@ -1,9 +1,13 @@
-#include "file_replace.h"
+#include "export/file_replace.h"
 
-#include "descriptor_write.h"
-#include "link_target.h"
-#include "unique_fd.h"
-#include "write_error.h"
+#include "export/descriptor_write.h"
+#include "export/file_attributes.h"
+#include "export/in_place_write.h"
+#include "export/link_target.h"
+#include "export/room_check.h"
+#include "export/temporary_file.h"
+#include "export/unique_fd.h"
+#include "export/write_error.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,120 +19,139 @@
 
 namespace {
 
-constexpr int kTemporaryNameTries = 100;
-
-// Never waits for a pipe's reader, and never makes a terminal ours.
+// Never waits for a pipe's reader, never makes a terminal ours, and never
+// creates or cuts: a missing file is made beside, an existing one is only
+// cut once its new content is sure to fit.
 constexpr int kOpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// The existing file at target opened for writing, or nothing if there is none.
-std::optional<UniqueFd> OpenExisting(const std::string& target, const std::string& path)
+// The file at path as the kernel reaches it, following every link itself, so
+// that /dev/stdout or /proc/self/fd/1 lead to the pipe they stand for.
+// Nothing if there is no file there.
+std::optional<UniqueFd> OpenExisting(const std::string& path)
 {
-    UniqueFd fd(open(target.c_str(), kOpenFlags));
+    UniqueFd fd(open(path.c_str(), kOpenFlags));
     if (fd)
         return fd;
     const int error = errno;
     if (error == ENOENT)
         return std::nullopt;
     struct stat info {};
-    if (error == ENXIO && stat(target.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+    if (error == ENXIO && stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
         ThrowWriteError(path, "No program is reading from the pipe");
     ThrowWriteError(path, error);
 }
 
-struct TemporaryFile {
-    std::string name;
-    UniqueFd fd;
-};
-
-// A new file beside target, under a hidden name no other file has. With
-// mode 0666 a new text.txt follows the umask and the folder's default ACL.
-std::optional<TemporaryFile> CreateBeside(const std::string& target, mode_t mode, int& error)
+// Errors by which a folder refuses a new name, or a rename over a name, that
+// still leave the open file writable in place: no write permission on the
+// folder, a sticky folder and another's file, a name that is a mount point,
+// no inode or room for a second copy.
+bool InPlaceStillPossible(int error)
 {
-    static unsigned counter = 0;
-    const std::filesystem::path name = target;
-    const std::filesystem::path folder = name.has_parent_path() ? name.parent_path() : ".";
-    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        std::string hidden = ".";
-        hidden += name.filename().string();
-        hidden += '.';
-        hidden += std::to_string(getpid());
-        hidden += '.';
-        hidden += std::to_string(++counter);
-        const std::string candidate = (folder / hidden).string();
-        UniqueFd fd(open(candidate.c_str(), kOpenFlags | O_CREAT | O_EXCL, mode));
-        if (fd)
-            return TemporaryFile{candidate, std::move(fd)};
-        if (errno != EEXIST)
-            break;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EXDEV:
+    case ENOSPC:
+    case EDQUOT:
+    case ENAMETOOLONG:
+    case EMLINK:
+        return true;
+    default:
+        return false;
     }
-    error = errno;
-    return std::nullopt;
 }
 
-void WriteInPlace(UniqueFd fd, bool truncate, std::string_view content, const std::string& path)
+// The name that open reached through path's links, if it is one the file
+// can be replaced under: a real name of the same file, not /proc's text for
+// a deleted file or a pipe.
+std::optional<std::string> ReplaceableName(const std::string& path, const struct stat& opened)
 {
-    if (truncate && ftruncate(fd.get(), 0) != 0)
-        ThrowWriteError(path, errno);
-    WriteAllTo(fd.get(), content, path);
-    if (fd.Close() != 0)
-        ThrowWriteError(path, errno);
+    std::string target = LinkTarget(path);
+    struct stat named {};
+    if (lstat(target.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_dev != opened.st_dev ||
+        named.st_ino != opened.st_ino)
+        return std::nullopt;
+    return target;
 }
 
-// The permission bits of the file being replaced, which its successor takes over.
-struct KeptMode {
-    bool kept = false;
-    mode_t bits = 0;
-};
-
-// Fills the temporary file, puts it on disk and gives it target's name.
-void Complete(TemporaryFile& temporary, KeptMode mode, const std::string& target, std::string_view content,
-              const std::string& path)
+// Fills temporary with content, puts it on disk and gives it target's name.
+// Throws for what an in-place write would meet too; false for what only the
+// replacement meets.
+bool Complete(TemporaryFile& temporary, const FileAttributes* kept, const std::string& target,
+              std::string_view content, const std::string& path)
 {
-    WriteAllTo(temporary.fd.get(), content, path);
-    if (mode.kept && fchmod(temporary.fd.get(), mode.bits) != 0)
-        ThrowWriteError(path, errno);
-    if (fsync(temporary.fd.get()) != 0 || temporary.fd.Close() != 0)
-        ThrowWriteError(path, errno);
-    if (rename(temporary.name.c_str(), target.c_str()) != 0)
-        ThrowWriteError(path, errno);
-}
-
-void ReplaceThroughTemporary(TemporaryFile temporary, KeptMode mode, const std::string& target,
-                             std::string_view content, const std::string& path)
-{
-    try {
-        Complete(temporary, mode, target, content, path);
-    } catch (...) {
-        unlink(temporary.name.c_str());
-        throw;
+    if (const int error = ReserveRoom(temporary.fd(), content.size())) {
+        if (kept && InPlaceStillPossible(error))
+            return false;
+        ThrowWriteError(path, error);
     }
+    WriteAllTo(temporary.fd(), content, path);
+    if (kept && !GiveAttributes(temporary.fd(), *kept))
+        return false;
+    if (const int error = temporary.SyncAndClose())
+        ThrowWriteError(path, error);
+    if (const int error = temporary.RenameOver(target)) {
+        if (kept && InPlaceStillPossible(error))
+            return false;
+        ThrowWriteError(path, error);
+    }
+    return true;
+}
+
+void CreateNew(const std::string& path, std::string_view content)
+{
+    CheckFileSizeLimit(content.size(), path);
+    // A dangling link stays a link, and its target is made.
+    const std::string target = LinkTarget(path);
+    if (std::filesystem::path(target).filename().empty())
+        ThrowWriteError(path, ENOENT);
+    int error = 0;
+    // With mode 0666 a new file follows the umask and the folder's default ACL.
+    std::optional<TemporaryFile> temporary = TemporaryFile::CreateBeside(target, 0666, error);
+    if (!temporary)
+        ThrowWriteError(path, error);
+    Complete(*temporary, nullptr, target, content, path);
+}
+
+// Replaces the regular file open as existing by a new one carrying the same
+// attributes; false, with nothing changed, where it should be written in
+// place instead.
+bool TryReplace(int existing, const struct stat& info, std::string_view content, const std::string& path)
+{
+    // Another name would keep the old content, or it would not have the same owner.
+    if (info.st_nlink > 1)
+        return false;
+    const std::optional<std::string> target = ReplaceableName(path, info);
+    const std::optional<FileAttributes> kept = target ? AttributesOf(existing) : std::nullopt;
+    if (!kept)
+        return false;
+    int error = 0;
+    std::optional<TemporaryFile> temporary = TemporaryFile::CreateBeside(*target, 0600, error);
+    if (!temporary && InPlaceStillPossible(error))
+        return false;
+    if (!temporary)
+        ThrowWriteError(path, error);
+    return Complete(*temporary, &*kept, *target, content, path);
 }
 
 } // namespace
 
 void ReplaceFileContent(const std::string& path, std::string_view content)
 {
-    const std::string target = LinkTarget(path);
-    std::optional<UniqueFd> existing = OpenExisting(target, path);
+    std::optional<UniqueFd> existing = OpenExisting(path);
+    if (!existing) {
+        CreateNew(path, content);
+        return;
+    }
     struct stat info {};
-    if (existing && fstat(existing->get(), &info) != 0)
+    if (fstat(existing->get(), &info) != 0)
         ThrowWriteError(path, errno);
-    if (existing && !S_ISREG(info.st_mode)) {
-        WriteInPlace(std::move(*existing), false, content, path);
+    if (!S_ISREG(info.st_mode)) {
+        WriteToStream(std::move(*existing), content, path);
         return;
     }
-
-    const KeptMode mode{existing.has_value(), static_cast<mode_t>(info.st_mode & 07777)};
-    int error = 0;
-    std::optional<TemporaryFile> temporary = CreateBeside(target, mode.kept ? 0600 : 0666, error);
-    if (temporary) {
-        ReplaceThroughTemporary(std::move(*temporary), mode, target, content, path);
-        return;
-    }
-    // A folder that takes no new file still lets a writable file be rewritten.
-    if (existing && (error == EACCES || error == EPERM)) {
-        WriteInPlace(std::move(*existing), true, content, path);
-        return;
-    }
-    ThrowWriteError(path, error);
+    CheckFileSizeLimit(content.size(), path);
+    if (!TryReplace(existing->get(), info, content, path))
+        OverwriteRegularFile(std::move(*existing), content, path);
 }

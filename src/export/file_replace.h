@@ -1,16 +1,27 @@
-// Replaces a file's content as a whole: the new text goes into a temporary
-// file beside the old one, reaches the disk, and only then takes its name,
-// so a failure at any step leaves the earlier file as it was.
+// The one writer of every output file (text.txt, the plot picture). It
+// opens the name as given and lets the kernel follow its links, then:
 //
-// Where that cannot be done or would be wrong, the file is written in place:
-// pipes and devices, which a regular file must not replace, and a writable
-// file in a folder that takes no new file. An existing file keeps its
-// permission bits; a symbolic link keeps pointing where it did, and its
-// target receives the text. A pipe without a reader is an error at once.
+//   nothing there (or a dangling link)   a new file beside, renamed into place
+//   pipe, terminal, device node          written in place as a stream, never cut
+//   regular file                         replaced: a temporary file beside it,
+//                                        carrying its owner, group, mode bits
+//                                        and extended attributes (ACLs), is
+//                                        synced and renamed over it
+//   regular file with several links, an  written in place: room reserved and the
+//   owner or attribute that cannot be    size limit checked first, then written
+//   given, a folder (or sticky folder)   from the start and cut to length
+//   that refuses the temporary or the
+//   rename, a name only /proc knows
+//
+// A symbolic link stays a link and its target receives the bytes; a name in
+// /proc (/dev/stdout on a file) replaces the file under its real name. A pipe
+// without a reader, a link loop, a full disk and a size limit fail before a
+// byte of an earlier file changes.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Throws ExportError naming path when the content could not be written.
+// Throws ExportError "Could not write <absolute path>: <reason>" when the
+// content could not be written; path is taken byte for byte.
 void ReplaceFileContent(const std::string& path, std::string_view content);

@@ -1,4 +1,4 @@
-#include "link_target.h"
+#include "export/link_target.h"
 
 #include <filesystem>
 

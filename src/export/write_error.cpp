@@ -1,4 +1,4 @@
-#include "write_error.h"
+#include "export/write_error.h"
 
 #include <string.h>
 

@@ -1,8 +1,8 @@
-#include "accessible_roles.h"
+#include "platform/accessible_roles.h"
 
-#include "edit.h"
-#include "paint_box.h"
-#include "up_down.h"
+#include "platform/edit.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -93,11 +93,8 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
 
 void InstallAccessibleRoles()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ProgramAccessible);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ProgramAccessible);
 }
 
 } // namespace platform

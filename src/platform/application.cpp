@@ -1,7 +1,7 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "handler_call.h"
-#include "screen_placement.h"
+#include "platform/handler_call.h"
+#include "platform/screen_placement.h"
 
 namespace platform {
 
@@ -12,7 +12,8 @@ Application::~Application() = default;
 void Application::Initialize()
 {
     QApplication::setApplicationName("dct-teacher");
-    QApplication::setApplicationDisplayName("Discrete Cosine Transform");
+    // No display name: Qt would add it to every window's title, and the help
+    // window's would say the program's name twice.
     QApplication::setDesktopFileName("io.github.dct_teacher");
 }
 

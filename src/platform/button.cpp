@@ -1,4 +1,4 @@
-#include "button.h"
+#include "platform/button.h"
 
 #include <QKeyEvent>
 #include <QShortcutEvent>

@@ -1,4 +1,4 @@
-#include "fitting_font.h"
+#include "platform/fitting_font.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "handler_call.h"
+#include "platform/handler_call.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +11,7 @@ void ShowErrorBox(const std::string& message, QWidget* parent)
 {
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), QString::fromStdString(message));
+    QMessageBox::critical(parent, QStringLiteral("Discrete Cosine Transform"), QString::fromStdString(message));
 }
 
 namespace {

@@ -1,6 +1,6 @@
-#include "paint_box.h"
+#include "platform/paint_box.h"
 
-#include "qpainter_canvas.h"
+#include "platform/qpainter_canvas.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
-#include "qpainter_canvas.h"
+#include "platform/qpainter_canvas.h"
 
-#include "contrast.h"
+#include "desktop/contrast.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -44,9 +44,8 @@ QColor PlotInk(const QPalette& palette)
 
 QColor PlotGreyInk(const QPalette& palette)
 {
-    const QColor ink = PlotInk(palette);
-    const QColor window = palette.color(QPalette::Window);
-    return QColor((ink.red() + window.red()) / 2, (ink.green() + window.green()) / 2, (ink.blue() + window.blue()) / 2);
+    const Rgb grey = Halfway(ToRgb(PlotInk(palette)), ToRgb(palette.color(QPalette::Window)));
+    return QColor(grey.red, grey.green, grey.blue);
 }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)

@@ -1,8 +1,8 @@
 // The plot's canvas on a QPainter, for the screen and for images alike.
 #pragma once
 
-#include "canvas.h"
-#include "clip.h"
+#include "plot/canvas.h"
+#include "plot/clip.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,10 +1,13 @@
-#include "screen_placement.h"
+#include "platform/screen_placement.h"
 
-#include "placement.h"
+#include "desktop/placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <vector>
 
 namespace platform {
 
@@ -32,20 +35,18 @@ void MoveOntoScreen(QWidget& window)
 
 void PlaceBeside(QWidget& window, const QWidget& owner)
 {
-    constexpr int gap = 8;
-    const QRect beside = owner.frameGeometry();
-    const QSize size = window.frameGeometry().size();
-    const QRect right(QPoint(beside.right() + 1 + gap, beside.top()), size);
-    const QRect left(QPoint(beside.left() - gap - size.width(), beside.top()), size);
-    const QScreen* screen = owner.screen();
-    if (!screen) {
-        window.move(right.topLeft());
-        return;
+    std::vector<Box> open;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other != &owner && other->isVisible() && other->parentWidget() == &owner)
+            open.push_back(ToBox(other->frameGeometry()));
     }
-    const QRect room = screen->availableGeometry();
-    const QRect chosen = !room.contains(right) && room.contains(left) ? left : right;
-    const Box moved = MovedInto(ToBox(chosen), ToBox(room));
-    window.move(moved.left, moved.top);
+    const QScreen* screen = owner.screen();
+    const Box area = screen ? ToBox(screen->availableGeometry()) : Box{0, 0, 1 << 20, 1 << 20};
+    // The frame a window manager adds is not known before the window is shown.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const Box placed = PlacedBeside(ToBox(window.frameGeometry()), ToBox(owner.frameGeometry()), open, area);
+    window.resize(placed.width - frame.width(), placed.height - frame.height());
+    window.move(placed.left, placed.top);
 }
 
 } // namespace platform

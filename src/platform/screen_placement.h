@@ -11,9 +11,9 @@ namespace platform {
 // already fits stays where it is.
 void MoveOntoScreen(QWidget& window);
 
-// Moves window to the right of owner, a small gap apart, where it fits on
-// owner's screen; else to its left where it fits there; else as near the
-// right as the screen allows, over owner.
+// Sizes window to fit owner's screen and moves it beside owner, covering
+// neither owner nor owner's other visible windows while the screen has room
+// (the rule is desktop's PlacedBeside).
 void PlaceBeside(QWidget& window, const QWidget& owner);
 
 } // namespace platform

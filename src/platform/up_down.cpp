@@ -1,6 +1,6 @@
-#include "up_down.h"
+#include "platform/up_down.h"
 
-#include "edit.h"
+#include "platform/edit.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "basis_rows.h"
+#include "plot/basis_rows.h"
 
-#include "curve_positions.h"
-#include "dct.h"
-#include "number_text.h"
-#include "pixel.h"
+#include "dct/curve_positions.h"
+#include "dct/dct.h"
+#include "dct/number_text.h"
+#include "plot/pixel.h"
 
 #include <algorithm>
 #include <array>
@@ -27,16 +27,16 @@ struct RowValues {
     std::array<double, kBlockLength> dots;
 };
 
-std::array<RowValues, kBlockLength> AllRowValues()
+std::array<RowValues, kBlockLength> AllRowValues(const DctModel& model)
 {
     std::array<RowValues, kBlockLength> rows{};
     constexpr auto kPositions = CurvePositions();
     for (int k = 0; k < kBlockLength; ++k) {
         RowValues& row = rows[static_cast<std::size_t>(k)];
         for (std::size_t p = 0; p < kPositions.size(); ++p)
-            row.curve[p] = WeightedBasisValue(k, kPositions[p]);
+            row.curve[p] = WeightedBasisValue(model, k, kPositions[p]);
         for (int j = 0; j < kBlockLength; ++j)
-            row.dots[static_cast<std::size_t>(j)] = WeightedBasisValue(k, j);
+            row.dots[static_cast<std::size_t>(j)] = WeightedBasisValue(model, k, j);
     }
     return rows;
 }
@@ -74,9 +74,9 @@ private:
     double scale_;
 };
 
-void DrawRow(Canvas& canvas, const RowGeometry& geometry, int k, const RowValues& values)
+void DrawRow(Canvas& canvas, const RowGeometry& geometry, const DctModel& model, int k, const RowValues& values)
 {
-    const Color color = k < CoefficientCount ? Color::Black : Color::Grey;
+    const Color color = k < model.CoefficientCount ? Color::Black : Color::Grey;
     canvas.SetPenColor(color);
     canvas.SetBrushColor(color);
 
@@ -101,17 +101,17 @@ void DrawRow(Canvas& canvas, const RowGeometry& geometry, int k, const RowValues
                        TruncateToPixel(cx + kDotRadius + 1.0), TruncateToPixel(cy + kDotRadius + 1.0));
     }
 
-    const double coefficient = Coefficients[static_cast<std::size_t>(k)];
+    const double coefficient = model.Coefficients[static_cast<std::size_t>(k)];
     canvas.RightAlignedText(geometry.TextRight(), geometry.Middle(k), FormatFixed(coefficient, kCaptionDecimals));
 }
 
 } // namespace
 
-void DrawBasisRows(Canvas& canvas, int width, int height)
+void DrawBasisRows(Canvas& canvas, int width, int height, const DctModel& model)
 {
-    const std::array<RowValues, kBlockLength> rows = AllRowValues();
+    const std::array<RowValues, kBlockLength> rows = AllRowValues(model);
     const RowGeometry geometry(width, height, LargestMagnitude(rows));
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (int k = 0; k < kBlockLength; ++k)
-        DrawRow(canvas, geometry, k, rows[static_cast<std::size_t>(k)]);
+        DrawRow(canvas, geometry, model, k, rows[static_cast<std::size_t>(k)]);
 }

@@ -2,6 +2,7 @@
 // largest: the ones the rebuilt signal uses black, the rest grey.
 #pragma once
 
-#include "canvas.h"
+#include "dct/dct.h"
+#include "plot/canvas.h"
 
-void DrawCoefficientBars(Canvas& canvas, int width, int height);
+void DrawCoefficientBars(Canvas& canvas, int width, int height, const DctModel& model);

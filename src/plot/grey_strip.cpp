@@ -1,6 +1,6 @@
-#include "grey_strip.h"
+#include "plot/grey_strip.h"
 
-#include "pixel.h"
+#include "plot/pixel.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,7 +20,7 @@ int GreyLevel(double value)
     return static_cast<int>(value + 0.5);
 }
 
-void DrawGreyStrip(Canvas& canvas, int width, int height, const std::array<double, kBlockLength>& values)
+void DrawGreyStrip(Canvas& canvas, int width, int height, const SampleBlock& values)
 {
     const double side = std::max(0.0, std::min(static_cast<double>(height), width / static_cast<double>(kBlockLength)));
     const int bottom = TruncateToPixel(side);

@@ -2,8 +2,8 @@
 // would show them: 0 black, 255 white, anything beyond clamped.
 #pragma once
 
-#include "canvas.h"
-#include "dct.h"
+#include "plot/canvas.h"
+#include "dct/dct.h"
 
 #include <array>
 
@@ -12,4 +12,4 @@ int GreyLevel(double value);
 
 // The squares are as large as the area allows, from its top left corner, with
 // a frame around them so that white ones still show on a light background.
-void DrawGreyStrip(Canvas& canvas, int width, int height, const std::array<double, kBlockLength>& values);
+void DrawGreyStrip(Canvas& canvas, int width, int height, const SampleBlock& values);

@@ -1,9 +1,9 @@
-#include "plot.h"
+#include "plot/plot.h"
 
-#include "curve_positions.h"
-#include "dct.h"
-#include "pixel.h"
-#include "plot_geometry.h"
+#include "dct/curve_positions.h"
+#include "dct/dct.h"
+#include "plot/pixel.h"
+#include "plot/plot_geometry.h"
 
 #include <cstddef>
 
@@ -37,11 +37,11 @@ void DrawGrid(Canvas& canvas, const PlotGeometry& plot)
         DrawValueLine(canvas, plot, value);
 }
 
-void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot)
+void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& samples)
 {
     for (int i = 0; i < kBlockLength; ++i) {
         const int cx = plot.Column(i);
-        const int cy = plot.Row(Samples[static_cast<std::size_t>(i)]);
+        const int cy = plot.Row(samples[static_cast<std::size_t>(i)]);
         // A centre pinned at the end of int must not carry its box past it.
         canvas.Ellipse(TruncateToPixel(cx - kSampleDotRadius), TruncateToPixel(cy - kSampleDotRadius),
                        TruncateToPixel(cx + kSampleDotRadius), TruncateToPixel(cy + kSampleDotRadius));
@@ -56,24 +56,24 @@ void DrawVertex(Canvas& canvas, bool first, int x, int y)
         canvas.LineTo(x, y);
 }
 
-void DrawSignalAtSamples(Canvas& canvas, const PlotGeometry& plot)
+void DrawSignalAtSamples(Canvas& canvas, const PlotGeometry& plot, const DctModel& model)
 {
     for (int i = 0; i < kBlockLength; ++i)
-        DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(EvaluateIDCT(i)));
+        DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(EvaluateIDCT(model, i)));
 }
 
-void DrawSignalCurve(Canvas& canvas, const PlotGeometry& plot)
+void DrawSignalCurve(Canvas& canvas, const PlotGeometry& plot, const DctModel& model)
 {
     bool first = true;
     for (const double position : CurvePositions()) {
-        DrawVertex(canvas, first, plot.CurveColumn(position), plot.Row(EvaluateIDCT(position)));
+        DrawVertex(canvas, first, plot.CurveColumn(position), plot.Row(EvaluateIDCT(model, position)));
         first = false;
     }
 }
 
 } // namespace
 
-void DrawPlot(Canvas& canvas, int width, int height, bool showAll)
+void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool showAll)
 {
     const PlotGeometry plot(width, height);
 
@@ -89,10 +89,10 @@ void DrawPlot(Canvas& canvas, int width, int height, bool showAll)
 
     canvas.SetBrushColor(Color::Black);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    DrawSampleDots(canvas, plot);
+    DrawSampleDots(canvas, plot, model.Samples);
 
     if (showAll)
-        DrawSignalCurve(canvas, plot);
+        DrawSignalCurve(canvas, plot, model);
     else
-        DrawSignalAtSamples(canvas, plot);
+        DrawSignalAtSamples(canvas, plot, model);
 }

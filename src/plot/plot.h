@@ -1,7 +1,8 @@
 // Draws the samples and the rebuilt signal over a framed, gridded value axis.
 #pragma once
 
-#include "canvas.h"
+#include "dct/dct.h"
+#include "plot/canvas.h"
 
 // width and height are the size of the area drawn into, in pixels. With
 // showAll the rebuilt signal is a curve through 71 positions, otherwise a line
@@ -11,4 +12,4 @@
 // apart.
 inline constexpr int kPlotMinimumExtent = 2 * 40 + 60;
 
-void DrawPlot(Canvas& canvas, int width, int height, bool showAll);
+void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool showAll);

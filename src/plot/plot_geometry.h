@@ -2,7 +2,7 @@
 // back: which value and position lie under a pixel.
 #pragma once
 
-#include "pixel.h"
+#include "plot/pixel.h"
 
 inline constexpr double kPlotMargin = 40.0;
 inline constexpr double kPlotPositionSpan = 7.0;

@@ -1,8 +1,8 @@
-#include "plot_hint.h"
+#include "plot/plot_hint.h"
 
-#include "dct.h"
-#include "number_text.h"
-#include "sample_drag.h"
+#include "dct/dct.h"
+#include "dct/number_text.h"
+#include "plot/sample_drag.h"
 
 #include <cmath>
 
@@ -15,13 +15,13 @@ constexpr int kRebuiltDecimals = 4;
 
 } // namespace
 
-PlotHint PlotHintAt(const PlotGeometry& plot, int x, int y)
+PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int y)
 {
     PlotHint hint;
-    if (const auto dot = SampleDotAt(plot, Samples, x, y)) {
+    if (const auto dot = SampleDotAt(plot, model.Samples, x, y)) {
         hint.kind = PlotHint::Kind::Sample;
         hint.sampleNumber = *dot + 1;
-        hint.value = SampleToText(Samples[static_cast<std::size_t>(*dot)]);
+        hint.value = SampleToText(model.Samples[static_cast<std::size_t>(*dot)]);
         return hint;
     }
     if (!plot.HasPositionAxis())
@@ -34,6 +34,6 @@ PlotHint PlotHintAt(const PlotGeometry& plot, int x, int y)
     const double position = tenth / kTenths + 0.0;
     hint.kind = PlotHint::Kind::Rebuilt;
     hint.position = FormatFixed(position, kPositionDecimals);
-    hint.value = FormatFixed(EvaluateIDCT(position), kRebuiltDecimals);
+    hint.value = FormatFixed(EvaluateIDCT(model, position), kRebuiltDecimals);
     return hint;
 }

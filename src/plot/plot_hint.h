@@ -2,7 +2,8 @@
 // there, or else the position and the rebuilt signal at it.
 #pragma once
 
-#include "plot_geometry.h"
+#include "dct/dct.h"
+#include "plot/plot_geometry.h"
 
 #include <string>
 
@@ -17,8 +18,8 @@ struct PlotHint {
     std::string value;
 };
 
-// The hint at pixel (x, y), from the samples and coefficients as they stand.
+// The hint at pixel (x, y), from the model's samples and coefficients.
 // Between the dots it reads the position to the nearest tenth, and the
 // rebuilt signal at that tenth, so the two agree with the lines of text.txt;
 // outside positions 0 to 7 there is nothing to read.
-PlotHint PlotHintAt(const PlotGeometry& plot, int x, int y);
+PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int y);

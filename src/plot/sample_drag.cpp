@@ -1,4 +1,4 @@
-#include "sample_drag.h"
+#include "plot/sample_drag.h"
 
 #include <cmath>
 #include <cstddef>
@@ -38,8 +38,7 @@ std::int64_t RowDistance(const PlotGeometry& plot, int value, int y)
 
 } // namespace
 
-std::optional<int> SampleDotAt(const PlotGeometry& plot, const std::array<double, kBlockLength>& samples, int x,
-                               int y)
+std::optional<int> SampleDotAt(const PlotGeometry& plot, const SampleBlock& samples, int x, int y)
 {
     constexpr double kReach = kSampleDotRadius + kDotGrabSlack;
     std::optional<int> nearest;

@@ -4,9 +4,9 @@
 // smoothed over neighbouring pixels.
 #pragma once
 
-#include "canvas.h"
-#include "clip.h"
-#include "svg_text.h"
+#include "plot/canvas.h"
+#include "plot/clip.h"
+#include "plot/svg_text.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "svg_text.h"
+#include "plot/svg_text.h"
 
 #include <algorithm>
 #include <array>

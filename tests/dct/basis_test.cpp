@@ -1,6 +1,6 @@
 // The weighted basis values and the figures of a count, against the model's
 // own rebuilt signal and against a formulation of their own.
-#include "basis.h"
+#include "dct/basis.h"
 #include "model_state.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ const SampleSet kSets[] = {
 
 class BasisTest : public ::testing::Test {
 protected:
-    FreshModel model_;
+    DctModel model_;
 };
 
 TEST_F(BasisTest, FirstWeightedBasisValuesAddUpToTheRebuiltSignalToTheLastBit)
@@ -37,12 +37,12 @@ TEST_F(BasisTest, FirstWeightedBasisValuesAddUpToTheRebuiltSignalToTheLastBit)
     const double positions[] = {0, 1, 2, 3, 4, 5, 6, 7, 0.5, 3.3000000000000003, 6.999999999999991};
     for (const SampleSet& set : kSets) {
         for (int count = 0; count <= kBlockLength; ++count) {
-            LoadSamples(set.samples, count);
+            model_ = ModelOf(set.samples, count);
             for (const double x : positions) {
                 double sum = 0.0;
                 for (int k = 0; k < count; ++k)
-                    sum = WeightedBasisValue(k, x) + sum;
-                EXPECT_EQ(sum + kLevelShift, EvaluateIDCT(x)) << set.name << ", count " << count << ", x " << x;
+                    sum = WeightedBasisValue(model_, k, x) + sum;
+                EXPECT_EQ(sum + kLevelShift, EvaluateIDCT(model_, x)) << set.name << ", count " << count << ", x " << x;
             }
         }
     }
@@ -94,8 +94,8 @@ TEST_F(BasisTest, FiguresAgreeWithTheClosedFormulas)
         for (const double sample : set.samples)
             scale = std::max(scale, std::abs(sample - 128.0));
         for (int count = 1; count <= kBlockLength; ++count) {
-            LoadSamples(set.samples, count);
-            const ReconstructionFigures figures = CurrentReconstructionFigures();
+            model_ = ModelOf(set.samples, count);
+            const ReconstructionFigures figures = ReconstructionFiguresOf(model_);
             const ReconstructionFigures expected = Independently(set.samples, count);
             const std::string where = std::string(set.name) + ", count " + std::to_string(count);
             ASSERT_TRUE(figures.energyShare) << where;
@@ -110,8 +110,8 @@ TEST_F(BasisTest, OneCoefficientOfASpikeKeepsItsMeanWorkedByHand)
 {
     // Mean 31.875; the shifted samples sum to -769 and their squares to
     // 130817, so C[0]^2 = 769^2 / 8 = 73920.125.
-    LoadSamples({255, 0, 0, 0, 0, 0, 0, 0}, 1);
-    const ReconstructionFigures figures = CurrentReconstructionFigures();
+    model_ = ModelOf({255, 0, 0, 0, 0, 0, 0, 0}, 1);
+    const ReconstructionFigures figures = ReconstructionFiguresOf(model_);
     ASSERT_TRUE(figures.energyShare);
     EXPECT_NEAR(*figures.energyShare, 73920.125 / 130817.0, 1e-15);
     EXPECT_NEAR(figures.largestError, 223.125, 1e-12);
@@ -121,8 +121,8 @@ TEST_F(BasisTest, OneCoefficientOfASpikeKeepsItsMeanWorkedByHand)
 TEST_F(BasisTest, AllCoefficientsKeepExactlyAllTheEnergy)
 {
     for (const SampleSet& set : kSets) {
-        LoadSamples(set.samples, kBlockLength);
-        const ReconstructionFigures figures = CurrentReconstructionFigures();
+        model_ = ModelOf(set.samples, kBlockLength);
+        const ReconstructionFigures figures = ReconstructionFiguresOf(model_);
         ASSERT_TRUE(figures.energyShare) << set.name;
         EXPECT_EQ(*figures.energyShare, 1.0) << set.name;
     }
@@ -131,8 +131,8 @@ TEST_F(BasisTest, AllCoefficientsKeepExactlyAllTheEnergy)
 TEST_F(BasisTest, OneCoefficientOfAFlatSignalKeepsAllOfIt)
 {
     for (const double level : {0.0, 200.0, -5000.0}) {
-        LoadSamples({level, level, level, level, level, level, level, level}, 1);
-        const ReconstructionFigures figures = CurrentReconstructionFigures();
+        model_ = ModelOf({level, level, level, level, level, level, level, level}, 1);
+        const ReconstructionFigures figures = ReconstructionFiguresOf(model_);
         ASSERT_TRUE(figures.energyShare) << level;
         EXPECT_NEAR(*figures.energyShare, 1.0, 1e-12) << level;
         EXPECT_NEAR(figures.rmsError, 0.0, 1e-12 * std::abs(level - 128.0)) << level;
@@ -143,8 +143,8 @@ TEST_F(BasisTest, OneCoefficientOfAFlatSignalKeepsAllOfIt)
 TEST_F(BasisTest, AllZeroCoefficientsHaveNoShareAndNoError)
 {
     for (int count = 1; count <= kBlockLength; ++count) {
-        LoadSamples({128, 128, 128, 128, 128, 128, 128, 128}, count);
-        const ReconstructionFigures figures = CurrentReconstructionFigures();
+        model_ = ModelOf({128, 128, 128, 128, 128, 128, 128, 128}, count);
+        const ReconstructionFigures figures = ReconstructionFiguresOf(model_);
         EXPECT_FALSE(figures.energyShare) << count;
         EXPECT_EQ(figures.rmsError, 0.0) << count;
         EXPECT_EQ(figures.largestError, 0.0) << count;
@@ -153,10 +153,10 @@ TEST_F(BasisTest, AllZeroCoefficientsHaveNoShareAndNoError)
 
 TEST_F(BasisTest, RebuiltAtSamplePositionsIsTheRebuiltSignalThere)
 {
-    LoadSamples({10, -20, 300, 40, 0, 77, 128, 255}, 4);
-    const Block rebuilt = RebuiltAtSamplePositions();
+    model_ = ModelOf({10, -20, 300, 40, 0, 77, 128, 255}, 4);
+    const Block rebuilt = RebuiltAtSamplePositions(model_);
     for (int j = 0; j < kBlockLength; ++j)
-        EXPECT_EQ(rebuilt[static_cast<std::size_t>(j)], EvaluateIDCT(j)) << j;
+        EXPECT_EQ(rebuilt[static_cast<std::size_t>(j)], EvaluateIDCT(model_, j)) << j;
     EXPECT_NEAR(rebuilt[0], -20.240815, 5e-7); // a worked value of the model
 }
 

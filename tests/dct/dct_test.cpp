@@ -1,7 +1,7 @@
 #include "captions_recorder.h"
-#include "dct.h"
+#include "dct/dct.h"
 #include "model_state.h"
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,23 @@ namespace {
 using Block = std::array<double, kBlockLength>;
 using Captions = std::array<std::string, kBlockLength>;
 
-class DctModel : public ::testing::Test {
+class Transform : public ::testing::Test {
 protected:
-    FreshModel model_;
+    DctModel model_;
 
     Captions Compute(const Block& samples)
     {
-        Samples = samples;
+        model_.Samples = samples;
         CaptionsRecorder recorder;
-        ComputeDCT(recorder);
+        ComputeDCT(model_, recorder);
         EXPECT_EQ(recorder.calls, kBlockLength);
         return recorder.captions;
     }
 
-    static double At(int count, double x)
+    double At(int count, double x)
     {
-        CoefficientCount = count;
-        return EvaluateIDCT(x);
+        model_.CoefficientCount = count;
+        return EvaluateIDCT(model_, x);
     }
 };
 
@@ -48,7 +48,7 @@ struct CaptionCase {
     Captions expected;
 };
 
-TEST_F(DctModel, LabelsShowEachCoefficientWithFourDecimalsAndItsSign)
+TEST_F(Transform, LabelsShowEachCoefficientWithFourDecimalsAndItsSign)
 {
     const CaptionCase cases[] = {
         {"zeros", kZeros,
@@ -66,7 +66,7 @@ TEST_F(DctModel, LabelsShowEachCoefficientWithFourDecimalsAndItsSign)
         EXPECT_EQ(Compute(c.samples), c.expected) << c.name;
 }
 
-TEST_F(DctModel, ExtremeSamplesGiveTheLongestTexts)
+TEST_F(Transform, ExtremeSamplesGiveTheLongestTexts)
 {
     Block low;
     low.fill(kIntMin);
@@ -76,19 +76,19 @@ TEST_F(DctModel, ExtremeSamplesGiveTheLongestTexts)
     EXPECT_EQ(Compute(high)[0], "6074000635.0850");
 }
 
-TEST_F(DctModel, LevelSamplesGiveExactZeroCoefficientsAndExactLevel)
+TEST_F(Transform, LevelSamplesGiveExactZeroCoefficientsAndExactLevel)
 {
     Block level;
     level.fill(128);
     Compute(level);
-    for (double c : Coefficients)
+    for (double c : model_.Coefficients)
         EXPECT_EQ(c, 0.0);
     for (int count = 1; count <= 8; ++count)
         for (double x : {0.0, 0.3, 3.5, 7.0})
             EXPECT_EQ(At(count, x), 128.0);
 }
 
-TEST_F(DctModel, ZeroSamplesRebuildToZeroForEveryCount)
+TEST_F(Transform, ZeroSamplesRebuildToZeroForEveryCount)
 {
     Compute(kZeros);
     for (int count = 1; count <= 8; ++count)
@@ -103,7 +103,7 @@ struct RebuildCase {
     const char* expected; // rounded to six decimals
 };
 
-TEST_F(DctModel, RebuiltSignalMatchesWorkedValues)
+TEST_F(Transform, RebuiltSignalMatchesWorkedValues)
 {
     const RebuildCase cases[] = {
         {&kSpike, 8, 0.5, "109.277257"},
@@ -127,7 +127,7 @@ TEST_F(DctModel, RebuiltSignalMatchesWorkedValues)
     }
 }
 
-TEST_F(DctModel, OneCoefficientGivesTheMeanEverywhere)
+TEST_F(Transform, OneCoefficientGivesTheMeanEverywhere)
 {
     for (const auto& [samples, mean] : {std::pair{kSpike, 31.875}, std::pair{kRamp, 112.0}}) {
         Compute(samples);
@@ -138,7 +138,7 @@ TEST_F(DctModel, OneCoefficientGivesTheMeanEverywhere)
     EXPECT_NEAR(At(2, 3.5), 112.0, 1e-12);
 }
 
-TEST_F(DctModel, CountOutsideOneToEightStaysDefined)
+TEST_F(Transform, CountOutsideOneToEightStaysDefined)
 {
     Compute(kMixed);
     for (int count : {0, -1, -2147483647 - 1})
@@ -148,13 +148,13 @@ TEST_F(DctModel, CountOutsideOneToEightStaysDefined)
         EXPECT_EQ(At(count, 2.5), all) << count;
 }
 
-TEST_F(DctModel, CountChangesOnlyTheRebuiltSignal)
+TEST_F(Transform, CountChangesOnlyTheRebuiltSignal)
 {
     Compute(kMixed);
-    const Block coefficients = Coefficients;
+    const Block coefficients = model_.Coefficients;
     const double withFour = At(4, 1.5);
     EXPECT_NE(At(3, 1.5), withFour);
-    EXPECT_EQ(Coefficients, coefficients);
+    EXPECT_EQ(model_.Coefficients, coefficients);
 }
 
 // The orthonormal DCT-II written the textbook way, in long double.
@@ -173,7 +173,7 @@ Block ReferenceDct(const Block& samples)
     return result;
 }
 
-TEST_F(DctModel, AgreesWithAnIndependentTransformAndRoundTrips)
+TEST_F(Transform, AgreesWithAnIndependentTransformAndRoundTrips)
 {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> small(-300, 600);
@@ -189,7 +189,7 @@ TEST_F(DctModel, AgreesWithAnIndependentTransformAndRoundTrips)
         Compute(samples);
         const Block reference = ReferenceDct(samples);
         for (std::size_t k = 0; k < kBlockLength; ++k)
-            ASSERT_NEAR(Coefficients[k], reference[k], 1e-14 * largest + 1e-12) << "trial " << trial;
+            ASSERT_NEAR(model_.Coefficients[k], reference[k], 1e-14 * largest + 1e-12) << "trial " << trial;
         for (int j = 0; j < kBlockLength; ++j)
             ASSERT_NEAR(At(8, j), samples[static_cast<std::size_t>(j)], 2e-15 * largest + 1e-12)
                 << "trial " << trial << " position " << j;

@@ -1,7 +1,7 @@
 // The example signals: their samples, and that each shows in the
 // coefficients what it is there to show.
 #include "captions_recorder.h"
-#include "example_signals.h"
+#include "dct/example_signals.h"
 #include "model_state.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +31,11 @@ TEST(ExampleSignals, ShapesHaveTheirClassicSamples)
 TEST(ExampleSignals, EachCosineStandsAloneInItsCoefficient)
 {
     EXPECT_EQ(CosineSamples(1), (SampleBlock{226, 211, 184, 148, 108, 72, 45, 30}));
-    FreshModel model;
     for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) {
         SCOPED_TRACE(k);
-        LoadSamples(CosineSamples(k));
+        const DctModel model = ModelOf(CosineSamples(k));
         for (int i = 0; i < kBlockLength; ++i) {
-            const double coefficient = Coefficients[static_cast<std::size_t>(i)];
+            const double coefficient = model.Coefficients[static_cast<std::size_t>(i)];
             // Rounding the samples leaves well under one in the others.
             if (i == k)
                 EXPECT_NEAR(coefficient, 200.0, 1.0);

@@ -1,4 +1,4 @@
-#include "jpeg_quality.h"
+#include "dct/jpeg_quality.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "comma_decimals.h"
-#include "number_text.h"
+#include "dct/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,7 @@ namespace {
 
 std::optional<std::int32_t> Read(const std::string& text)
 {
-    try {
-        return TextToInteger(text);
-    } catch (const ConvertError&) {
-        return std::nullopt;
-    }
+    return TextToInteger(text);
 }
 
 TEST(FormatFixed, RoundsToTheGivenDecimalsAndKeepsTheSign)
@@ -87,12 +83,7 @@ TEST(TextToInteger, RejectsEverythingElse)
 
 TEST(TextToInteger, FailureNamesTheText)
 {
-    try {
-        TextToInteger("abc");
-        FAIL() << "no exception";
-    } catch (const ConvertError& error) {
-        EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
-    }
+    EXPECT_EQ(NotAnIntegerMessage("abc"), "'abc' is not a valid integer value");
 }
 
 TEST(SampleToText, WritesPlainDecimalIntegers)

@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "desktop/contrast.h"
 
 #include <gtest/gtest.h>
 

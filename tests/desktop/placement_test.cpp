@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "desktop/placement.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,47 @@ TEST(Placement, ExtremeCoordinatesDoNotOverflow)
 {
     const Box far{2147483000, -2147483000, 435, 452};
     EXPECT_EQ(MovedInto(far, {0, 0, 1024, 768}), (Box{589, 0, 435, 452}));
+}
+
+struct Opening {
+    const char* what;
+    Box area;
+    Box basis; // the first extra window, opened beside the main one
+    Box help;  // the second, opened with the first one open
+};
+
+// The main window at its designed place; the basis window then the help
+// window opened beside it, as F2 then F1 open them.
+TEST(PlacedBeside, ExtraWindowsCoverNeitherTheMainWindowNorEachOtherWhereThereIsRoom)
+{
+    const Box basisSize{0, 0, 520, 600};
+    const Box helpSize{0, 0, 600, 560};
+    const Opening cases[] = {
+        {"1920x1200", {0, 0, 1920, 1200}, {943, 139, 520, 600}, {0, 599, 600, 560}},
+        {"1600x1200", {0, 0, 1600, 1200}, {943, 139, 520, 600}, {0, 599, 600, 560}},
+        {"3000x1200: all three in a row", {0, 0, 3000, 1200}, {943, 139, 520, 600}, {1471, 139, 600, 560}},
+    };
+    for (const Opening& c : cases) {
+        const Box basis = PlacedBeside(basisSize, kDesigned, {}, c.area);
+        EXPECT_EQ(basis, c.basis) << c.what;
+        const Box help = PlacedBeside(helpSize, kDesigned, {basis}, c.area);
+        EXPECT_EQ(help, c.help) << c.what;
+        EXPECT_EQ(Overlap(basis, kDesigned) + Overlap(help, kDesigned) + Overlap(help, basis), 0) << c.what;
+    }
+}
+
+TEST(PlacedBeside, WithoutRoomCoversAsLittleOfTheMainWindowAsItCan)
+{
+    // 1280x1024: right of the main window, moved onto the screen, the basis
+    // window would cover 175 of its columns; the corner chosen covers less
+    // than 20 columns' worth.
+    const Box basis = PlacedBeside({0, 0, 520, 600}, kDesigned, {}, {0, 0, 1280, 1024});
+    EXPECT_GT(Overlap(basis, kDesigned), 0);
+    EXPECT_LT(Overlap(basis, kDesigned), 20LL * 452);
+    // At scale 2 on 1600x1000 the window is shrunk to the 800x500 screen.
+    const Box shrunk = PlacedBeside({0, 0, 520, 1200}, {0, 0, 435, 452}, {}, {0, 0, 800, 500});
+    EXPECT_EQ(shrunk.height, 500);
+    EXPECT_EQ(MovedInto(shrunk, {0, 0, 800, 500}), shrunk);
 }
 
 } // namespace

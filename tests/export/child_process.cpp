@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
 // A child that hangs ends by SIGALRM after this, so the test reports it.
 constexpr unsigned kChildPatienceSeconds = 20;
 
@@ -22,7 +22,13 @@ void WriteAll(int fd, const std::string& text)
     }
 }
 
-std::string RunChild(const std::function<std::string()>& action, bool unprivileged)
+// Gives up root for nobody, in nobody's group and the given ones only.
+bool BecomeNobody(const std::vector<gid_t>& groups)
+{
+    return setgroups(groups.size(), groups.data()) == 0 && setgid(kNobodyGroup) == 0 && setuid(kNobodyUser) == 0;
+}
+
+std::string RunChild(const std::function<std::string()>& action, bool unprivileged, const std::vector<gid_t>& groups)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -31,7 +37,7 @@ std::string RunChild(const std::function<std::string()>& action, bool unprivileg
     if (child == 0) {
         close(fds[0]);
         alarm(kChildPatienceSeconds);
-        if (unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (unprivileged && geteuid() == 0 && !BecomeNobody(groups))
             _exit(2);
         WriteAll(fds[1], action());
         _exit(0);
@@ -56,10 +62,10 @@ std::string RunChild(const std::function<std::string()>& action, bool unprivileg
 
 std::string RunInChild(const std::function<std::string()>& action)
 {
-    return RunChild(action, false);
+    return RunChild(action, false, {});
 }
 
-std::string RunUnprivileged(const std::function<std::string()>& action)
+std::string RunUnprivileged(const std::function<std::string()>& action, const std::vector<gid_t>& groups)
 {
-    return RunChild(action, true);
+    return RunChild(action, true, groups);
 }

@@ -1,11 +1,11 @@
 #include "export_attempt.h"
 
-#include "export.h"
+#include "export/export.h"
 
-std::string ExportMessage(const std::string& path)
+std::string ExportMessage(const DctModel& model, const std::string& path)
 {
     try {
-        ExportRebuiltSignal(path);
+        ExportRebuiltSignal(model, path);
         return {};
     } catch (const ExportError& error) {
         return error.what();

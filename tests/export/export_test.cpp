@@ -1,7 +1,8 @@
 #include "child_process.h"
 #include "comma_decimals.h"
-#include "dct.h"
-#include "export.h"
+#include "dct/dct.h"
+#include "device_node.h"
+#include "export/export.h"
 #include "export_attempt.h"
 #include "model_state.h"
 #include "scratch_dir.h"
@@ -21,11 +22,11 @@ using Fields = std::vector<std::string>;
 
 class Export : public ::testing::Test {
 protected:
-    FreshModel model_;
+    DctModel model_;
 
-    static void Load(const std::array<double, kBlockLength>& samples, int count) { LoadSamples(samples, count); }
+    void Load(const SampleBlock& samples, int count) { model_ = ModelOf(samples, count); }
 
-    static std::string Written() { return RebuiltSignalText(); }
+    std::string Written() const { return RebuiltSignalText(model_); }
 
     // The file cut at CR LF into lines, and each line at TAB into fields.
     static std::vector<Fields> Parse(const std::string& text)
@@ -146,9 +147,9 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     const ScopedCurrentDir inside(dir.path());
     WriteWholeFile("text.txt", std::string(5000, 'x'));
     Load(kRising, 8);
-    ExportRebuiltSignal();
+    ExportRebuiltSignal(model_);
     const std::string first = ReadWholeFile("text.txt");
-    ExportRebuiltSignal();
+    ExportRebuiltSignal(model_);
     const std::string second = ReadWholeFile("text.txt");
     struct stat info {};
     stat("text.txt", &info);
@@ -158,10 +159,10 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     EXPECT_TRUE(S_ISREG(info.st_mode));
 }
 
-// What exporting to path reports, acting as an ordinary user.
-std::string ExportFailure(const std::string& path)
+// What exporting the start model to path reports, acting as an ordinary user.
+std::string ExportFailure(const std::string& path, const DctModel& model = {})
 {
-    return RunUnprivileged([&] { return ExportMessage(path); });
+    return RunUnprivileged([&] { return ExportMessage(model, path); });
 }
 
 TEST_F(Export, ReadOnlyFileIsReportedAndKeepsItsContent)
@@ -185,7 +186,9 @@ TEST_F(Export, UnwritablePlacesAreReported)
     chmod(locked.c_str(), 0555);
     EXPECT_EQ(ExportFailure(locked + "/text.txt"), "Could not write " + locked + "/text.txt: Permission denied");
 
-    std::filesystem::create_symlink("/dev/full", dir.File("full.txt"));
+    if (!MakeCharacterDevice(dir.File("full"), kMemoryDevices, kFullDevice))
+        GTEST_SKIP() << "no device node of our own here (not root, or a nodev mount)";
+    std::filesystem::create_symlink("full", dir.File("full.txt"));
     EXPECT_EQ(ExportFailure(dir.File("full.txt")), "Could not write " + dir.File("full.txt") + ": No space left on device");
 }
 
@@ -193,7 +196,7 @@ TEST_F(Export, SuccessReportsNothing)
 {
     ScratchDir dir;
     Load(kRising, 8);
-    EXPECT_EQ(ExportFailure(dir.File("text.txt")), "");
+    EXPECT_EQ(ExportFailure(dir.File("text.txt"), model_), "");
     EXPECT_EQ(ReadWholeFile(dir.File("text.txt")).size(), 1595u);
 }
 

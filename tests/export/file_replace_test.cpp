@@ -2,13 +2,12 @@
 // for byte, no temporary file is left behind, and the program lives.
 #include "child_process.h"
 #include "comma_decimals.h"
-#include "dct.h"
-#include "descriptor_write.h"
-#include "export.h"
+#include "dct/dct.h"
+#include "export/descriptor_write.h"
+#include "export/export.h"
 #include "export_attempt.h"
 #include "full_file_system.h"
-#include "model_state.h"
-#include "scratch_dir.h"
+#include "replace_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,32 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEarlier = "earlier\r\n";
-
-class Replace : public ::testing::Test {
-protected:
-    void SetUp() override { LoadSamples({100, 120, 140, 160, 180, 200, 220, 240}); }
-
-    FreshModel model_;
-    ScratchDir dir_;
-    const std::string file_ = dir_.File("text.txt");
-};
-
-std::set<std::string> Names(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-struct stat Status(const std::string& path)
-{
-    struct stat info {};
-    lstat(path.c_str(), &info);
-    return info;
-}
-
 // The message of an export made in a child with the given file-size limit,
 // SIGXFSZ left at its default of ending the process.
 std::string ExportUnderFileSizeLimit(const std::string& path, rlim_t bytes)
@@ -62,24 +35,28 @@ std::string ExportUnderFileSizeLimit(const std::string& path, rlim_t bytes)
     return RunInChild([&] {
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return ExportMessage(path);
+        return ExportRising(path);
     });
 }
 
 TEST_F(Replace, FullFileSystemKeepsTheEarlierFileOrLeavesNone)
 {
-    for (const bool withEarlier : {true, false}) {
-        FullFileSystem full("text.txt", kEarlier, withEarlier);
-        if (!full.Available())
-            GTEST_SKIP() << "no loop mount here; the file-size limit below shows the same fault";
-        const std::string path = full.Root() + "/text.txt";
-        EXPECT_EQ(RunInChild([&] { return ExportMessage(path); }),
-                  "Could not write " + path + ": No space left on device");
-        if (withEarlier) {
-            EXPECT_EQ(ReadWholeFile(path), kEarlier);
-            EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found", "text.txt"}));
-        } else {
-            EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found"}));
+    // ext2 cannot reserve room, so the free space is judged instead.
+    for (const auto kind : {LoopFileSystem::Kind::Ext2, LoopFileSystem::Kind::Ext4}) {
+        for (const bool withEarlier : {true, false}) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + (withEarlier ? ", earlier file" : ", no file"));
+            FullFileSystem full("text.txt", kEarlier, withEarlier, kind);
+            if (!full.Available())
+                GTEST_SKIP() << "no loop mount here; the file-size limit below shows the same fault";
+            const std::string path = full.Root() + "/text.txt";
+            EXPECT_EQ(RunInChild([&] { return ExportRising(path); }),
+                      "Could not write " + path + ": No space left on device");
+            if (withEarlier) {
+                EXPECT_EQ(ReadWholeFile(path), kEarlier);
+                EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found", "text.txt"}));
+            } else {
+                EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found"}));
+            }
         }
     }
 }
@@ -98,12 +75,12 @@ TEST_F(Replace, FileSizeLimitIsReportedNotFatal)
 
 TEST_F(Replace, ReplacementIsANewFileWithTheOldPermissions)
 {
-    for (const mode_t mode : {0600u, 0640u, 0664u, 0444u}) {
+    for (const mode_t mode : {0600u, 0640u, 0664u, 0444u, 04755u, 02750u, 01644u, 06777u}) {
         WriteWholeFile(file_, kEarlier);
         chmod(file_.c_str(), mode);
         const ino_t before = Status(file_).st_ino;
-        EXPECT_EQ(ExportMessage(file_), "") << std::oct << mode;
-        EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText());
+        EXPECT_EQ(ExportRising(file_), "") << std::oct << mode;
+        EXPECT_EQ(ReadWholeFile(file_), RisingText());
         EXPECT_EQ(Status(file_).st_mode & 07777, mode);
         // A new inode: the content arrived whole, never over the old bytes.
         EXPECT_NE(Status(file_).st_ino, before);
@@ -117,7 +94,7 @@ TEST_F(Replace, NewFileFollowsTheUmask)
     for (const mode_t mask : {022u, 077u, 002u}) {
         const std::string mode = RunInChild([&] {
             umask(mask);
-            const std::string message = ExportMessage(file_);
+            const std::string message = ExportRising(file_);
             return message.empty() ? std::to_string(Status(file_).st_mode & 07777) : message;
         });
         EXPECT_EQ(mode, std::to_string(0666u & ~mask));
@@ -146,10 +123,10 @@ TEST_F(Replace, SymbolicLinksStayAndTheirTargetsReceiveTheText)
             chmod(target.c_str(), 0640);
         }
         fs::create_symlink(c.linkTo, file_);
-        EXPECT_EQ(ExportMessage(file_), "");
+        EXPECT_EQ(ExportRising(file_), "");
         EXPECT_TRUE(fs::is_symlink(file_));
         EXPECT_EQ(fs::read_symlink(file_), c.linkTo);
-        EXPECT_EQ(ReadWholeFile(target), RebuiltSignalText());
+        EXPECT_EQ(ReadWholeFile(target), RisingText());
         if (c.targetExists) {
             EXPECT_EQ(Status(target).st_mode & 07777, 0640u);
         }
@@ -159,19 +136,58 @@ TEST_F(Replace, SymbolicLinksStayAndTheirTargetsReceiveTheText)
     }
 }
 
+TEST_F(Replace, LongestNameIsReplacedAndMade)
+{
+    // The hidden temporary name must not outgrow what the folder takes.
+    const std::string longest = dir_.File(std::string(255, 'n'));
+    for (const bool withEarlier : {true, false}) {
+        SCOPED_TRACE(withEarlier ? "earlier file" : "no file");
+        if (withEarlier)
+            WriteWholeFile(longest, kEarlier);
+        const ino_t before = Status(longest).st_ino;
+        EXPECT_EQ(ExportRising(longest), "");
+        EXPECT_EQ(ReadWholeFile(longest), RisingText());
+        EXPECT_NE(Status(longest).st_ino, before);
+        EXPECT_EQ(Names(dir_.path()), std::set<std::string>{std::string(255, 'n')});
+        fs::remove(longest);
+    }
+}
+
+TEST_F(Replace, NameIsTakenByteForByte)
+{
+    // Not UTF-8, and a name that would change if anything re-encoded it.
+    const std::string name = "text-\xff\xe9\x01.txt";
+    for (const bool withEarlier : {false, true}) {
+        SCOPED_TRACE(withEarlier ? "earlier file" : "no file");
+        EXPECT_EQ(ExportRising(dir_.File(name)), "");
+        EXPECT_EQ(Names(dir_.path()), std::set<std::string>{name});
+        EXPECT_EQ(ReadWholeFile(dir_.File(name)), RisingText());
+    }
+    fs::create_directory(dir_.File(name + ".d"));
+    EXPECT_EQ(ExportRising(dir_.File(name + ".d")), "Could not write " + dir_.File(name + ".d") + ": Is a directory");
+}
+
+TEST_F(Replace, LinkToItselfIsReportedAsALoop)
+{
+    fs::create_symlink("text.txt", file_);
+    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
+}
+
 TEST_F(Replace, ChainOfLinksLeadsToTheLastTarget)
 {
     WriteWholeFile(dir_.File("real.txt"), kEarlier);
     fs::create_symlink("middle.txt", file_);
     fs::create_symlink("real.txt", dir_.File("middle.txt"));
-    EXPECT_EQ(ExportMessage(file_), "");
-    EXPECT_EQ(ReadWholeFile(dir_.File("real.txt")), RebuiltSignalText());
+    EXPECT_EQ(ExportRising(file_), "");
+    EXPECT_EQ(ReadWholeFile(dir_.File("real.txt")), RisingText());
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_TRUE(fs::is_symlink(dir_.File("middle.txt")));
 
     fs::remove(dir_.File("real.txt"));
     fs::create_symlink("text.txt", dir_.File("real.txt"));
-    EXPECT_EQ(ExportMessage(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
+    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
 }
 
 TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
@@ -179,29 +195,16 @@ TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     WriteWholeFile(file_, kEarlier);
     chmod(file_.c_str(), 0666);
     chmod(dir_.path().c_str(), 0555);
-    EXPECT_EQ(RunUnprivileged([&] { return ExportMessage(file_); }), "");
-    EXPECT_EQ(ReadWholeFile(file_), RebuiltSignalText());
+    EXPECT_EQ(RunUnprivileged([&] { return ExportRising(file_); }), "");
+    EXPECT_EQ(ReadWholeFile(file_), RisingText());
     EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
     chmod(dir_.path().c_str(), 0777);
-}
-
-TEST_F(Replace, DevicesAreWrittenAndStayDevices)
-{
-    EXPECT_EQ(ExportMessage("/dev/null"), "");
-    EXPECT_TRUE(S_ISCHR(Status("/dev/null").st_mode));
-    fs::create_symlink("/dev/null", file_);
-    EXPECT_EQ(ExportMessage(file_), "");
-    EXPECT_EQ(fs::read_symlink(file_), "/dev/null");
-    EXPECT_TRUE(S_ISCHR(Status("/dev/null").st_mode));
-
-    EXPECT_EQ(ExportMessage("/dev/full"), "Could not write /dev/full: No space left on device");
-    EXPECT_TRUE(S_ISCHR(Status("/dev/full").st_mode));
 }
 
 TEST_F(Replace, PipeWithoutAReaderIsReportedAtOnce)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
-    EXPECT_EQ(RunInChild([&] { return ExportMessage(file_); }),
+    EXPECT_EQ(RunInChild([&] { return ExportRising(file_); }),
               "Could not write " + file_ + ": No program is reading from the pipe");
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
@@ -211,13 +214,13 @@ TEST_F(Replace, PipeReaderGetsTheWholeText)
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
     const int reader = open(file_.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(ExportMessage(file_), "");
+    EXPECT_EQ(ExportRising(file_), "");
     std::string received;
     std::array<char, 4096> buffer;
     for (ssize_t n; (n = read(reader, buffer.data(), buffer.size())) > 0;)
         received.append(buffer.data(), static_cast<std::size_t>(n));
     close(reader);
-    EXPECT_EQ(received, RebuiltSignalText());
+    EXPECT_EQ(received, RisingText());
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
 
@@ -236,7 +239,7 @@ std::string ExportToStuckPipe(const std::string& fifo, bool readerLeaves)
             if (readerLeaves)
                 close(reader);
         });
-        std::string message = ExportMessage(fifo);
+        std::string message = ExportRising(fifo);
         leaving.join();
         return message;
     });
@@ -272,7 +275,7 @@ TEST_F(Replace, ReasonIsEnglishLikeTheRestOfTheSentence)
     const ScopedLocale german(kCommaDecimalLocaleName);
     if (!german.ok() || std::string(strerror(EISDIR)) == "Is a directory")
         GTEST_SKIP() << "no German system messages here";
-    EXPECT_EQ(ExportMessage(file_), "Could not write " + file_ + ": Is a directory");
+    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Is a directory");
 }
 
 } // namespace

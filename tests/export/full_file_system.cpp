@@ -4,18 +4,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
-
-constexpr std::uintmax_t kImageBytes = 256 * 1024;
-
-bool Run(const std::string& command)
-{
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // Writes zeros into a new file at path until the file system takes no more.
 void FillUp(const std::string& path)
@@ -27,35 +17,21 @@ void FillUp(const std::string& path)
     // Single bytes fill the last partial block.
     while (fd >= 0 && write(fd, zeros.data(), 1) > 0) {
     }
-    if (fd >= 0)
+    if (fd >= 0) {
+        fsync(fd);
         close(fd);
+    }
 }
 
 } // namespace
 
-FullFileSystem::FullFileSystem(const std::string& name, const std::string& earlierContent, bool withEarlier)
-    : root_(dir_.File("mnt"))
+FullFileSystem::FullFileSystem(const std::string& name, const std::string& earlierContent, bool withEarlier,
+                               LoopFileSystem::Kind kind)
+    : fileSystem_(kind)
 {
-    const std::string image = dir_.File("fs.img");
-    std::filesystem::create_directory(root_);
-    {
-        std::FILE* file = std::fopen(image.c_str(), "wb");
-        if (!file)
-            return;
-        std::fclose(file);
-    }
-    std::filesystem::resize_file(image, kImageBytes);
-    if (geteuid() != 0 || !Run("mke2fs -q -F -t ext2 -b 1024 -m 0 " + image) ||
-        !Run("mount -o loop " + image + " " + root_))
+    if (!fileSystem_.Available())
         return;
-    mounted_ = true;
     if (withEarlier)
-        WriteWholeFile(root_ + "/" + name, earlierContent);
-    FillUp(root_ + "/filler");
-}
-
-FullFileSystem::~FullFileSystem()
-{
-    if (mounted_)
-        Run("umount " + root_);
+        WriteWholeFile(Root() + "/" + name, earlierContent);
+    FillUp(Root() + "/filler");
 }

@@ -11,7 +11,7 @@ set -euo pipefail
 cpack_config=$(realpath "$1")
 close_window=$(realpath "$2")
 output_dir=$(realpath -m "$3")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 trap x_cleanup EXIT
 x_temp_dir scratch

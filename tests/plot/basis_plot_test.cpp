@@ -1,10 +1,10 @@
 // The basis window's pictures: the weighted basis rows, the coefficient bars
 // and the grey strips, each at two sizes.
-#include "basis_rows.h"
+#include "plot/basis_rows.h"
 #include "captions_recorder.h"
-#include "coefficient_bars.h"
-#include "dct.h"
-#include "grey_strip.h"
+#include "plot/coefficient_bars.h"
+#include "dct/dct.h"
+#include "plot/grey_strip.h"
 #include "model_state.h"
 #include "recording_canvas.h"
 
@@ -39,14 +39,14 @@ protected:
         return canvas;
     }
 
-    static RecordingCanvas Rows(Size size)
+    RecordingCanvas Rows(Size size) const
     {
-        return Record([&](Canvas& canvas) { DrawBasisRows(canvas, size.width, size.height); });
+        return Record([&, this](Canvas& canvas) { DrawBasisRows(canvas, size.width, size.height, model_); });
     }
 
-    static RecordingCanvas Bars(Size size)
+    RecordingCanvas Bars(Size size) const
     {
-        return Record([&](Canvas& canvas) { DrawCoefficientBars(canvas, size.width, size.height); });
+        return Record([&, this](Canvas& canvas) { DrawCoefficientBars(canvas, size.width, size.height, model_); });
     }
 
     // The colours chosen in drawing order, as the ops of one kind.
@@ -68,15 +68,14 @@ protected:
 
     static int Middle(Size size, int k) { return static_cast<int>((k + 0.5) * size.height / kBlockLength); }
 
-private:
-    FreshModel model_;
+    DctModel model_;
 };
 
 TEST_F(BasisPlotTest, EachRowCarriesItsCoefficientInTheLabelsTextAtItsMiddle)
 {
-    Samples = kMixed;
+    model_.Samples = kMixed;
     CaptionsRecorder labels;
-    ComputeDCT(labels);
+    ComputeDCT(model_, labels);
     for (const Size size : kSizes) {
         const std::vector<CanvasCall> texts = Rows(size).Only(CanvasOp::Text);
         ASSERT_EQ(texts.size(), 8u);
@@ -89,7 +88,7 @@ TEST_F(BasisPlotTest, EachRowCarriesItsCoefficientInTheLabelsTextAtItsMiddle)
 TEST_F(BasisPlotTest, RowsAndBarsTheCountLeavesOutAreGrey)
 {
     for (const int count : {1, 3, 8}) {
-        LoadSamples(kMixed, count);
+        model_ = ModelOf(kMixed, count);
         const RecordingCanvas rows = Rows(kSizes[0]);
         EXPECT_EQ(Colours(rows, CanvasOp::PenBlack, CanvasOp::PenGrey), UsedThenLeftOut(count, CanvasOp::PenBlack, CanvasOp::PenGrey));
         EXPECT_EQ(Colours(rows, CanvasOp::BrushBlack, CanvasOp::BrushGrey),
@@ -127,7 +126,7 @@ std::vector<RowDrawing> SplitRows(const RecordingCanvas& canvas)
 
 TEST_F(BasisPlotTest, EachRowIsACurveThroughEightDotsAboutItsZeroLine)
 {
-    LoadSamples(kMixed, 5);
+    model_ = ModelOf(kMixed, 5);
     for (const Size size : kSizes) {
         const std::vector<RowDrawing> rows = SplitRows(Rows(size));
         ASSERT_EQ(rows.size(), 8u);
@@ -144,7 +143,7 @@ TEST_F(BasisPlotTest, EachRowIsACurveThroughEightDotsAboutItsZeroLine)
                 EXPECT_LE(std::abs(vertex.x1 - dot.CentreX()), 1) << where << ", dot " << j;
                 EXPECT_LE(std::abs(vertex.y1 - dot.CentreY()), 1) << where << ", dot " << j;
                 // Up is positive, as on the main plot.
-                const double value = WeightedBasisValue(k, j);
+                const double value = WeightedBasisValue(model_, k, j);
                 if (std::abs(value) > 1.0) {
                     EXPECT_EQ(dot.CentreY() < Middle(size, k), value > 0) << where << ", dot " << j;
                 }
@@ -159,7 +158,7 @@ TEST_F(BasisPlotTest, RowsShareOneScaleThatFillsTheLargestRowToItsPadding)
 {
     // The mean dominates: row 0 is the flat -65.25 at every position, and the
     // others stay small beside it.
-    LoadSamples(kImageRow);
+    model_ = ModelOf(kImageRow);
     for (const Size size : kSizes) {
         const std::vector<RowDrawing> rows = SplitRows(Rows(size));
         ASSERT_EQ(rows.size(), 8u);
@@ -174,7 +173,7 @@ TEST_F(BasisPlotTest, RowsShareOneScaleThatFillsTheLargestRowToItsPadding)
 
 TEST_F(BasisPlotTest, AllZeroCoefficientsLeaveEveryRowOnItsZeroLine)
 {
-    LoadSamples(kLevel);
+    model_ = ModelOf(kLevel);
     const std::vector<RowDrawing> rows = SplitRows(Rows(kSizes[0]));
     ASSERT_EQ(rows.size(), 8u);
     for (int k = 0; k < kBlockLength; ++k) {
@@ -189,7 +188,7 @@ TEST_F(BasisPlotTest, AllZeroCoefficientsLeaveEveryRowOnItsZeroLine)
 
 TEST_F(BasisPlotTest, BarsStandOnTheZeroLineInOrderScaledToTheLargest)
 {
-    LoadSamples(kMixed); // C[3] = -207.8873 is the largest
+    model_ = ModelOf(kMixed); // C[3] = -207.8873 is the largest
     for (const Size size : {Size{427, 120}, Size{200, 60}}) {
         const RecordingCanvas canvas = Bars(size);
         const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
@@ -198,7 +197,7 @@ TEST_F(BasisPlotTest, BarsStandOnTheZeroLineInOrderScaledToTheLargest)
         int previousRight = 8;
         for (int k = 0; k < kBlockLength; ++k) {
             const CanvasCall& bar = bars[static_cast<std::size_t>(k)];
-            const double coefficient = Coefficients[static_cast<std::size_t>(k)];
+            const double coefficient = model_.Coefficients[static_cast<std::size_t>(k)];
             EXPECT_EQ(coefficient < 0 ? bar.y1 : bar.y2, zero) << "bar " << k;
             EXPECT_GT(bar.x1, previousRight) << "bar " << k;
             EXPECT_GT(bar.x2, bar.x1) << "bar " << k;
@@ -249,12 +248,12 @@ TEST_F(BasisPlotTest, StripIsEightFramedSquaresAsLargeAsTheAreaAllows)
 
 TEST_F(BasisPlotTest, DegenerateAndHugeAreasDrawWithoutFault)
 {
-    LoadSamples({-2147483648.0, 2147483647.0, 0, 0, 0, 0, 0, 2147483647.0});
+    model_ = ModelOf({-2147483648.0, 2147483647.0, 0, 0, 0, 0, 0, 2147483647.0});
     constexpr int kHuge = std::numeric_limits<int>::max();
     for (const Size size : {Size{0, 0}, Size{1, 1}, Size{-50, -50}, Size{kHuge, kHuge}}) {
         EXPECT_EQ(Rows(size).Only(CanvasOp::Ellipse).size(), 64u);
         EXPECT_EQ(Bars(size).Only(CanvasOp::FillRect).size(), 8u);
-        const RecordingCanvas strip = Record([&](Canvas& c) { DrawGreyStrip(c, size.width, size.height, Samples); });
+        const RecordingCanvas strip = Record([&](Canvas& c) { DrawGreyStrip(c, size.width, size.height, model_.Samples); });
         EXPECT_EQ(strip.Only(CanvasOp::FillRect).size(), 8u);
     }
 }

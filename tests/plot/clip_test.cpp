@@ -1,5 +1,5 @@
 // Cutting segments and dot boxes down to the area a canvas can show.
-#include "clip.h"
+#include "plot/clip.h"
 
 #include <gtest/gtest.h>
 

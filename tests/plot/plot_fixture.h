@@ -2,29 +2,26 @@
 // start-up state, in which the coefficients already match the zero samples.
 #pragma once
 
-#include "dct.h"
+#include "dct/dct.h"
 #include "model_state.h"
-#include "plot.h"
+#include "plot/plot.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
 
 class PlotTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetSamples(Samples); }
-
     // Keeps the count as it stands.
-    static void SetSamples(const std::array<double, kBlockLength>& samples) { LoadSamples(samples, CoefficientCount); }
+    void SetSamples(const SampleBlock& samples) { model_ = ModelOf(samples, model_.CoefficientCount); }
 
-    static RecordingCanvas Paint(int width, int height, bool showAll)
+    RecordingCanvas Paint(int width, int height, bool showAll) const
     {
         RecordingCanvas canvas;
-        DrawPlot(canvas, width, height, showAll);
+        DrawPlot(canvas, width, height, model_, showAll);
         return canvas;
     }
 
-private:
-    FreshModel model_;
+    DctModel model_ = ModelOf({});
 };
 
 // The paint box size of the window as designed.

@@ -58,7 +58,7 @@ TEST_F(PlotLayoutTest, DotsShowTheSamplesThemselves)
         // A count of 1 keeps the rebuilt signal far from the sample, so the dot
         // cannot be taken from it.
         SetSamples({c.sample});
-        CoefficientCount = 1;
+        model_.CoefficientCount = 1;
         const std::vector<CanvasCall> dots = Paint(kDesignWidth, kDesignHeight, false).Ellipses();
         ASSERT_EQ(dots.size(), 8u);
         EXPECT_EQ(dots[0].CentreY(), c.row) << "sample " << c.sample;

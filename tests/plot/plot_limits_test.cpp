@@ -2,7 +2,7 @@
 // paint box, and box sizes at the ends of int.
 #include "plot_fixture.h"
 
-#include "pixel.h"
+#include "plot/pixel.h"
 
 #include <iomanip>
 #include <limits>

@@ -2,7 +2,7 @@
 // curve at the accumulated positions.
 #include "plot_fixture.h"
 
-#include "curve_positions.h"
+#include "dct/curve_positions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +43,7 @@ TEST_P(PlotSignalPathTest, IsOnePathWithAVertexAtEachPositionInIncreasingOrder)
 {
     const bool showAll = GetParam();
     SetSamples({255, 0, 0, 90, 0, 0, 200, 30});
-    CoefficientCount = 5;
+    model_.CoefficientCount = 5;
     constexpr auto kCurve = CurvePositions();
     const std::vector<double> positions =
         showAll ? std::vector<double>(kCurve.begin(), kCurve.end()) : std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7};
@@ -54,7 +54,7 @@ TEST_P(PlotSignalPathTest, IsOnePathWithAVertexAtEachPositionInIncreasingOrder)
     for (std::size_t k = 0; k < signal.size(); ++k) {
         const CanvasOp op = k == 0 ? CanvasOp::MoveTo : CanvasOp::LineTo;
         const int column = static_cast<int>(std::lround(positions[k] * 100.0)) + 40;
-        const int row = static_cast<int>(std::trunc(640.0 - (EvaluateIDCT(positions[k]) + 300.0)));
+        const int row = static_cast<int>(std::trunc(640.0 - (EvaluateIDCT(model_, positions[k]) + 300.0)));
         EXPECT_EQ(signal[k], (CanvasCall{op, column, row})) << "vertex " << k;
     }
 }
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, PlotSignalPathTest, ::testing::Values(false,
 TEST_F(PlotSignalTest, OneCoefficientGivesAHorizontalLineAtTheMean)
 {
     SetSamples({0, 32, 64, 96, 128, 160, 192, 224});
-    CoefficientCount = 1;
+    model_.CoefficientCount = 1;
     for (const bool showAll : {false, true}) {
         for (const CanvasCall& vertex : Paint(kDesignWidth, kDesignHeight, showAll).Signal())
             EXPECT_EQ(vertex.y1, 91) << "show all " << showAll; // the row of the mean, 112
@@ -102,7 +102,7 @@ TEST_F(PlotSignalTest, EachPaintReadsTheStateAndSizeAfresh)
     EXPECT_EQ(changedSample.Ellipses().at(3).CentreY(), 94);
     EXPECT_NEAR(changedSample.Signal().at(3).y1, 94, 1);
 
-    CoefficientCount = 1;
+    model_.CoefficientCount = 1;
     const RecordingCanvas changedCount = Paint(kDesignWidth, kDesignHeight, false);
     EXPECT_EQ(changedCount.Signal().at(3).y1, changedCount.Signal().at(0).y1);
 

@@ -2,7 +2,7 @@
 // plot should draw.
 #pragma once
 
-#include "canvas.h"
+#include "plot/canvas.h"
 
 #include <iterator>
 #include <utility>

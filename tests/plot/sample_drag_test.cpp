@@ -1,7 +1,7 @@
 // Dragging a dot: the dot the pointer grabs, and the sample a row stands for,
 // checked against where the plot then draws that dot.
 #include "plot_fixture.h"
-#include "sample_drag.h"
+#include "plot/sample_drag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +20,10 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 // The row DrawPlot centres the dot of sample 3 on, with that sample at value.
 int DrawnRow(int width, int height, int value)
 {
-    Samples[2] = value;
+    DctModel model;
+    model.Samples[2] = value;
     RecordingCanvas canvas;
-    DrawPlot(canvas, width, height, false);
+    DrawPlot(canvas, width, height, model, false);
     const auto dot = std::find_if(canvas.calls.begin(), canvas.calls.end(),
                                   [](const CanvasCall& call) { return call.op == CanvasOp::Ellipse; });
     return (dot + 2)->CentreY();
@@ -115,23 +116,23 @@ TEST_F(SampleDragTest, PointerGrabsADotWithinItsRadiusAndALittleMore)
                               HitCase{"just beyond", 0, 9, std::nullopt},
                               HitCase{"diagonal beyond", 6, -6, std::nullopt}}) {
         SCOPED_TRACE(hit.what);
-        EXPECT_EQ(SampleDotAt(plot, Samples, x + hit.dx, y + hit.dy), hit.expected);
+        EXPECT_EQ(SampleDotAt(plot, model_.Samples, x + hit.dx, y + hit.dy), hit.expected);
     }
     // A dot outside the box is still where its sample says, and far rows
     // are no dot at all.
-    EXPECT_EQ(SampleDotAt(plot, Samples, plot.Column(7), plot.Row(1000)), 7);
-    EXPECT_EQ(SampleDotAt(plot, Samples, plot.Column(7), kIntMax), std::nullopt);
+    EXPECT_EQ(SampleDotAt(plot, model_.Samples, plot.Column(7), plot.Row(1000)), 7);
+    EXPECT_EQ(SampleDotAt(plot, model_.Samples, plot.Column(7), kIntMax), std::nullopt);
 }
 
 TEST_F(SampleDragTest, OverlappingDotsGiveTheNearest)
 {
     // 100 pixels wide: the dots stand less than three columns apart.
     const PlotGeometry narrow(100, 244);
-    EXPECT_EQ(SampleDotAt(narrow, Samples, narrow.Column(3), narrow.Row(0)), 3);
-    EXPECT_EQ(SampleDotAt(narrow, Samples, narrow.Column(7) + 4, narrow.Row(0)), 7);
+    EXPECT_EQ(SampleDotAt(narrow, model_.Samples, narrow.Column(3), narrow.Row(0)), 3);
+    EXPECT_EQ(SampleDotAt(narrow, model_.Samples, narrow.Column(7) + 4, narrow.Row(0)), 7);
     // 80 wide: all in one column, the first one wins.
     const PlotGeometry squeezed(80, 244);
-    EXPECT_EQ(SampleDotAt(squeezed, Samples, 40, squeezed.Row(0)), 0);
+    EXPECT_EQ(SampleDotAt(squeezed, model_.Samples, 40, squeezed.Row(0)), 0);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // far-off drawing is cut down, and the text it is written in.
 #include "comma_decimals.h"
 #include "plot_fixture.h"
-#include "svg_canvas.h"
-#include "svg_text.h"
+#include "plot/svg_canvas.h"
+#include "plot/svg_text.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +296,7 @@ TEST_F(SvgPlotTest, PlotHasItsLinesAndDots)
     const Case cases[]{{false, 15 + 7}, {true, 15 + 70}};
     for (const Case& c : cases) {
         SvgCanvas canvas = NewCanvas();
-        DrawPlot(canvas, kWidth, kHeight, c.showAll);
+        DrawPlot(canvas, kWidth, kHeight, model_, c.showAll);
         const std::string document = canvas.Document();
         EXPECT_EQ(Elements(document, "line").size(), c.lines);
         EXPECT_EQ(Elements(document, "circle").size(), 8u);

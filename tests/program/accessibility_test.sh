@@ -8,7 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 tree_file=$(realpath -m "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../../scripts/xvfb_lib.sh"
+source "$here/../../scripts/lib/xvfb.sh"
 
 DBUS_PID=
 stop_bus() {

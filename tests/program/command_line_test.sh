@@ -128,11 +128,18 @@ expect_no_stdout
 expect_no_stderr
 [[ $(file -b plot.png) == "PNG image data, 427 x 244,"* ]] || fail "plot.png is: $(file -b plot.png)"
 
-run --samples $ramp --plot wide.png --size 854x488 --plot small.svg --size 100x80
+# One --size for every picture, wherever it stands; suffixes in any case.
+run --samples $ramp --plot wide.PNG --size 854x488 --plot small.Svg
 expect_status 0
-expect_files small.svg wide.png
-[[ $(file -b wide.png) == "PNG image data, 100 x 80,"* ]] || fail "the last --size counts; wide.png is: $(file -b wide.png)"
-grep -q '<svg' small.svg || fail "small.svg is no SVG picture"
+expect_files small.Svg wide.PNG
+[[ $(file -b wide.PNG) == "PNG image data, 854 x 488,"* ]] || fail "wide.PNG is: $(file -b wide.PNG)"
+grep -q '<svg' small.Svg || fail "small.Svg is no SVG picture"
+
+# "-" is standard output for the picture as for the text.
+run --samples $ramp --plot -
+expect_status 0
+expect_files
+[[ $(file -b out) == "PNG image data, 427 x 244,"* ]] || fail "--plot - wrote: $(file -b out)"
 
 # Qt's own options are taken as Qt's, with one dash or two.
 run -platform offscreen --style Fusion --coefficients
@@ -179,6 +186,15 @@ stray                                   |'stray'
 --size 427                              |--size;'427'
 --size 427x244x1                        |--size;'427x244x1'
 --size ' 427x244'                       |--size;' 427x244'
+--samples bad --samples 1,2,3,4,5,6,7,8 |--samples;more than once
+--samples 1,2,3,4,5,6,7,8 --samples 1,2,3,4,5,6,7,8|--samples;more than once
+--count 2 --count 3                     |--count;more than once
+--size 10x10 --size 20x20               |--size;more than once
+--show-all --show-all                   |--show-all;more than once
+--plot p.jpg                            |--plot;'p.jpg';.png;.svg
+--plot picture                          |--plot;'picture';.png;.svg
+--plot .png                             |--plot;'.png'
+--show-all=yes                          |--show-all=yes
 CASES
 
 # --- Outputs that cannot be written: status 1, nothing half-written ---------
@@ -220,12 +236,31 @@ run --print missing/text.txt --print later.txt
 expect_status 1
 expect_files
 
-for args in "--print -" "--coefficients"; do
-    case_name="$args into a full standard output"
-    status=0
-    env -u DISPLAY "$program" $args >/dev/full 2>"$scratch/err" || status=$?
-    expect_status 1
-    grep -qF "Could not write" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
+# A full device of our own, never the machine's /dev/full.
+if mknod "$scratch/full" c 1 7 2>/dev/null; then
+    for args in "--print -" "--coefficients" "--plot -"; do
+        case_name="$args into a full standard output"
+        status=0
+        env -u DISPLAY "$program" $args >"$scratch/full" 2>"$scratch/err" || status=$?
+        expect_status 1
+        grep -qF "Could not write" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
+    done
+else
+    echo "SKIP: a full standard output needs a device node of our own, which only root may make"
+fi
+
+# --- Names as the system has them ---------------------------------------------
+# A name that is no UTF-8 is the file written, byte for byte.
+run --samples $ramp --print $'caf\xe9.txt' --plot $'caf\xe9.png'
+expect_status 0
+[[ -f $'caf\xe9.txt' && -f $'caf\xe9.png' ]] || fail "the files of non-UTF-8 names were not written: $(ls)"
+cmp -s $'caf\xe9.txt' "$scratch/ramp.txt" || fail "the non-UTF-8 name holds another text"
+
+# Standard output into a pipe, by its names in /dev and /proc.
+for name in /dev/stdout /proc/self/fd/1; do
+    case_name="--print $name into a pipe"
+    lines=$(env -u DISPLAY "$program" --samples $ramp --print "$name" 2>"$scratch/err" | wc -l)
+    [[ $lines == 71 ]] || fail "$lines lines came through the pipe: $(cat "$scratch/err")"
 done
 
 if ((failures > 0)); then

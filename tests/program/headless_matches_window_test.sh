@@ -6,11 +6,8 @@
 #
 # Usage: headless_matches_window_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
-program=$(realpath "$1")
-close_window=$(realpath "$2")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
-
-trap x_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+x_program_test "$@"
 x_temp_dir headless
 xvfb_start
 

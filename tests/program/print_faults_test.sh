@@ -7,11 +7,8 @@
 #
 # Usage: print_faults_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
-program=$(realpath "$1")
-close_window=$(realpath "$2")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
-
-trap x_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+x_program_test "$@"
 x_temp_dir tools
 limited=$tools/limited
 printf '#!/bin/bash\nulimit -f 1\nexec %q\n' "$program" >"$limited"

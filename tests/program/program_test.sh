@@ -6,11 +6,8 @@
 #
 # Usage: program_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
-program=$(realpath "$1")
-close_window=$(realpath "$2")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
-
-trap x_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+x_program_test "$@"
 x_open_main_window "$program"
 
 # The focus starts on "Show All"; the count field and Print come before Data1.

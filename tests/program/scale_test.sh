@@ -6,7 +6,7 @@
 # Usage: scale_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 trap x_cleanup EXIT
 export XVFB_SCREEN=1600x900x24

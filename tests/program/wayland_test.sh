@@ -6,7 +6,7 @@
 # Usage: wayland_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/weston_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/weston.sh"
 
 APP_PID=
 stop_all() {

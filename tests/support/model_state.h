@@ -1,26 +1,16 @@
 #pragma once
 
 #include "captions_recorder.h"
-#include "dct.h"
+#include "dct/dct.h"
 
-#include <array>
-
-// Puts samples and count into the model as the window would leave them:
-// the coefficients recomputed from the samples.
-inline void LoadSamples(const std::array<double, kBlockLength>& samples, int count = kBlockLength)
+// A model as the window would leave it after these samples and this count:
+// the coefficients computed from the samples.
+inline DctModel ModelOf(const SampleBlock& samples, int count = kBlockLength)
 {
-    Samples = samples;
+    DctModel model;
+    model.Samples = samples;
     CaptionsRecorder captions;
-    ComputeDCT(captions);
-    CoefficientCount = count;
+    ComputeDCT(model, captions);
+    model.CoefficientCount = count;
+    return model;
 }
-
-// Gives the model its start-up state now and again when the object goes, so
-// no test sees another's samples.
-class FreshModel {
-public:
-    FreshModel() { ResetDctState(); }
-    ~FreshModel() { ResetDctState(); }
-    FreshModel(const FreshModel&) = delete;
-    FreshModel& operator=(const FreshModel&) = delete;
-};

@@ -1,14 +1,14 @@
 // The basis window beside the main one: F2 opens it, it follows the main
 // window's edits, and closing it leaves the main window as it was.
-#include "basis_window.h"
+#include "window/basis_window.h"
 #include "comma_decimals.h"
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "paint_box.h"
-#include "qpainter_canvas.h"
-#include "reconstruction_figures_text.h"
-#include "screen_placement.h"
-#include "up_down.h"
+#include "platform/paint_box.h"
+#include "platform/qpainter_canvas.h"
+#include "window/reconstruction_figures_text.h"
+#include "platform/screen_placement.h"
+#include "platform/up_down.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -37,9 +37,9 @@ void EnterSample(platform::Edit* field, const char* text)
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
-QString FiguresNow()
+QString FiguresOf(const DctModel& model)
 {
-    return ReconstructionFiguresText(CoefficientCount, CurrentReconstructionFigures());
+    return ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
 }
 
 void CollectNames(QAccessibleInterface* node, QStringList& names)
@@ -73,7 +73,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         EnterSample(form.Data2, "40");
-        QCOMPARE(Samples[1], 40.0);
+        QCOMPARE(form.Model.Samples[1], 40.0);
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(form.findChildren<BasisWindow*>().size(), 1);
     }
@@ -99,9 +99,9 @@ private slots:
 
         rows.paints = 0;
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(CoefficientCount, 7);
+        QCOMPARE(form.Model.CoefficientCount, 7);
         QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
-        QCOMPARE(window->Figures->text(), FiguresNow());
+        QCOMPARE(window->Figures->text(), FiguresOf(form.Model));
         QTRY_VERIFY(rows.paints >= 1);
     }
 
@@ -121,8 +121,8 @@ private slots:
 
         QVERIFY(form.isVisible());
         QCOMPARE(form.grab().toImage(), before);
-        QCOMPARE(Samples[2], 200.0);
-        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.Model.Samples[2], 200.0);
+        QCOMPARE(form.Model.CoefficientCount, 8);
         QCOMPARE(form.Edit1->toolTip(), toolTip);
         // And it comes back, the same one, brought up to date.
         form.activateWindow();
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(OpenWithF2(form), window);
         QVERIFY(window->isVisible());
         QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
-        QCOMPARE(window->Figures->text(), FiguresNow());
+        QCOMPARE(window->Figures->text(), FiguresOf(form.Model));
     }
 
     void countFieldCarriesTheFiguresAsTooltipAndDescription()
@@ -145,7 +145,7 @@ private slots:
         EnterSample(form.Data1, "255");
         for (int i = 0; i < 7; ++i)
             QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(CoefficientCount, 1);
+        QCOMPARE(form.Model.CoefficientCount, 1);
         // The mean 31.875 everywhere: 223.125 off at the spike, 31.875 elsewhere.
         QCOMPARE(form.Edit1->toolTip(), QString("Energy kept with N = 1: 56.51 %\nRMS error: 84.3333\nLargest error: 223.1250"));
         QCOMPARE(form.Edit1->accessibleDescription(), hint + form.Edit1->toolTip());
@@ -187,9 +187,24 @@ private slots:
         QTest::newRow("right") << QRect(screen.topLeft(), QSize(200, 200)) << screen.topLeft() + QPoint(208, 0);
         QTest::newRow("left") << QRect(screen.topRight() - QPoint(199, 0), QSize(200, 200))
                               << screen.topRight() - QPoint(199 + 8 + 520, 0);
-        // No room either side: on the screen, over the main window.
-        QTest::newRow("neither") << QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200))
-                                 << QPoint(screen.right() + 1 - 520, screen.top());
+    }
+
+    void withoutRoomCoversLessOfTheMainWindowThanTheScreenEdgeWould()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.setGeometry(QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200)));
+        const DctModel model;
+        BasisWindow basis(model, nullptr);
+        platform::PlaceBeside(basis, window);
+        const QRect placed = basis.frameGeometry();
+        QVERIFY(screen.contains(placed));
+        const QRect atTheRightEdge(QPoint(screen.right() + 1 - placed.width(), screen.top()), placed.size());
+        const auto covered = [&](const QRect& place) {
+            const QRect shared = place.intersected(window.frameGeometry());
+            return shared.width() * shared.height();
+        };
+        QVERIFY(covered(placed) < covered(atTheRightEdge));
     }
 
     void opensBesideTheMainWindowWhereThereIsRoom()
@@ -198,7 +213,8 @@ private slots:
         QFETCH(QPoint, expected);
         QWidget window;
         window.setGeometry(main);
-        BasisWindow basis;
+        const DctModel model;
+        BasisWindow basis(model, nullptr);
         platform::PlaceBeside(basis, window);
         QCOMPARE(basis.pos(), expected);
     }

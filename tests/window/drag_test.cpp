@@ -1,11 +1,11 @@
 // Dragging a dot on the real window: the sample is taken as typing takes it,
 // Escape puts it back, and typing elsewhere is left as it was.
 #include "captions_recorder.h"
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "label.h"
-#include "paint_box.h"
-#include "plot_geometry.h"
+#include "platform/label.h"
+#include "platform/paint_box.h"
+#include "plot/plot_geometry.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -26,7 +26,7 @@ PlotGeometry Geometry(const TForm1& form)
 QPoint DotOf(const TForm1& form, int index)
 {
     const PlotGeometry plot = Geometry(form);
-    return {plot.Column(index), plot.Row(Samples[static_cast<std::size_t>(index)])};
+    return {plot.Column(index), plot.Row(form.Model.Samples[static_cast<std::size_t>(index)])};
 }
 
 // Typing into field that is not yet taken over.
@@ -64,17 +64,13 @@ std::array<std::string, kBlockLength> Captions(const TForm1& form)
     return captions;
 }
 
-// The captions ComputeDCT gives for samples, worked out beside the window;
-// the model is left as it was.
-std::array<std::string, kBlockLength> CaptionsOf(const std::array<double, kBlockLength>& samples)
+// The captions ComputeDCT gives for samples, worked out beside the window.
+std::array<std::string, kBlockLength> CaptionsOf(const SampleBlock& samples)
 {
-    const auto kept = Samples;
-    Samples = samples;
+    DctModel model;
+    model.Samples = samples;
     CaptionsRecorder recorder;
-    ComputeDCT(recorder);
-    Samples = kept;
-    CaptionsRecorder restored;
-    ComputeDCT(restored);
+    ComputeDCT(model, recorder);
     return recorder.captions;
 }
 
@@ -107,20 +103,20 @@ private slots:
         // nearest the middle of that row is 101.
         const int x = DotOf(form, 2).x();
         PressDot(form, 2);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         MoveTo(form, x, 150);
-        QVERIFY(Samples[2] < 0);
-        QCOMPARE(form.Data3->text(), QString::number(Samples[2]));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(form.Model.Samples[2] < 0);
+        QCOMPARE(form.Data3->text(), QString::number(form.Model.Samples[2]));
+        QVERIFY(fixture.Painted(1));
         MoveTo(form, x, 94);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 94));
 
-        QCOMPARE(Samples[2], 101.0);
+        QCOMPARE(form.Model.Samples[2], 101.0);
         QCOMPARE(form.Data3->text(), QString("101"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), CaptionsOf({0, 0, 101, 0, 0, 0, 0, 0}));
         QCOMPARE(DotOf(form, 2).y(), 94);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         QVERIFY(form.CheckBox1->hasFocus());
 
         QTest::mouseClick(form.PrintButton, Qt::LeftButton);
@@ -135,9 +131,9 @@ private slots:
         QTRY_COMPARE(form.PaintBox1->height(), 524);
         DragDot(form, 7, -300);
         const PlotGeometry plot = Geometry(form);
-        QCOMPARE(plot.Row(Samples[7]), -300);
-        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(Samples[7]));
-        QVERIFY(Samples[7] > 300);
+        QCOMPARE(plot.Row(form.Model.Samples[7]), -300);
+        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(form.Model.Samples[7]));
+        QVERIFY(form.Model.Samples[7] > 300);
     }
 
     void escapeMidDragPutsTheSampleBack()
@@ -150,21 +146,21 @@ private slots:
         const QPoint dot = DotOf(form, 2);
         PressDot(form, 2);
         MoveTo(form, dot.x(), 60);
-        QVERIFY(Samples[2] != 50.0);
+        QVERIFY(form.Model.Samples[2] != 50.0);
         fixture.PaintsAfterPendingEvents();
 
         // Escape goes to the window, as a key does, with the focus elsewhere.
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-        QCOMPARE(Samples[2], 50.0);
+        QCOMPARE(form.Model.Samples[2], 50.0);
         QCOMPARE(form.Data3->text(), QString("50"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), before);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         // The rest of that drag moves nothing.
         MoveTo(form, dot.x(), 20);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(dot.x(), 20));
-        QCOMPARE(Samples[2], 50.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Model.Samples[2], 50.0);
+        QVERIFY(fixture.Painted(0));
         // And the keyboard is the fields' again.
         QVERIFY(form.Data4->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
@@ -177,14 +173,14 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 4, 67); // the +200 line
-        QVERIFY(Samples[4] > 190.0 && Samples[4] < 210.0);
-        QCOMPARE(form.Data5->text(), QString::number(Samples[4]));
+        QVERIFY(form.Model.Samples[4] > 190.0 && form.Model.Samples[4] < 210.0);
+        QCOMPARE(form.Data5->text(), QString::number(form.Model.Samples[4]));
         QVERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(Samples[1], 55.0);
+        QCOMPARE(form.Model.Samples[1], 55.0);
     }
 
     void draggingTheDotOfUnfinishedTypingReplacesIt()
@@ -193,14 +189,14 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 1, 176); // the -200 line
-        QVERIFY(Samples[1] < -190.0 && Samples[1] > -210.0);
-        QCOMPARE(form.Data2->text(), QString::number(Samples[1]));
+        QVERIFY(form.Model.Samples[1] < -190.0 && form.Model.Samples[1] > -210.0);
+        QCOMPARE(form.Data2->text(), QString::number(form.Model.Samples[1]));
         QVERIFY(!form.Data2->Modified());
         QVERIFY(form.Data2->hasFocus());
         // Leaving the field now has nothing left to take over.
         fixture.PaintsAfterPendingEvents();
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
 
         // Escape gives the typing back, unfinished as it was.
         TypeUnfinished(form.Data3, "9");
@@ -209,7 +205,7 @@ private slots:
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QCOMPARE(form.Data3->text(), QString("9"));
         QVERIFY(form.Data3->Modified());
-        QCOMPARE(Samples[2], 0.0);
+        QCOMPARE(form.Model.Samples[2], 0.0);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(DotOf(form, 2).x(), 40));
     }
 
@@ -219,14 +215,14 @@ private slots:
         TForm1& form = fixture.form();
         const QPoint nearDot = DotOf(form, 5) + QPoint(2, 6);
         QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, nearDot);
-        QCOMPARE(Samples[5], 0.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Model.Samples[5], 0.0);
+        QVERIFY(fixture.Painted(0));
         // Between the dots a press and a move grab nothing.
         QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
         MoveTo(form, 64, 40);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
-        QCOMPARE(Samples, (std::array<double, kBlockLength>{}));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Model.Samples, (std::array<double, kBlockLength>{}));
+        QVERIFY(fixture.Painted(0));
     }
 
     void pointerShowsWhereADotCanBeGrabbed()
@@ -237,7 +233,7 @@ private slots:
         QCOMPARE(form.PaintBox1->cursor().shape(), Qt::SizeVerCursor);
         MoveTo(form, 200, 60);
         QCOMPARE(form.PaintBox1->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 
     void toolTipReadsThePlot()
@@ -251,11 +247,11 @@ private slots:
         // Column 154 is position 2.3; the rebuilt value there as the file has it.
         const QString hint = ToolTipAt(form, QPoint(154, 200));
         QVERIFY2(hint.startsWith("x = 2.3 rebuilt "), qPrintable(hint));
-        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(2.3) * 1e4) / 1e4);
+        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(form.Model, 2.3) * 1e4) / 1e4);
         // Left of position 0 there is nothing to read.
         ToolTipAt(form, QPoint(10, 100));
         QTRY_VERIFY(!QToolTip::isVisible());
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "form_fixture.h"
 
-#include "paint_box.h"
+#include "platform/paint_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -21,18 +23,24 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+bool HasKeyboard(const QWidget& window)
+{
+    return window.isActiveWindow() && QGuiApplication::focusWindow() == window.windowHandle() &&
+           QApplication::focusWidget() && window.isAncestorOf(QApplication::focusWidget());
+}
+
 FormFixture::FormFixture() : previousDir_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
-    ResetDctState();
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     form_->show();
     form_->activateWindow();
-    // On Wayland the compositor, not the program, activates the window, once
-    // it has been drawn; Qt's own wait does not wait for that there.
-    if (!QTest::qWaitFor([this] { return form_->isActiveWindow(); }, 5000))
-        qWarning("the window did not become active");
+    // On Wayland the compositor, not the program, activates the window once
+    // it has been drawn, and gives it the keyboard in a second step: Qt may
+    // call the window active while keyboard events still go nowhere.
+    if (!QTest::qWaitFor([this] { return HasKeyboard(*form_); }, 5000))
+        qWarning("the window did not get the keyboard");
     counter_ = std::make_unique<PaintCounter>(form_->PaintBox1);
     PaintsAfterPendingEvents();
 }
@@ -42,7 +50,6 @@ FormFixture::~FormFixture()
     counter_.reset();
     form_.reset();
     Form1 = nullptr;
-    ResetDctState();
     QDir::setCurrent(previousDir_);
 }
 
@@ -53,6 +60,15 @@ int FormFixture::PaintsAfterPendingEvents()
     const int paints = counter_->paints;
     counter_->paints = 0;
     return paints;
+}
+
+bool FormFixture::Painted(int expected)
+{
+    if (QGuiApplication::platformName() != "wayland")
+        return PaintsAfterPendingEvents() == expected;
+    const bool painted = QTest::qWaitFor([&] { return counter_->paints >= expected; }, 5000);
+    counter_->paints = 0;
+    return painted;
 }
 
 QString NextModalBoxText(const std::function<void()>& action)

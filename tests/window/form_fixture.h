@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dct.h"
-#include "form1.h"
+#include "dct/dct.h"
+#include "window/form1.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -32,12 +32,22 @@ public:
     // Lets every pending event run, then gives the paints that happened.
     int PaintsAfterPendingEvents();
 
+    // Whether the plot was painted expected times since the last look, once
+    // pending events have run. On Wayland the compositor paces paints with
+    // frame callbacks of its own timing: a paint that is due is waited for
+    // there, but one that is not due cannot be, so only "at least" holds.
+    bool Painted(int expected);
+
 private:
     QTemporaryDir dir_;
     QString previousDir_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<PaintCounter> counter_;
 };
+
+// The window is active and its focus widget has the keyboard: what a
+// compositor must have done before keys typed reach the window.
+bool HasKeyboard(const QWidget& window);
 
 // Puts the focus on field the way a user does it, with the keyboard.
 void TabInto(TForm1& form, QWidget* field);

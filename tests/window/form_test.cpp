@@ -1,14 +1,15 @@
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "label.h"
+#include "platform/label.h"
 #include "model_state.h"
-#include "paint_box.h"
-#include "up_down.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QContextMenuEvent>
 #include <QTest>
@@ -51,23 +52,27 @@ void CollectAccessible(QAccessibleInterface* node, QMap<QString, QAccessibleInte
         CollectAccessible(node->child(i), found);
 }
 
-// Makes the bound handler of one sender throw, once, for as long as it lives.
-class ThrowingHandler {
-public:
-    explicit ThrowingHandler(QObject* sender) : ThrowingHandler([sender](QObject* s) { return s == sender; }) {}
-    explicit ThrowingHandler(std::function<bool(QObject*)> chosen)
-    {
-        TForm1::BeforeEachHandler = [chosen = std::move(chosen), thrown = false](QObject* sender) mutable {
-            if (!thrown && chosen(sender)) {
-                thrown = true;
-                throw std::runtime_error("thrown by the test");
-            }
-        };
-    }
-    ~ThrowingHandler() { TForm1::BeforeEachHandler = nullptr; }
-    ThrowingHandler(const ThrowingHandler&) = delete;
-    ThrowingHandler& operator=(const ThrowingHandler&) = delete;
-};
+// Makes the bound handler of the first chosen sender throw, once.
+HandlerProbe ThrowOnceFor(std::function<bool(QObject*)> chosen)
+{
+    return [chosen = std::move(chosen), thrown = false](QObject* sender) mutable {
+        if (!thrown && chosen(sender)) {
+            thrown = true;
+            throw std::runtime_error("thrown by the test");
+        }
+    };
+}
+
+// Asks for the keyboard back once a box has gone. On Wayland only the
+// compositor gives it, when it chooses: false there when it did not, and a
+// case that needs it skips. Elsewhere the cases' own checks tell.
+bool TookTheKeyboardBack(TForm1& form)
+{
+    form.activateWindow();
+    return QTest::qWaitFor([&] { return HasKeyboard(form); }, 5000) || QGuiApplication::platformName() != "wayland";
+}
+
+constexpr const char* kNoKeyboardBack = "on Wayland only the compositor gives the keyboard back after a box";
 
 QByteArray ReadFile(const QString& path)
 {
@@ -91,7 +96,7 @@ private slots:
         QCOMPARE(Captions(form), (std::array<std::string, 8>{"-362.0387", "-0.0000", "0.0000", "-0.0000", "-0.0000",
                                                              "-0.0000", "0.0000", "0.0000"}));
         QCOMPARE(form.Edit1->text(), QString("8"));
-        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.Model.CoefficientCount, 8);
         QCOMPARE(form.UpDown1->Max(), 8);
         QVERIFY(form.CheckBox1->hasFocus());
         QVERIFY(!form.CheckBox1->isChecked());
@@ -150,13 +155,13 @@ private slots:
         TabInto(form, form.Data3);
         QCOMPARE(form.Data3->selectedText(), QString("0")); // typing replaces the text
         QTest::keyClicks(form.Data3, "200");
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         QTest::keyClick(form.Data3, Qt::Key_Tab);
-        QCOMPARE(Samples[2], 200.0);
+        QCOMPARE(form.Model.Samples[2], 200.0);
         QCOMPARE(form.Data3->text(), QString("200"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(form.DCT0->Caption(), std::string("-291.3280"));
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
     }
 
     void leavingAnUnchangedFieldDoesNothing()
@@ -169,7 +174,7 @@ private slots:
         // Through Data2 untouched and on.
         QTest::keyClick(form.Data2, Qt::Key_Tab);
         QCOMPARE(form.focusWidget(), form.Data3);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QVERIFY(fixture.Painted(0));
         QCOMPARE(form.Data2->text(), QString("0"));
     }
 
@@ -193,7 +198,7 @@ private slots:
         TForm1& form = fixture.form();
         TypeInto(form, form.Data5, typed);
         QTest::keyClick(form.Data5, Qt::Key_Tab);
-        QCOMPARE(Samples[4], sample);
+        QCOMPARE(form.Model.Samples[4], sample);
         QCOMPARE(form.Data5->text(), typed);
     }
 
@@ -203,7 +208,7 @@ private slots:
         TForm1& form = fixture.form();
         TypeInto(form, form.Data4, "$10");
         QTest::keyClick(form.Data4, Qt::Key_Tab);
-        QCOMPARE(Samples[3], 16.0);
+        QCOMPARE(form.Model.Samples[3], 16.0);
         const auto captions = Captions(form);
         fixture.PaintsAfterPendingEvents();
 
@@ -214,9 +219,9 @@ private slots:
             QTest::keyClicks(form.Data4, bad);
             QTest::keyClick(form.Data4, Qt::Key_Tab);
             QCOMPARE(form.Data4->text(), QString("16"));
-            QCOMPARE(Samples[3], 16.0);
+            QCOMPARE(form.Model.Samples[3], 16.0);
             QCOMPARE(Captions(form), captions);
-            QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+            QVERIFY(fixture.Painted(1));
         }
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -226,7 +231,7 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         int sampleSeenByCheckBox = 0;
-        connect(form.CheckBox1, &QCheckBox::toggled, [&] { sampleSeenByCheckBox = static_cast<int>(Samples[6]); });
+        connect(form.CheckBox1, &QCheckBox::toggled, [&] { sampleSeenByCheckBox = static_cast<int>(form.Model.Samples[6]); });
         TypeInto(form, form.Data7, "90");
         QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
         QVERIFY(form.CheckBox1->isChecked());
@@ -249,8 +254,8 @@ private slots:
         QVERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
-        QCOMPARE(Samples[1], 0.0);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
+        QVERIFY(fixture.Painted(0));
     }
 
     void anotherWindowDoesNotEndTheTyping()
@@ -262,13 +267,13 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
         QVERIFY(form.Data2->Modified());
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         QVERIFY(form.Data2->hasFocus());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(Samples[1], 55.0);
+        QCOMPARE(form.Model.Samples[1], 55.0);
     }
 
     void contextMenuDoesNotEndTheTyping()
@@ -279,12 +284,12 @@ private slots:
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Data2->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form.Data2, &rightClick);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
         QApplication::activePopupWidget()->close();
         QTRY_VERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(Samples[1], 55.0);
+        QCOMPARE(form.Model.Samples[1], 55.0);
     }
 
     void countStepsBetweenOneAndEight()
@@ -295,21 +300,21 @@ private slots:
         form.Edit1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.Edit1, Qt::Key_Down);
         QCOMPARE(form.Edit1->text(), QString("7"));
-        QCOMPARE(CoefficientCount, 7);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QCOMPARE(form.Model.CoefficientCount, 7);
+        QVERIFY(fixture.Painted(1));
 
         for (int i = 0; i < 10; ++i)
             QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(form.Edit1->text(), QString("1"));
-        QCOMPARE(CoefficientCount, 1);
+        QCOMPARE(form.Model.CoefficientCount, 1);
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(form.Edit1, Qt::Key_Up);
-        QCOMPARE(CoefficientCount, 8);
+        QCOMPARE(form.Model.CoefficientCount, 8);
         QCOMPARE(form.Edit1->text(), QString("8"));
         fixture.PaintsAfterPendingEvents();
         QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
-        QCOMPARE(CoefficientCount, 8);
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 0);
+        QCOMPARE(form.Model.CoefficientCount, 8);
+        QVERIFY(fixture.Painted(0));
 
         // Typing cannot change the count.
         QTest::keyClicks(form.Edit1, "3");
@@ -323,8 +328,8 @@ private slots:
         TypeInto(form, form.Data6, "12");
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QVERIFY(form.Data6->hasFocus());
-        QCOMPARE(Samples[5], 0.0);
-        QCOMPARE(CoefficientCount, 7);
+        QCOMPARE(form.Model.Samples[5], 0.0);
+        QCOMPARE(form.Model.CoefficientCount, 7);
     }
 
     void altPPrintsAfterTakingTheTypingOver()
@@ -335,7 +340,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(QFile::exists(fixture.WorkFile("text.txt")));
         QVERIFY(ReadFile(fixture.WorkFile("text.txt")).contains("\t0.000000\t100.000000\t0\r\n"));
-        QCOMPARE(Samples[0], 100.0);
+        QCOMPARE(form.Model.Samples[0], 100.0);
     }
 
     void everyBoundHandlerThatThrowsIsShownAndTheWindowGoesOn_data()
@@ -358,23 +363,23 @@ private slots:
             {"PrintButtonClick", {form.PrintButton, [&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); }}},
         };
         const auto& [sender, raise] = events.at(handler);
-        const ThrowingHandler probe(sender);
+        form.BeforeEachHandler = ThrowOnceFor([sender = sender](QObject* s) { return s == sender; });
 
         QCOMPARE(NextModalBoxText(raise), QString("thrown by the test"));
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
-        QCOMPARE(Samples[0], 9.0);
+        QCOMPARE(form.Model.Samples[0], 9.0);
         QCOMPARE(form.DCT0->Caption(), std::string("-358.8567"));
     }
 
     void formCreateThatThrowsIsShownAndStartUpGoesOn()
     {
-        const FreshModel model;
-        const ThrowingHandler probe([](QObject* sender) { return qobject_cast<TForm1*>(sender) != nullptr; });
+        const HandlerProbe probe = ThrowOnceFor([](QObject* sender) { return qobject_cast<TForm1*>(sender) != nullptr; });
         std::unique_ptr<TForm1> form;
-        QCOMPARE(NextModalBoxText([&] { form = std::make_unique<TForm1>(); }), QString("thrown by the test"));
+        QCOMPARE(NextModalBoxText([&] { form = std::make_unique<TForm1>(nullptr, probe); }),
+                 QString("thrown by the test"));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // The start-up state is what the form description alone gives.
@@ -389,11 +394,12 @@ private slots:
         std::filesystem::create_directory(fixture.WorkFile("text.txt").toStdString());
         const QString message = NextModalBoxText([&] { QTest::mouseClick(form.PrintButton, Qt::LeftButton); });
         QCOMPARE(message, "Could not write " + QDir::current().absoluteFilePath("text.txt") + ": Is a directory");
-        form.activateWindow(); // the window manager's part once the box is gone
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // The window manager's part once the box is gone.
+        if (!TookTheKeyboardBack(form))
+            QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
-        QCOMPARE(Samples[0], 9.0);
+        QCOMPARE(form.Model.Samples[0], 9.0);
     }
 
     void successfulPrintShowsNothing()
@@ -418,7 +424,7 @@ private slots:
         QCOMPARE(form.Panel1->geometry(), QRect(0, 559, 700, 41));
         QCOMPARE(form.Data5->geometry(), field);
         QCOMPARE(form.PrintButton->geometry(), button);
-        QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
+        QVERIFY(fixture.Painted(1));
     }
 
     void ordinaryCoefficientsShowWhole()

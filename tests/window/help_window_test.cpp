@@ -1,8 +1,8 @@
 // F1's help window: one of it, beside the main window, telling where Print
 // writes and every key and mouse action.
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "help_window.h"
+#include "window/help_window.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -53,7 +53,7 @@ private slots:
         QTRY_COMPARE(ShownHelp(), help);
 
         QVERIFY(form.Data2->Modified());
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
     }
 
     void helpTellsWherePrintWritesAndEveryAction()

@@ -1,8 +1,8 @@
 // The coefficient labels on a machine without the window's preferred face;
 // run under a font set-up that offers DejaVu alone.
-#include "edit.h"
+#include "platform/edit.h"
 #include "form_fixture.h"
-#include "label.h"
+#include "platform/label.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

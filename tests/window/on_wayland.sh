@@ -7,8 +7,8 @@
 # Usage: on_wayland.sh TEST-PROGRAM [CASE...]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../../scripts/xvfb_lib.sh"
-source "$here/../../scripts/weston_lib.sh"
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/weston.sh"
 trap 'weston_cleanup; x_cleanup' EXIT
 xvfb_start
 weston_start x11-backend.so

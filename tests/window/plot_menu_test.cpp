@@ -1,11 +1,12 @@
 // The plot's menu on the real window: each example, Copy Plot and Save Plot
 // As…, opened with the right button or from the keyboard.
-#include "edit.h"
-#include "example_signals.h"
+#include "platform/edit.h"
+#include "dct/example_signals.h"
 #include "form_fixture.h"
-#include "label.h"
-#include "paint_box.h"
-#include "up_down.h"
+#include "platform/label.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
+#include "window/plot_menu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,23 +66,25 @@ void Choose(TForm1& form, const QString& text)
     action->trigger();
 }
 
-// Answers the next file dialog with a file name, once it is up.
 // Answers Save Plot As… with path for as long as it lives, and keeps the
 // folder it was asked in.
 class SaveAnswer {
 public:
-    explicit SaveAnswer(QString path)
+    SaveAnswer(TForm1& form, QString path) : form_(form)
     {
-        TForm1::AskPlotFileName = [this, path = std::move(path)](QWidget*, const QString& folder) {
+        form.PlotMenu->AskFileName = [this, path = std::move(path)](QWidget*, const QString& folder) {
             folderShown = folder;
             return path;
         };
     }
-    ~SaveAnswer() { TForm1::AskPlotFileName = nullptr; }
+    ~SaveAnswer() { form_.PlotMenu->AskFileName = nullptr; }
     SaveAnswer(const SaveAnswer&) = delete;
     SaveAnswer& operator=(const SaveAnswer&) = delete;
 
     QString folderShown;
+
+private:
+    TForm1& form_;
 };
 
 std::array<double, kBlockLength> FieldNumbers(const TForm1& form)
@@ -145,13 +148,13 @@ private slots:
         Choose(form, entry);
         const SampleBlock expected{samples[0], samples[1], samples[2], samples[3],
                                    samples[4], samples[5], samples[6], samples[7]};
-        QCOMPARE(Samples, expected);
+        QCOMPARE(form.Model.Samples, expected);
         QCOMPARE(FieldNumbers(form), expected);
         for (Edit* field : form.SampleFields())
             QVERIFY(!field->Modified());
-        QCOMPARE(fixture.PaintsAfterPendingEvents(), 1);
+        QVERIFY(fixture.Painted(1));
         QVERIFY(form.CheckBox1->isChecked());
-        QCOMPARE(CoefficientCount, 3);
+        QCOMPARE(form.Model.CoefficientCount, 3);
         QVERIFY(form.Data6->hasFocus());
 
         // The same as typing them: a second window fed the numbers by hand
@@ -159,7 +162,7 @@ private slots:
         std::array<std::string, kBlockLength> captions;
         for (std::size_t k = 0; k < captions.size(); ++k)
             captions[k] = form.CoefficientLabels()[k]->Caption();
-        Samples = {};
+        form.Model.Samples = {};
         TForm1 typed;
         for (Edit* field : typed.SampleFields()) {
             field->setText(QString::number(expected[static_cast<std::size_t>(field->Tag)]));
@@ -175,12 +178,12 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         Choose(form, "Random (0 to 255)");
-        const auto first = Samples;
+        const auto first = form.Model.Samples;
         QCOMPARE(FieldNumbers(form), first);
         for (const double sample : first)
             QVERIFY(sample >= 0 && sample <= 255 && sample == std::round(sample));
         Choose(form, "Random (0 to 255)");
-        QVERIFY(Samples != first);
+        QVERIFY(form.Model.Samples != first);
     }
 
     void menuKeysOpenTheMenuAndLeaveTheTyping()
@@ -200,9 +203,9 @@ private slots:
             QTRY_VERIFY(form.Data2->hasFocus());
         }
         QVERIFY(form.Data2->Modified());
-        QCOMPARE(Samples[1], 0.0);
+        QCOMPARE(form.Model.Samples[1], 0.0);
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(Samples[1], 55.0);
+        QCOMPARE(form.Model.Samples[1], 55.0);
     }
 
     void copyPutsTheOnScreenPlotOnTheClipboard()
@@ -227,7 +230,7 @@ private slots:
         QDir(fixture.WorkFile("")).mkdir("pictures");
         const QString png = fixture.WorkFile("pictures/plot.png");
         {
-            SaveAnswer answer(png);
+            SaveAnswer answer(form, png);
             Choose(form, "Save Plot As…");
             QCOMPARE(answer.folderShown, QDir::currentPath());
         }
@@ -235,7 +238,7 @@ private slots:
 
         const QString svg = fixture.WorkFile("pictures/plot.svg");
         {
-            SaveAnswer answer(svg);
+            SaveAnswer answer(form, svg);
             Choose(form, "Save Plot As…");
             QCOMPARE(answer.folderShown, QFileInfo(png).absolutePath());
         }
@@ -289,7 +292,7 @@ private slots:
         // A name longer than any file system takes, in a folder that is
         // there, fails the same for root.
         const QString refused = fixture.WorkFile(QString(300, 'p') + ".png");
-        SaveAnswer answer(refused);
+        SaveAnswer answer(form, refused);
         const QString message = NextModalBoxText([&] { Choose(form, "Save Plot As…"); });
         QVERIFY2(message.startsWith("Could not write " + refused + ": "), qPrintable(message));
     }

@@ -1,10 +1,10 @@
 // The plot as a picture: the same pixels as the paint box, the same shapes as
 // vectors, and a failed save that names the file.
-#include "edit.h"
-#include "export.h"
+#include "platform/edit.h"
+#include "export/export.h"
 #include "form_fixture.h"
-#include "paint_box.h"
-#include "plot_picture.h"
+#include "platform/paint_box.h"
+#include "picture/plot_picture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -40,19 +40,19 @@ private slots:
 
         const QImage screen = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString path = fixture.WorkFile("plot.png");
-        SavePlotPicture(path, form.PaintBox1->size(), showAll, form.palette());
+        SavePlotPicture(path.toStdString(), form.PaintBox1->size(), form.Model, showAll, form.palette());
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
 
         QCOMPARE(saved.size(), screen.size());
         QVERIFY(saved == screen);
-        QVERIFY(saved == PlotImage(form.PaintBox1->size(), showAll, form.palette()));
+        QVERIFY(saved == PlotImage(form.PaintBox1->size(), form.Model, showAll, form.palette()));
     }
 
     void svgHoldsTheSameShapesAsVectors()
     {
         FormFixture fixture;
         const QString path = fixture.WorkFile("plot.SVG");
-        SavePlotPicture(path, QSize(427, 244), true, fixture.form().palette());
+        SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().Model, true, fixture.form().palette());
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(0, 0, 427, 244));
@@ -74,7 +74,7 @@ private slots:
         const QString missing = fixture.WorkFile("no such folder/plot.png");
         for (const QString& path : {directory, missing}) {
             try {
-                SavePlotPicture(path, QSize(427, 244), false, fixture.form().palette());
+                SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().Model, false, fixture.form().palette());
                 QFAIL("no error");
             } catch (const ExportError& error) {
                 QVERIFY2(QString(error.what()).startsWith("Could not write " + path + ": "), error.what());

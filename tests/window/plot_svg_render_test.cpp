@@ -1,7 +1,7 @@
 // The SVG picture as another program draws it: rendered by librsvg at the
 // plot's size, it must light nearly every pixel as the PNG picture does.
 #include "model_state.h"
-#include "plot_picture.h"
+#include "picture/plot_picture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -99,16 +99,16 @@ private slots:
         QFETCH(bool, showAll);
         QFETCH(QSize, size);
         QFETCH(bool, dark);
-        const FreshModel model;
-        std::array<double, kBlockLength> eight{};
+        SampleBlock eight{};
         std::copy(samples.begin(), samples.end(), eight.begin());
-        LoadSamples(eight, count);
+        const DctModel model = ModelOf(eight, count);
         const QPalette palette = dark ? DarkPalette() : QApplication::style()->standardPalette();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
 
-        const QImage png = PlotImage(size, showAll, palette).convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = RenderedByLibrsvg(PlotSvg(size, showAll, palette), size, dir);
+        const QImage png = PlotImage(size, model, showAll, palette).convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = RenderedByLibrsvg(
+            QByteArray::fromStdString(PlotPictureBytes(PictureFormat::Svg, size, model, showAll, palette)), size, dir);
 
         QCOMPARE(rendered.size(), png.size());
         const qsizetype apart = PixelsFarApart(png, rendered);

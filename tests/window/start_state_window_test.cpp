@@ -1,12 +1,12 @@
 // The window opened in a start state from the command line shows it as if
 // the user had typed the samples, stepped the count and ticked "Show All".
-#include "edit.h"
-#include "form1.h"
-#include "form_start_state.h"
-#include "label.h"
+#include "platform/edit.h"
+#include "window/form1.h"
+#include "window/form_start_state.h"
+#include "platform/label.h"
 #include "model_state.h"
-#include "number_text.h"
-#include "up_down.h"
+#include "dct/number_text.h"
+#include "platform/up_down.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,9 +46,6 @@ class StartStateWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ResetDctState(); }
-    void cleanup() { ResetDctState(); }
-
     void windowShowsTheStartState_data()
     {
         QTest::addColumn<StartState>("start");
@@ -63,15 +60,15 @@ private slots:
     void windowShowsTheStartState()
     {
         QFETCH(StartState, start);
+        DctModel model;
         CaptionsRecorder expected;
-        ApplyToModel(start, expected);
-        const auto expectedSamples = Samples;
-        const int expectedCount = CoefficientCount;
-        ResetDctState();
+        ApplyToModel(start, model, expected);
+        const auto expectedSamples = model.Samples;
+        const int expectedCount = model.CoefficientCount;
 
         const auto form = OpenedIn(start);
-        QCOMPARE(Samples, expectedSamples);
-        QCOMPARE(CoefficientCount, expectedCount);
+        QCOMPARE(form->Model.Samples, expectedSamples);
+        QCOMPARE(form->Model.CoefficientCount, expectedCount);
         QCOMPARE(form->Edit1->text(), QString::number(expectedCount));
         QCOMPARE(form->UpDown1->Position(), expectedCount);
         QCOMPARE(form->CheckBox1->isChecked(), start.showAll);

@@ -1,0 +1,62 @@
+#include "block/block_lesson.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_encode.h"
+#include "block/test_images.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The busiest of the test pictures: every block has levels to code.
+GreyImage Picture(benchmark::State& state)
+{
+    return MakeTestImage(TestImage::Texture, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// Qualities alternate, so every pass is at a table the last one did not use.
+int NextQuality(int quality)
+{
+    return quality == 50 ? 51 : 50;
+}
+
+// What the lesson recomputes when the student picks another block or edits
+// a step: the block and the one before it, every figure of the block.
+void OneBlockLessonUpdate(benchmark::State& state)
+{
+    const GreyImage image = MakeTestImage(TestImage::Texture, 512, 512);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        benchmark::DoNotOptimize(StudyBlock(image, 37, 21, ScaledLuminanceTable(quality)).Bits);
+    }
+}
+BENCHMARK(OneBlockLessonUpdate);
+
+void WholeImageAtNewQuality(benchmark::State& state)
+{
+    const GreyImage image = Picture(state);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        benchmark::DoNotOptimize(CompressImage(image, ScaledLuminanceTable(quality))->Bits);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(WholeImageAtNewQuality)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+// libjpeg compressing the same pixels with the same tables, for scale.
+void LibjpegCompress(benchmark::State& state)
+{
+    const GreyImage image = Picture(state);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        benchmark::DoNotOptimize(EncodeBaseline(image, ScaledLuminanceTable(quality)).size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(LibjpegCompress)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

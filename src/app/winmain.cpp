@@ -1,0 +1,69 @@
+#include "platform/application.h"
+#include "cli/command_line.h"
+#include "window/form1.h"
+#include "window/form_start_state.h"
+#include "cli/headless_run.h"
+#include "options/window_display.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EntryText {
+    Q_DECLARE_TR_FUNCTIONS(Entry)
+};
+
+// Byte for byte: a file name need not be text in any encoding.
+std::vector<std::string> ArgumentList(int argc, char* argv[])
+{
+    return {argv, argv + argc};
+}
+
+} // namespace
+
+int WinMain(int argc, char* argv[], const StartState& start)
+{
+    platform::Application application(argc, argv);
+    try {
+        application.Initialize();
+        application.CreateForm(Form1);
+        ApplyStartState(start, *Form1);
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowException(error);
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    const ParsedCommandLine parsed = ParseCommandLine(ArgumentList(argc, argv));
+    if (!parsed.line) {
+        std::cerr << parsed.error << '\n'
+                  << EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME).toStdString()
+                  << '\n';
+        return 2;
+    }
+    const CommandLine& line = *parsed.line;
+    if (line.help || line.version) {
+        std::cout << (line.help ? HelpText() : VersionText()).toStdString() << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    if (!line.outputs.empty())
+        return RunHeadless(line, argc, argv);
+    if (!WindowCanOpen(line.platformAsked, std::getenv)) {
+        std::cerr << DCT_PROGRAM_NAME << ": "
+                  << EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY is "
+                                   "set (--print, --coefficients and --plot need none)")
+                         .toStdString()
+                  << '\n';
+        return 1;
+    }
+    return WinMain(argc, argv, line.start);
+}

@@ -1,0 +1,26 @@
+// Everything the lesson shows of one block of a picture at one table.
+#pragma once
+
+#include "block/block_rebuild.h"
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/run_length.h"
+
+struct BlockLesson {
+    PixelBlock Samples{};
+    CoefficientGrid Coefficients{};
+    LevelGrid Levels{};
+    ZigZagLevels Sequence{};
+    BlockSymbols Symbols;
+    int Bits = 0; // codes and amplitudes of Symbols with the standard tables
+    PixelBlock Rebuilt{};
+    BlockErrors Errors;
+};
+
+// The DC level of the block that comes before (col, row) in raster order, 0
+// for the first block, so that the DC difference is the one a file codes.
+int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& steps);
+
+// The block at (col, row) through every step. Throws std::out_of_range for a
+// block outside the grid and std::invalid_argument for a step outside 1..255.
+BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable& steps);

@@ -1,0 +1,17 @@
+// What a decoder makes of a block's levels, and how far that is from the
+// pixels the block started with.
+#pragma once
+
+#include "block/block_types.h"
+
+// The inverse DCT of the dequantised levels plus 128, rounded with halves
+// away from zero and kept within 0..255.
+PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps);
+
+struct BlockErrors {
+    std::array<int, kBlockCells> Difference{}; // rebuilt less original, cell by cell
+    double Rms = 0.0;                          // root of the mean squared difference
+    int Largest = 0;                           // largest magnitude of a difference
+};
+
+BlockErrors CompareBlocks(const PixelBlock& original, const PixelBlock& rebuilt);

@@ -1,0 +1,26 @@
+// The block lesson's worksheets as plain text: tab between values, "\n" after
+// every line, the same digits whatever the user's regional settings.
+#pragma once
+
+#include "block/block_types.h"
+#include "block/image_pass.h"
+
+#include <cstddef>
+#include <string>
+
+// Eight lines of eight grey values.
+std::string BlockSamplesText(const PixelBlock& samples);
+
+// Eight lines, v = 0..7, of eight coefficients u = 0..7 with four decimals.
+std::string BlockCoefficientsText(const CoefficientGrid& coefficients);
+
+// Eight lines of eight levels.
+std::string BlockLevelsText(const LevelGrid& levels);
+
+// One line of the 64 levels in zig-zag order.
+std::string ZigZagText(const ZigZagLevels& sequence);
+
+// Lines "name<TAB>value": psnr (two decimals, or inf), nonzero, bytes (the
+// JPEG file's size) and bits-per-pixel (three decimals). Throws
+// std::invalid_argument for a picture without pixels, which has no file.
+std::string FiguresText(const ImageResult& result, std::size_t jpegBytes);

@@ -1,0 +1,258 @@
+#include "cli/command_line.h"
+
+#include "cli/qt_options.h"
+#include "dct/number_text.h"
+#include "options/picture_names.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+constexpr const char* kProgram = DCT_PROGRAM_NAME;
+
+// The options, in the order the help lists them.
+QList<QCommandLineOption> ProgramOptions()
+{
+    using T = CommandLineText;
+    return {
+        {{"h", "help"}, T::tr("Show this help and exit.")},
+        {"version", T::tr("Show the program's name and version and exit.")},
+        {"samples",
+         T::tr("Start with these eight samples, separated by commas. Each is a whole number in any form a sample "
+               "field takes: decimal with an optional sign after leading blanks, or hexadecimal after $, x or 0x."),
+         T::tr("S1,...,S8")},
+        {"count", T::tr("Rebuild the signal from the first N coefficients, 1 to 8 (8 if not given)."), T::tr("N")},
+        {"show-all", T::tr("Tick \"Show All\": draw the rebuilt signal as a continuous curve.")},
+        {"print",
+         T::tr("Without opening the window, write what Print writes to FILE, replacing it; - writes it to standard "
+               "output."),
+         T::tr("FILE")},
+        {"coefficients", T::tr("Without opening the window, write the eight coefficient texts to standard output, "
+                               "one a line.")},
+        {"plot",
+         T::tr("Without opening the window, draw the plot into FILE, a PNG or SVG picture by its suffix, .png or "
+               ".svg in any case; - writes PNG to standard output."),
+         T::tr("FILE")},
+        {"size", T::tr("The size of every --plot picture in pixels (427x244 if not given)."), T::tr("WxH")},
+    };
+}
+
+void AddOptions(QCommandLineParser& parser, const QList<QCommandLineOption>& options)
+{
+    for (const QCommandLineOption& option : options)
+        parser.addOption(option);
+}
+
+QString Text(const std::string& bytes)
+{
+    return QString::fromLocal8Bit(bytes);
+}
+
+QString BadValue(const QString& option, const std::string& value, const QString& reason)
+{
+    return CommandLineText::tr("--%1 '%2': %3").arg(option, Text(value), reason);
+}
+
+// One option as written, with or without its value.
+struct Given {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+// What the options are read into; the first fault found ends the reading.
+struct Reading {
+    CommandLine line;
+    QString refusal;
+};
+
+void ReadSamples(const std::string& value, Reading& reading)
+{
+    const SampleList list = ParseSampleList(value);
+    if (list.rejected) {
+        reading.refusal = BadValue("samples", value, QString::fromStdString(NotAnIntegerMessage(*list.rejected)));
+    } else if (list.samples.size() != kBlockLength) {
+        reading.refusal = BadValue(
+            "samples", value,
+            CommandLineText::tr("%1 samples given, exactly %2 needed").arg(list.samples.size()).arg(kBlockLength));
+    } else {
+        std::array<std::int32_t, kBlockLength> eight{};
+        std::copy(list.samples.begin(), list.samples.end(), eight.begin());
+        reading.line.start.samples = eight;
+    }
+}
+
+void ReadCount(const std::string& value, Reading& reading)
+{
+    if (const auto count = ParseCount(value))
+        reading.line.start.count = *count;
+    else
+        reading.refusal = BadValue("count", value, CommandLineText::tr("not a whole number from 1 to 8"));
+}
+
+void ReadSize(const std::string& value, Reading& reading)
+{
+    if (const auto size = ParsePlotSize(value))
+        reading.line.plotSize = *size;
+    else
+        reading.refusal = BadValue(
+            "size", value,
+            CommandLineText::tr("not a size WIDTHxHEIGHT such as 427x244, each from 1 to %1").arg(kMaxPlotSide));
+}
+
+void ReadPlot(const std::string& value, Reading& reading)
+{
+    if (PlotFormatOf(value))
+        reading.line.outputs.push_back({HeadlessOutput::Kind::Plot, value});
+    else
+        reading.refusal = BadValue(
+            "plot", value,
+            CommandLineText::tr("not a picture name: it must end in .png or .svg, or be - for standard output"));
+}
+
+void Read(const Given& option, Reading& reading)
+{
+    const std::string& name = option.name;
+    const std::string value = option.value.value_or(std::string());
+    CommandLine& line = reading.line;
+    if (name == "h" || name == "help")
+        line.help = true;
+    else if (name == "version")
+        line.version = true;
+    else if (name == "samples")
+        ReadSamples(value, reading);
+    else if (name == "count")
+        ReadCount(value, reading);
+    else if (name == "show-all")
+        line.start.showAll = true;
+    else if (name == "size")
+        ReadSize(value, reading);
+    else if (name == "print")
+        line.outputs.push_back({HeadlessOutput::Kind::Print, value});
+    else if (name == "plot")
+        ReadPlot(value, reading);
+    else if (name == "coefficients")
+        line.outputs.push_back({HeadlessOutput::Kind::CoefficientTexts, {}});
+    else if (name == "platform")
+        line.platformAsked = true;
+}
+
+struct Known {
+    bool exists = false;
+    bool takesValue = false;
+};
+
+Known Lookup(const std::string& name)
+{
+    const QString wanted = QString::fromStdString(name);
+    for (const QList<QCommandLineOption>& options : {ProgramOptions(), QtStandardOptions()}) {
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(wanted))
+                return {true, !option.valueName().isEmpty()};
+        }
+    }
+    return {};
+}
+
+// Long options take one dash or two, as Qt's own do ("-platform xcb"), and a
+// value after "=" or as the next argument. Gives the options in the order
+// written, or nothing with the refusal set.
+std::vector<Given> Scan(const std::vector<std::string>& arguments, QString& refusal)
+{
+    std::vector<Given> given;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 2 || argument[0] != '-' || argument == "--") {
+            refusal = CommandLineText::tr("unexpected argument '%1'").arg(Text(argument));
+            return {};
+        }
+        const std::string word = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = word.find('=');
+        Given option{word.substr(0, equals), std::nullopt};
+        if (equals != std::string::npos)
+            option.value = word.substr(equals + 1);
+        const Known known = Lookup(option.name);
+        if (!known.exists)
+            refusal = CommandLineText::tr("Unknown option '%1'.").arg(Text(option.name));
+        else if (known.takesValue && !option.value && i + 1 == arguments.size())
+            refusal = CommandLineText::tr("Missing value after '%1'.").arg(Text(argument));
+        else if (!known.takesValue && option.value)
+            refusal = CommandLineText::tr("Unexpected value after '%1'.").arg(Text(argument));
+        if (!refusal.isEmpty())
+            return {};
+        if (known.takesValue && !option.value)
+            option.value = arguments[++i];
+        given.push_back(std::move(option));
+    }
+    return given;
+}
+
+// Options that set one value may be given once: a second would leave one of
+// the two silently ignored.
+QString Repeated(const std::vector<Given>& given)
+{
+    const std::vector<std::string> once = {"samples", "count", "size", "show-all"};
+    std::vector<std::string> seen;
+    for (const Given& option : given) {
+        if (std::find(once.begin(), once.end(), option.name) == once.end())
+            continue;
+        if (std::find(seen.begin(), seen.end(), option.name) != seen.end())
+            return CommandLineText::tr("--%1 given more than once").arg(Text(option.name));
+        seen.push_back(option.name);
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    Reading reading;
+    const std::vector<Given> given = Scan(arguments, reading.refusal);
+    if (reading.refusal.isEmpty())
+        reading.refusal = Repeated(given);
+    for (auto option = given.begin(); option != given.end() && reading.refusal.isEmpty(); ++option)
+        Read(*option, reading);
+    if (!reading.refusal.isEmpty())
+        return {std::nullopt, (QString(kProgram) + ": " + reading.refusal).toStdString()};
+    return {reading.line, {}};
+}
+
+QString HelpText()
+{
+    using T = CommandLineText;
+    QCommandLineParser program;
+    program.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddOptions(program, ProgramOptions());
+    QCommandLineParser qt;
+    qt.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddOptions(qt, QtStandardOptions());
+
+    // Qt's own help begins with a usage line naming an unknown executable
+    // and an "Options:" heading; only the lines of options after them are kept.
+    const auto optionLines = [](const QCommandLineParser& parser) {
+        const QString text = parser.helpText();
+        return text.mid(text.indexOf("Options:\n") + 9);
+    };
+    return T::tr("Usage: %1 [options]\n"
+                 "A teaching tool for the eight-point Discrete Cosine Transform. Without\n"
+                 "--print, --coefficients or --plot it opens its window, starting from the\n"
+                 "samples, count and \"Show All\" given; with them it writes each output in\n"
+                 "the order given and opens no window.\n")
+               .arg(kProgram) +
+           "\n" + T::tr("Options:") + "\n" + optionLines(program) + "\n" +
+           T::tr("Standard Qt options, also with a single dash:") + "\n" + optionLines(qt) + "\n" +
+           T::tr("Exit status: 0 on success; 1 when an output cannot be written or no display\n"
+                 "can be opened for the window; 2 for a command line that cannot be followed.\n");
+}
+
+QString VersionText()
+{
+    return QString(kProgram) + " " + QStringLiteral(DCT_PROGRAM_VERSION) + "\n";
+}

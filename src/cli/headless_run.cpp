@@ -1,0 +1,103 @@
+#include "cli/headless_run.h"
+
+#include "export/export.h"
+#include "export/file_replace.h"
+#include "options/picture_names.h"
+#include "picture/plot_picture.h"
+#include "platform/headless_application.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class HeadlessText {
+    Q_DECLARE_TR_FUNCTIONS(HeadlessRun)
+};
+
+// Keeps the coefficient texts that ComputeDCT writes, in label order.
+class CaptionTexts : public CoefficientCaptions {
+public:
+    void SetCoefficientCaption(int k, const std::string& text) override
+    {
+        texts.at(static_cast<std::size_t>(k)) = text;
+    }
+    std::array<std::string, kBlockLength> texts;
+};
+
+void WriteToStandardOutput(const std::string& bytes)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (!written || std::fflush(stdout) != 0) {
+        const std::string reason = EnglishReason(errno);
+        throw ExportError(
+            HeadlessText::tr("Could not write standard output: %1").arg(QString::fromStdString(reason)).toStdString());
+    }
+}
+
+// A file of the name, or standard output for "-".
+void WriteOutput(const std::string& path, const std::string& bytes)
+{
+    if (path == kStandardOutputName)
+        WriteToStandardOutput(bytes);
+    else
+        ReplaceFileContent(path, bytes);
+}
+
+std::string CoefficientLines(const CaptionTexts& captions)
+{
+    std::string lines;
+    for (const std::string& text : captions.texts)
+        lines += text + '\n';
+    return lines;
+}
+
+bool Draws(const CommandLine& line)
+{
+    return std::any_of(line.outputs.begin(), line.outputs.end(),
+                       [](const HeadlessOutput& output) { return output.kind == HeadlessOutput::Kind::Plot; });
+}
+
+void WriteEach(const CommandLine& line, const DctModel& model, const CaptionTexts& captions,
+               const platform::HeadlessApplication& application)
+{
+    for (const HeadlessOutput& output : line.outputs) {
+        switch (output.kind) {
+        case HeadlessOutput::Kind::Print:
+            WriteOutput(output.path, RebuiltSignalText(model));
+            break;
+        case HeadlessOutput::Kind::CoefficientTexts:
+            WriteToStandardOutput(CoefficientLines(captions));
+            break;
+        case HeadlessOutput::Kind::Plot:
+            WriteOutput(output.path,
+                        PlotPictureBytes(PlotFormatOf(output.path).value_or(PictureFormat::Png),
+                                         QSize(line.plotSize.width, line.plotSize.height), model, line.start.showAll,
+                                         application.LightPalette()));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int RunHeadless(const CommandLine& line, int& argc, char** argv)
+{
+    DctModel model;
+    CaptionTexts captions;
+    ApplyToModel(line.start, model, captions);
+    try {
+        const platform::HeadlessApplication application(Draws(line), argc, argv);
+        WriteEach(line, model, captions, application);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
+        return 1;
+    }
+    return 0;
+}

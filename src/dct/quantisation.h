@@ -1,0 +1,62 @@
+// What JPEG throws away of a row: each coefficient divided by a step, rounded
+// to a whole level, and only the levels kept. The rebuilt row then comes from
+// the levels times their steps.
+#pragma once
+
+#include "dct/dct.h"
+
+#include <array>
+#include <optional>
+#include <variant>
+
+// The row as computed, untouched.
+struct NoQuantisation {};
+
+// The row stands for a block of eight equal rows. That block's coefficients
+// are sqrt(8) times the row's in its first row and zero elsewhere, and they
+// are divided by the first row of JPEG's luminance table at this quality,
+// 1 to 100 (a quality outside is taken as the nearest end).
+struct QualityQuantisation {
+    int quality = 50;
+};
+
+// The row's own coefficients, all divided by one step above 0, as ParseStep
+// accepts it.
+struct StepQuantisation {
+    double step = 1.0;
+};
+
+// Off by default.
+using Quantisation = std::variant<NoQuantisation, QualityQuantisation, StepQuantisation>;
+
+using LevelBlock = std::array<double, kBlockLength>;
+using StepBlock = std::array<double, kBlockLength>;
+
+struct QuantisedRow {
+    // The coefficients that were divided, as the row has them.
+    CoefficientBlock coefficients{};
+    // What coefficient k was divided by: the table's step at a quality (it
+    // divides sqrt(8) times the coefficient), or the one step.
+    StepBlock steps{};
+    // Whole numbers, held as doubles: a tiny step takes them past any integer
+    // type. A zero level is always +0.
+    LevelBlock levels{};
+    // Each level times its step, back on the scale of the row's coefficients.
+    // +0 wherever the level is zero.
+    CoefficientBlock dequantised{};
+};
+
+QuantisedRow QuantiseRow(const CoefficientBlock& coefficients, QualityQuantisation quality);
+QuantisedRow QuantiseRow(const CoefficientBlock& coefficients, StepQuantisation step);
+
+// None when the quantisation is off.
+std::optional<QuantisedRow> QuantiseRow(const CoefficientBlock& coefficients, const Quantisation& quantisation);
+
+// The model with its Coefficients replaced by the row's dequantised values;
+// samples and count as they were, so EvaluateIDCT over it rebuilds from the
+// first CoefficientCount dequantised coefficients.
+DctModel WithDequantised(const DctModel& model, const QuantisedRow& row);
+
+// The model's own coefficients quantised and put back; an unchanged copy when
+// the quantisation is off.
+DctModel QuantisedModel(const DctModel& model, const Quantisation& quantisation);

@@ -1,0 +1,30 @@
+#include "export/in_place_write.h"
+
+#include "export/descriptor_write.h"
+#include "export/room_check.h"
+#include "export/write_error.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+void WriteToStream(UniqueFd fd, std::string_view content, const std::string& path)
+{
+    WriteAllTo(fd.get(), content, path);
+    if (fd.Close() != 0)
+        ThrowWriteError(path, errno);
+}
+
+void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::string& path)
+{
+    CheckFileSizeLimit(content.size(), path);
+    if (const int error = ReserveRoom(fd.get(), content.size()))
+        ThrowWriteError(path, error);
+    if (lseek(fd.get(), 0, SEEK_SET) != 0)
+        ThrowWriteError(path, errno);
+    WriteAllTo(fd.get(), content, path);
+    if (ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 || fsync(fd.get()) != 0)
+        ThrowWriteError(path, errno);
+    if (fd.Close() != 0)
+        ThrowWriteError(path, errno);
+}

@@ -1,9 +1,0 @@
-// The figures of the chosen count as the windows put them in words, one
-// figure a line, with locale-free numbers.
-#pragma once
-
-#include "basis.h"
-
-#include <QString>
-
-QString ReconstructionFiguresText(int count, const ReconstructionFigures& figures);

@@ -1,0 +1,35 @@
+// The values that command-line options carry, read without Qt so that their
+// rules can be tested on their own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PlotSize {
+    int width;
+    int height;
+};
+
+// The plot area's size in the window as designed.
+inline constexpr PlotSize kDefaultPlotSize{427, 244};
+// Large enough for any print or screen, small enough that a typing slip
+// cannot ask for gigabytes of picture.
+inline constexpr int kMaxPlotSide = 10000;
+
+// A count of coefficients: decimal digits only, 1 to 8.
+std::optional<int> ParseCount(std::string_view text);
+
+// WIDTHxHEIGHT (x or X), each a decimal number from 1 to kMaxPlotSide.
+std::optional<PlotSize> ParsePlotSize(std::string_view text);
+
+// Comma-separated samples, each in any form a sample field accepts; how many
+// there are is the caller's to judge.
+struct SampleList {
+    std::vector<std::int32_t> samples;
+    // The first piece that is no integer; the samples are then incomplete.
+    std::optional<std::string> rejected;
+};
+SampleList ParseSampleList(std::string_view text);

@@ -1,0 +1,12 @@
+#include "options/start_state.h"
+
+#include <algorithm>
+
+void ApplyToModel(const StartState& start, DctModel& model, CoefficientCaptions& captions)
+{
+    if (start.samples)
+        std::copy(start.samples->begin(), start.samples->end(), model.Samples.begin());
+    if (start.count)
+        model.CoefficientCount = *start.count;
+    ComputeDCT(model, captions);
+}

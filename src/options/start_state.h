@@ -1,0 +1,19 @@
+// What the window, or a run without it, starts from instead of the usual
+// zero samples and all eight coefficients.
+#pragma once
+
+#include "dct/dct.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct StartState {
+    std::optional<std::array<std::int32_t, kBlockLength>> samples;
+    std::optional<int> count;
+    bool showAll = false;
+};
+
+// Stores the samples and the count in model, then recomputes the
+// coefficients into captions, as the window does when its fields change.
+void ApplyToModel(const StartState& start, DctModel& model, CoefficientCaptions& captions);

@@ -1,0 +1,10 @@
+#include "options/window_display.h"
+
+bool WindowCanOpen(bool platformAsked, const Environment& environment)
+{
+    const auto set = [&](const char* name) {
+        const char* value = environment(name);
+        return value && *value;
+    };
+    return platformAsked || set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}

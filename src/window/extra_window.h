@@ -1,0 +1,29 @@
+// What every window the program opens beside the main one shares: it closes
+// with Escape and Ctrl+W, asks for the help with F1, fits the screen it opens
+// on, and opens where it covers neither the main window nor the others.
+#pragma once
+
+#include <QWidget>
+
+class ExtraWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // title begins with the window's own name; the desktop may add the
+    // program's name after it.
+    ExtraWindow(QWidget* owner, const QString& title);
+
+    // The first time beside the owner, then where the user left it; always
+    // in front and active.
+    void ShowBeside();
+
+signals:
+    void HelpAsked();
+
+protected:
+    // Escape closes it as it does a dialog, once no control inside wanted it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool placed_ = false;
+};

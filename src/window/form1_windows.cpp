@@ -1,0 +1,66 @@
+// The form's side of the windows it opens beside itself, with the keys that
+// open them, and the figures of the chosen count that the count field
+// carries as its tooltip and description.
+#include "window/form1.h"
+
+#include "dct/basis.h"
+#include "platform/edit.h"
+#include "window/basis_window.h"
+#include "window/help_window.h"
+#include "window/reconstruction_figures_text.h"
+
+#include <QDir>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+QString FiguresText(const DctModel& model)
+{
+    return ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
+}
+
+} // namespace
+
+void TForm1::BindWindowKeys()
+{
+    const auto key = [this](const QKeySequence& sequence) {
+        return new QShortcut(sequence, this, nullptr, nullptr, Qt::WindowShortcut);
+    };
+    Bind(key(QKeySequence(Qt::Key_F1)), &QShortcut::activated, &TForm1::HelpKeyPress);
+    Bind(key(QKeySequence(Qt::Key_F2)), &QShortcut::activated, &TForm1::BasisFunctionsClick);
+}
+
+void TForm1::HelpKeyPress(QObject*)
+{
+    if (!help_) {
+        help_ = new HelpWindow(this);
+        // F1 there too opens it anew, with the working folder as it is now.
+        Bind(help_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+    }
+    help_->ShowFor(QDir::current().absoluteFilePath("text.txt"));
+}
+
+void TForm1::BasisFunctionsClick(QObject*)
+{
+    if (!basisWindow_) {
+        basisWindow_ = new BasisWindow(Model, this);
+        basisWindow_->Refresh(FiguresText(Model));
+        Bind(basisWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+    }
+    basisWindow_->ShowBeside();
+}
+
+void TForm1::FormPlotInvalidated(QObject*)
+{
+    const QString figures = FiguresText(Model);
+    Edit1->setToolTip(figures);
+    Edit1->setAccessibleDescription(CountKeysHint() + '\n' + figures);
+    if (basisWindow_)
+        basisWindow_->Refresh(figures);
+}
+
+QString TForm1::CountKeysHint()
+{
+    return tr("Up and Down arrow keys change it, from 1 to 8.");
+}

@@ -1,0 +1,121 @@
+#include "window/help_text.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("HelpText", text);
+}
+
+QString Section(const char* title, const QString& body)
+{
+    return QString("<h3>%1</h3>%2").arg(Tr(title), body);
+}
+
+QString Paragraph(const char* text)
+{
+    return QString("<p>%1</p>").arg(Tr(text));
+}
+
+// One row of the table of keys and mouse actions.
+QString Action(const char* what, const char* effect)
+{
+    return QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(what), Tr(effect));
+}
+
+QString Actions()
+{
+    return QString("<table cellspacing='2' cellpadding='3'>") +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Tab, Shift+Tab"),
+                  QT_TRANSLATE_NOOP("HelpText", "Move between Show All, the count, Print and the eight sample fields. "
+                                                "Leaving a sample field takes its number over.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Typing in a sample field"),
+                  QT_TRANSLATE_NOOP("HelpText", "A whole number from -2147483648 to 2147483647, or a hexadecimal "
+                                                "one after $, x or 0x. Anything else puts the field back.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Up, Down in the count"),
+                  QT_TRANSLATE_NOOP("HelpText", "Use one coefficient more or fewer, from 1 to 8; its arrows do the "
+                                                "same with the mouse.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Space on Show All"),
+                  QT_TRANSLATE_NOOP("HelpText", "Switch between the line through eight points and the curve.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Alt+P, or Enter or Space on Print"),
+                  QT_TRANSLATE_NOOP("HelpText", "Take over the number being typed, then write text.txt.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Drag a dot"),
+                  QT_TRANSLATE_NOOP("HelpText", "Press the left button on a sample's dot (the pointer changes over "
+                                                "one) and move up or down: the sample, its field, the coefficients "
+                                                "and the plot follow. Release to keep it.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Escape while dragging"),
+                  QT_TRANSLATE_NOOP("HelpText", "Put the sample back to where it was before the drag.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Rest the pointer on the plot"),
+                  QT_TRANSLATE_NOOP("HelpText", "A tooltip gives the position and the rebuilt value there, as in "
+                                                "\"x = 2.3 rebuilt 140.1234\"; over a dot, the sample, as in "
+                                                "\"sample 3: 200\".")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Menu key, Shift+F10"),
+                  QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Examples sets all eight samples at once: flat, "
+                                                "ramp, step, a single spike, alternating, the cosine of each "
+                                                "coefficient 1 to 7, or random ones. Copy Plot puts the picture on "
+                                                "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
+                                                "opens the window of F2.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F2"),
+                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "
+                                                "weighted cosine, greyed where the count leaves it out; a bar chart "
+                                                "of the coefficients; grey-level strips of the samples and of the "
+                                                "rebuilt signal; and, for the chosen count, the share of the energy "
+                                                "kept, the RMS error and the largest error.")) +
+           QString("</table>");
+}
+
+} // namespace
+
+QString HelpHtml(const QString& exportPath)
+{
+    QString html = QString("<h2>%1</h2>").arg(Tr(QT_TRANSLATE_NOOP("HelpText", "Discrete Cosine Transform")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Samples and coefficients"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "The eight fields hold the samples: whole numbers, such as the grey "
+                                                "levels 0 to 255 of eight pixels in a row. Beside them stand their "
+                                                "eight coefficients: how much of each of eight cosine waves, from the "
+                                                "flat one (coefficient 0) to the fastest one (coefficient 7), the "
+                                                "samples are made of.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "128 is subtracted from every sample first, so samples of 128 "
+                                                    "give all-zero coefficients. The transform is orthonormal:")) +
+                        QString("<p><code>C[k] = w(k) · Σ (s[j] − 128) · cos((2j + 1)·k·π/16),  j = 0..7<br>"
+                                "w(0) = 1/√8,  w(k) = 1/2 for k ≥ 1</code></p>"));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Reading the plot"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "The dots are the samples, sample 1 on the left and sample 8 on the "
+                                                "right. The line is the signal rebuilt from only the first N "
+                                                "coefficients, N being the count at the bottom left: 1 gives just "
+                                                "the average, 8 gives the samples back.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "Show All draws the rebuilt signal as a continuous curve, "
+                                                    "evaluated every 0.1 between the sample positions, instead of a "
+                                                    "line through its eight points.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "The frame spans the values -300 at the bottom to +300 at the "
+                                                    "top, with a dotted line every 50 and a solid line at 0. Values "
+                                                    "beyond run off the frame.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "What \"-0.0000\" means"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "A coefficient that is zero in exact arithmetic may come out a tiny "
+                                                "bit below zero in the computer's rounding. Shown to four decimals it "
+                                                "reads \"-0.0000\": the sign is kept, honestly.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Samples 1 to 8, indices 0 to 7"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "The fields and the tooltips count the samples from 1 to 8, as people "
+                                                "count. The formula and text.txt number them from 0 to 7, as the "
+                                                "mathematics does: sample 1 is s[0].")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "What Print writes"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "Print writes 71 lines, one for each position 0.0, 0.1, … 7.0: the "
+                                                "rebuilt signal there and the position, separated by a TAB; the first "
+                                                "eight lines also carry sample k and its index k. Numbers have six "
+                                                "decimals and a \".\" as decimal point, and lines end with CR LF. "
+                                                "Each Print replaces the file:")) +
+                        QString("<p><code>%1</code></p>").arg(exportPath.toHtmlEscaped()));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
+    return html;
+}

@@ -1,0 +1,87 @@
+#include "window/plot_menu.h"
+
+#include "dct/example_signals.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+struct NamedExample {
+    const char* name;
+    ExampleShape shape;
+};
+
+constexpr NamedExample kExamples[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "&Flat (all 128)"), ExampleShape::Flat},
+    {QT_TRANSLATE_NOOP("TForm1", "&Ramp"), ExampleShape::Ramp},
+    {QT_TRANSLATE_NOOP("TForm1", "&Step"), ExampleShape::Step},
+    {QT_TRANSLATE_NOOP("TForm1", "Single s&pike"), ExampleShape::Spike},
+    {QT_TRANSLATE_NOOP("TForm1", "&Alternating"), ExampleShape::Alternating},
+};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TForm1", text);
+}
+
+QString AskInDialog(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, Tr("Save Plot As"), folder);
+    dialog.setObjectName("SavePlotDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString png = Tr("PNG image (*.png)");
+    const QString svg = Tr("SVG drawing (*.svg)");
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix("png");
+    dialog.selectFile(Tr("plot.png"));
+    // A name typed without a suffix gets the one of the chosen kind.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, svg](const QString& filter) { dialog.setDefaultSuffix(filter == svg ? "svg" : "png"); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
+{
+    setObjectName("PlotMenu");
+    AddExamples();
+    addSeparator();
+    connect(addAction(Tr("&Copy Plot")), &QAction::triggered, this, &PlotContextMenu::CopyChosen);
+    connect(addAction(Tr("Save Plot &As…")), &QAction::triggered, this, &PlotContextMenu::AskWhereToSave);
+    // F2 is the window's own shortcut to the same handler; the menu only names it.
+    connect(addAction(Tr("&Basis Functions") + "\tF2"), &QAction::triggered, this,
+            &PlotContextMenu::BasisFunctionsChosen);
+}
+
+void PlotContextMenu::AddExamples()
+{
+    QMenu* examples = addMenu(Tr("&Examples"));
+    examples->setObjectName("ExamplesMenu");
+    const auto offer = [this, examples](const QString& name, const SampleBlock& samples) {
+        connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples); });
+    };
+    for (const NamedExample& example : kExamples)
+        offer(Tr(example.name), ExampleSamples(example.shape));
+    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
+        offer(Tr("&Cosine k = %1").arg(k), CosineSamples(k));
+    connect(examples->addAction(Tr("Ra&ndom (0 to 255)")), &QAction::triggered, this,
+            [this] { emit ExampleChosen(RandomSamples(random_)); });
+}
+
+void PlotContextMenu::AskWhereToSave()
+{
+    const QString folder = folder_.isEmpty() ? QDir::currentPath() : folder_;
+    QWidget* parent = parentWidget();
+    const QString path = AskFileName ? AskFileName(parent, folder) : AskInDialog(parent, folder);
+    if (path.isEmpty())
+        return;
+    folder_ = QFileInfo(path).absolutePath();
+    emit SaveChosen(path);
+}

@@ -1,0 +1,77 @@
+#include "model_state.h"
+#include "dct/quantisation_parse.h"
+#include "dct/quantised_text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> FieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');)
+        fields.push_back(field);
+    return fields;
+}
+
+TEST(QuantisedCoefficientsText, TheImageRowAtQualityFiftyWorkedOutSeparately)
+{
+    const CoefficientBlock coefficients = ForwardDCT({52, 55, 61, 66, 70, 61, 64, 73});
+    // The last three quotients are small and two of them negative: their
+    // levels and values print without a sign.
+    EXPECT_EQ(QuantisedCoefficientsText(QuantiseRow(coefficients, QualityQuantisation{50})),
+        "-184.5549\t16\t-33\t-186.6762\n"
+        "-14.4300\t11\t-4\t-15.5563\n"
+        "-5.6554\t10\t-2\t-7.0711\n"
+        "-6.7414\t16\t-1\t-5.6569\n"
+        "7.0711\t24\t1\t8.4853\n"
+        "-3.0829\t40\t0\t0.0000\n"
+        "-0.7189\t51\t0\t0.0000\n"
+        "2.4132\t61\t0\t0.0000\n");
+}
+
+TEST(QuantisedCoefficientsText, StepsPrintAsPrintfsShortestForm)
+{
+    const struct {
+        const char* typed;
+        const char* printed;
+    } cases[] = {
+        {"12", "12"}, {"12.5", "12.5"}, {"0.25", "0.25"}, {"10000", "10000"}, {"0.1", "0.1"},
+        {"1234567", nullptr}, // refused: above the limit
+        {"1234.5678", "1234.57"}, {"0.0001", "0.0001"}, {"0.00001", "1e-05"}, {"0.000000000001", "1e-12"},
+    };
+    for (const auto& c : cases) {
+        const auto step = ParseStep(c.typed);
+        ASSERT_EQ(step.has_value(), c.printed != nullptr) << c.typed;
+        if (!step)
+            continue;
+        const std::string text = QuantisedCoefficientsText(QuantiseRow(CoefficientBlock{}, StepQuantisation{*step}));
+        EXPECT_EQ(FieldsOf(text.substr(0, text.find('\n'))), (std::vector<std::string>{"0.0000", c.printed, "0", "0.0000"}))
+            << c.typed;
+    }
+}
+
+TEST(QuantisedCoefficientsText, HugeLevelsPrintWholeWithoutAPointOrExponent)
+{
+    const CoefficientBlock coefficients =
+        ForwardDCT({-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0});
+    const std::string text = QuantisedCoefficientsText(QuantiseRow(coefficients, StepQuantisation{1e-12}));
+    std::istringstream lines(text);
+    int k = 0;
+    for (std::string line; std::getline(lines, line); ++k) {
+        const auto fields = FieldsOf(line);
+        ASSERT_EQ(fields.size(), 4u) << k;
+        const std::string& level = fields[2];
+        EXPECT_EQ(level.find_first_not_of("-0123456789"), std::string::npos) << k << ": " << level;
+        EXPECT_GE(level.size(), 19u) << k << ": " << level; // beyond what 64 bits hold, for these samples
+    }
+    EXPECT_EQ(k, kBlockLength);
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+} // namespace

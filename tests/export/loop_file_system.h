@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scratch_dir.h"
+
+#include <string>
+
+// A small, empty file system with 1 KiB blocks on an image in a scratch
+// directory, loop-mounted there. ext2 has no fallocate, so the writer must
+// judge the free space itself; ext4 reserves room and keeps user.* extended
+// attributes and ACLs. Only root can mount it; elsewhere Available() is false
+// and the test is skipped.
+class LoopFileSystem {
+public:
+    enum class Kind { Ext2, Ext4 };
+
+    explicit LoopFileSystem(Kind kind);
+    ~LoopFileSystem();
+    LoopFileSystem(const LoopFileSystem&) = delete;
+    LoopFileSystem& operator=(const LoopFileSystem&) = delete;
+
+    bool Available() const { return mounted_; }
+    // The mounted root, owned by root with mode 0755.
+    std::string Root() const { return root_; }
+
+private:
+    ScratchDir dir_;
+    std::string root_;
+    bool mounted_ = false;
+};
+
+const char* NameOf(LoopFileSystem::Kind kind);

@@ -1,0 +1,142 @@
+#include "block/block_lesson.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_decode.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_scan.h"
+#include "block/psnr.h"
+#include "block/test_images.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// Odd sizes, so that both edges have part blocks.
+constexpr int kWidth = 203;
+constexpr int kHeight = 131;
+
+using ImageAndQuality = std::tuple<TestImage, int>;
+
+std::string ParamName(const testing::TestParamInfo<ImageAndQuality>& param)
+{
+    return std::string(TestImageName(std::get<0>(param.param))) + "_q" + std::to_string(std::get<1>(param.param));
+}
+
+class AgainstLibjpeg : public testing::TestWithParam<ImageAndQuality> {
+protected:
+    GreyImage Image() const { return MakeTestImage(std::get<0>(GetParam()), kWidth, kHeight); }
+    StepTable Steps() const { return ScaledLuminanceTable(std::get<1>(GetParam())); }
+};
+
+TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)
+{
+    const JpegBytes file = EncodeBaseline(Image(), Steps());
+    const JpegContents contents = ReadContents(file);
+    EXPECT_EQ(contents.Width, kWidth);
+    EXPECT_EQ(contents.Height, kHeight);
+    EXPECT_EQ(contents.Steps, Steps());
+    const GreyImage decoded = DecodeGrey(file);
+    EXPECT_EQ(decoded.Width, kWidth);
+    EXPECT_EQ(decoded.Height, kHeight);
+}
+
+// libjpeg's integer DCT rounds differently from the lesson's exact one, so a
+// level that lies close to a half may land one step the other way; never more.
+TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
+{
+    const GreyImage image = Image();
+    const ImageLevels lesson = QuantiseImage(image, Steps());
+    const ImageLevels stored = ReadContents(EncodeBaseline(image, Steps())).Levels;
+    ASSERT_EQ(stored.Across, lesson.Across);
+    ASSERT_EQ(stored.Down, lesson.Down);
+    ASSERT_EQ(stored.Blocks.size(), lesson.Blocks.size());
+    std::size_t same = 0;
+    std::size_t all = 0;
+    int farthest = 0;
+    for (std::size_t b = 0; b < lesson.Blocks.size(); ++b)
+        for (std::size_t k = 0; k < 64; ++k) {
+            const int apart = std::abs(stored.Blocks[b][k] - lesson.Blocks[b][k]);
+            same += apart == 0 ? 1 : 0;
+            ++all;
+            farthest = std::max(farthest, apart);
+        }
+    EXPECT_GE(static_cast<double>(same), 0.99 * static_cast<double>(all)) << same << " of " << all;
+    EXPECT_LE(farthest, 1);
+}
+
+// Decoding the very same levels, libjpeg's fixed-point inverse DCT lands
+// within one grey of the lesson's exact one at every pixel.
+TEST_P(AgainstLibjpeg, RebuildsWhatLibjpegDecodesFromTheSameLevels)
+{
+    const GreyImage image = Image();
+    const auto lesson = CompressImage(image, Steps());
+    ASSERT_TRUE(lesson.has_value());
+    const GreyImage decoded = DecodeGrey(EncodeLevels(QuantiseImage(image, Steps()), kWidth, kHeight, Steps()));
+    ASSERT_EQ(decoded.Pixels.size(), lesson->Rebuilt.Pixels.size());
+    for (std::size_t i = 0; i < decoded.Pixels.size(); ++i)
+        ASSERT_LE(std::abs(decoded.Pixels[i] - lesson->Rebuilt.Pixels[i]), 1) << "pixel " << i;
+}
+
+// A file written from the lesson's own levels holds exactly them, and its
+// scan is exactly as long as the lesson's bit count says, the last byte
+// padded.
+TEST_P(AgainstLibjpeg, CountsTheBitsOfTheScanWrittenFromItsLevels)
+{
+    const GreyImage image = Image();
+    const ImageLevels levels = QuantiseImage(image, Steps());
+    const JpegBytes file = EncodeLevels(levels, kWidth, kHeight, Steps());
+    const JpegContents contents = ReadContents(file);
+    EXPECT_EQ(contents.Levels.Blocks, levels.Blocks);
+    EXPECT_EQ(contents.Steps, Steps());
+    const auto lesson = CompressImage(image, Steps());
+    ASSERT_TRUE(lesson.has_value());
+    EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
+}
+
+// One block alone in a file: the lesson's count for that block, its DC
+// difference taken from 0, is the file's scan.
+TEST_P(AgainstLibjpeg, CountsTheBitsOfOneBlock)
+{
+    const GreyImage image = Image();
+    for (const auto& [col, row] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{25, 16}, std::pair{12, 9}}) {
+        GreyImage one = BlankImage(8, 8);
+        const PixelBlock block = StudyBlock(image, col, row, Steps()).Samples;
+        std::copy(block.begin(), block.end(), one.Pixels.begin());
+        const BlockLesson lesson = StudyBlock(one, 0, 0, Steps());
+        const JpegBytes file = EncodeLevels(QuantiseImage(one, Steps()), 8, 8, Steps());
+        EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson.Bits + 7) / 8)) << col << "," << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImagesAndQualities, AgainstLibjpeg,
+    testing::Combine(testing::ValuesIn(kTestImages), testing::Values(10, 50, 90)),
+    ParamName);
+
+class PsnrAgainstLibjpeg : public AgainstLibjpeg {};
+
+TEST_P(PsnrAgainstLibjpeg, MeasuresThePsnrLibjpegsDecodingGives)
+{
+    const GreyImage image = Image();
+    const auto lesson = CompressImage(image, Steps());
+    ASSERT_TRUE(lesson.has_value());
+    const double libjpeg = Psnr(image, DecodeGrey(EncodeBaseline(image, Steps())));
+    EXPECT_NEAR(lesson->Psnr, libjpeg, 0.05);
+}
+
+// Not the gradient above quality 10: every block of its straight ramp holds
+// the same few levels, and one pixel place of each comes out at x.493 in
+// exact arithmetic, which libjpeg's fixed point rounds up. Hundreds of
+// blocks alike then move its PSNR by 0.06 to 0.27 dB, even when it decodes
+// the lesson's own levels; the one-grey test above shows it is only that.
+INSTANTIATE_TEST_SUITE_P(ImagesAndQualities, PsnrAgainstLibjpeg,
+    testing::Values(ImageAndQuality{TestImage::Gradient, 10}, ImageAndQuality{TestImage::Edge, 10},
+        ImageAndQuality{TestImage::Edge, 50}, ImageAndQuality{TestImage::Edge, 90},
+        ImageAndQuality{TestImage::Texture, 10}, ImageAndQuality{TestImage::Texture, 50},
+        ImageAndQuality{TestImage::Texture, 90}, ImageAndQuality{TestImage::Strokes, 10},
+        ImageAndQuality{TestImage::Strokes, 50}, ImageAndQuality{TestImage::Strokes, 90}),
+    ParamName);
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "jpeg/jpeg_error.h"
+#include "jpeg/jpeg_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// SOI, a four-byte comment segment, then an SOS segment of the given length
+// field (its own two bytes included) with zeros as its contents.
+Bytes Header(std::size_t sosLength = 8)
+{
+    const unsigned char start[] = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x04, 'h', 'i', 0xFF, 0xDA, 0x00,
+        static_cast<unsigned char>(sosLength)};
+    Bytes bytes(std::size(start) + sosLength - 2, 0x00);
+    std::copy(std::begin(start), std::end(start), bytes.begin());
+    return bytes;
+}
+
+Bytes Join(Bytes head, const Bytes& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST(ScanLength, CountsStuffedBytesOnceAndStopsAtTheEnd)
+{
+    const struct {
+        const char* name;
+        Bytes scan;
+        std::size_t length;
+    } cases[] = {
+        {"plain", {0x12, 0x34, 0x56, 0xFF, 0xD9}, 3},
+        {"stuffed", {0xFF, 0x00, 0x01, 0xFF, 0x00, 0xFF, 0xD9}, 3},
+        {"empty", {0xFF, 0xD9}, 0},
+        {"fill before the end", {0x7F, 0xFF, 0xFF, 0xFF, 0xD9}, 1},
+        {"header bytes like markers", {0xDA, 0xD9, 0x00, 0xFF, 0xD9}, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScanLength(Join(Header(), c.scan)), c.length) << c.name;
+}
+
+TEST(ScanLength, RefusesFilesWithoutOneCompleteScan)
+{
+    const Bytes cases[] = {
+        {},
+        {0xFF, 0xD8, 0xFF, 0xD9},                    // no scan
+        {0x00, 0xD8, 0xFF, 0xDA},                    // not a JPEG file
+        {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x40, 0x00},  // segment past the end
+        {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01},        // length shorter than itself
+        Join(Header(), {0x12, 0x34}),                // no end
+        Join(Header(), {0x12, 0xFF, 0xD0, 0x34, 0xFF, 0xD9}), // restart marker
+        Join(Header(), {0x12, 0xFF}),                // cut after a prefix
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THROW(ScanLength(cases[i]), JpegError) << "case " << i;
+}
+
+} // namespace
