@@ -12,7 +12,7 @@ timer=$(realpath "$1")
 program=$(realpath "$2")
 bare=$(realpath "$3")
 runs=${4:-21}
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
 
 trap x_cleanup EXIT
 xvfb_start

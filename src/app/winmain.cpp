@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,13 @@ namespace {
 class EntryText {
     Q_DECLARE_TR_FUNCTIONS(Entry)
 };
+
+// Through stdio: the stream library's start-up would cost every window its
+// memory, for two lines.
+void SayOnStandardError(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
 
 // Byte for byte: a file name need not be text in any encoding.
 std::vector<std::string> ArgumentList(int argc, char* argv[])
@@ -45,24 +52,23 @@ int main(int argc, char* argv[])
 {
     const ParsedCommandLine parsed = ParseCommandLine(ArgumentList(argc, argv));
     if (!parsed.line) {
-        std::cerr << parsed.error << '\n'
-                  << EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME).toStdString()
-                  << '\n';
+        SayOnStandardError(QString::fromStdString(parsed.error) + '\n' +
+                           EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME));
         return 2;
     }
     const CommandLine& line = *parsed.line;
     if (line.help || line.version) {
-        std::cout << (line.help ? HelpText() : VersionText()).toStdString() << std::flush;
-        return std::cout ? 0 : 1;
+        const QByteArray text = (line.help ? HelpText() : VersionText()).toLocal8Bit();
+        const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+                             static_cast<std::size_t>(text.size());
+        return written && std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (!line.outputs.empty())
         return RunHeadless(line, argc, argv);
     if (!WindowCanOpen(line.platformAsked, std::getenv)) {
-        std::cerr << DCT_PROGRAM_NAME << ": "
-                  << EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY is "
-                                   "set (--print, --coefficients and --plot need none)")
-                         .toStdString()
-                  << '\n';
+        SayOnStandardError(QString(DCT_PROGRAM_NAME) + ": " +
+                           EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY "
+                                         "is set (--print, --coefficients and --plot need none)"));
         return 1;
     }
     return WinMain(argc, argv, line.start);
