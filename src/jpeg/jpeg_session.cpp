@@ -6,13 +6,19 @@
 CompressSession::CompressSession()
 {
     Info.err = InstallErrorTrap(Trap);
-    auto create = [this] { jpeg_create_compress(&Info); };
-    try {
-        Trapped(Trap, create);
-    } catch (...) {
-        jpeg_destroy_compress(&Info);
-        throw;
-    }
+    // No destructor runs for a constructor that throws: a failed creation is
+    // undone on the way out instead.
+    struct UndoUnlessCreated {
+        jpeg_compress_struct& info;
+        bool created = false;
+        ~UndoUnlessCreated()
+        {
+            if (!created)
+                jpeg_destroy_compress(&info);
+        }
+    } undo{Info};
+    Trapped(Trap, [this] { jpeg_create_compress(&Info); });
+    undo.created = true;
 }
 
 CompressSession::~CompressSession()
@@ -23,13 +29,19 @@ CompressSession::~CompressSession()
 DecompressSession::DecompressSession()
 {
     Info.err = InstallErrorTrap(Trap);
-    auto create = [this] { jpeg_create_decompress(&Info); };
-    try {
-        Trapped(Trap, create);
-    } catch (...) {
-        jpeg_destroy_decompress(&Info);
-        throw;
-    }
+    // No destructor runs for a constructor that throws: a failed creation is
+    // undone on the way out instead.
+    struct UndoUnlessCreated {
+        jpeg_decompress_struct& info;
+        bool created = false;
+        ~UndoUnlessCreated()
+        {
+            if (!created)
+                jpeg_destroy_decompress(&info);
+        }
+    } undo{Info};
+    Trapped(Trap, [this] { jpeg_create_decompress(&Info); });
+    undo.created = true;
 }
 
 DecompressSession::~DecompressSession()
