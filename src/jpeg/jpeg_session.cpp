@@ -17,7 +17,8 @@ CompressSession::CompressSession()
                 jpeg_destroy_compress(&info);
         }
     } undo{Info};
-    Trapped(Trap, [this] { jpeg_create_compress(&Info); });
+    auto create = [this] { jpeg_create_compress(&Info); };
+    Trapped(Trap, create);
     undo.created = true;
 }
 
@@ -40,7 +41,8 @@ DecompressSession::DecompressSession()
                 jpeg_destroy_decompress(&info);
         }
     } undo{Info};
-    Trapped(Trap, [this] { jpeg_create_decompress(&Info); });
+    auto create = [this] { jpeg_create_decompress(&Info); };
+    Trapped(Trap, create);
     undo.created = true;
 }
 
