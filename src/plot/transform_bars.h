@@ -1,0 +1,15 @@
+// The eight DCT coefficients beside the DFT's real and imaginary parts, three
+// bands of signed bars about their zero lines, k = 0 on the left, all on one
+// scale: both transforms are orthonormal, so equal heights are equal energy.
+// Black where N real numbers (the count) keep the value, grey where not;
+// each band's name is written on its left.
+#pragma once
+
+#include "dct/dct.h"
+#include "dct/dft.h"
+#include "plot/canvas.h"
+
+inline constexpr int kTransformBands = 3;
+
+void DrawTransformBars(Canvas& canvas, int width, int height, const CoefficientBlock& coefficients,
+                       const DftBlock& transform, int count);
