@@ -103,6 +103,7 @@ DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
     left->addWidget(Heading(this, tr("Values on one scale")));
     left->addWidget(Values, 3);
     left->addWidget(ValueNumbers);
+    left->addSpacing(kGap);
     left->addWidget(Heading(this, tr("Rebuilt: DCT solid, DFT dotted")));
     left->addWidget(Rebuilt, 2);
     left->addWidget(RebuiltErrors);
@@ -111,8 +112,10 @@ DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
     right->setSpacing(kGap);
     right->addWidget(Heading(this, tr("Repeated, as the DFT sees it")));
     right->addWidget(Periodic, 1);
+    right->addSpacing(kGap);
     right->addWidget(Heading(this, tr("Mirrored, as the DCT sees it")));
     right->addWidget(Mirrored, 1);
+    right->addSpacing(kGap);
     right->addWidget(Heading(this, tr("Energy kept: DCT black, DFT grey")));
     right->addWidget(Compaction, 1);
     right->addWidget(CompactionNumbers);
