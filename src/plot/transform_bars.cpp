@@ -10,21 +10,20 @@
 
 namespace {
 
-constexpr double kTextRight = 56.0; // room for "DFT im"
+constexpr double kTextRight = 56.0; // room for a short name such as "DFT im"
 constexpr double kBarsLeft = kTextRight + 8.0;
 constexpr double kRightMargin = 8.0;
 constexpr double kBandPadding = 3.0;
 constexpr double kBarShareOfSlot = 0.6;
 
 struct Band {
-    const char* name;
     std::array<double, kBlockLength> values;
     std::array<bool, kBlockLength> kept;
 };
 
 std::array<Band, kTransformBands> BandsOf(const CoefficientBlock& coefficients, const DftBlock& transform, int count)
 {
-    std::array<Band, kTransformBands> bands{{{"DCT", coefficients, {}}, {"DFT re", {}, {}}, {"DFT im", {}, {}}}};
+    std::array<Band, kTransformBands> bands{{{coefficients, {}}, {{}, {}}, {{}, {}}}};
     for (int k = 0; k < kBlockLength; ++k) {
         const auto entry = static_cast<std::size_t>(k);
         bands[0].kept[entry] = k < count;
@@ -47,7 +46,7 @@ double LargestMagnitude(const std::array<Band, kTransformBands>& bands)
 } // namespace
 
 void DrawTransformBars(Canvas& canvas, int width, int height, const CoefficientBlock& coefficients,
-                       const DftBlock& transform, int count)
+                       const DftBlock& transform, int count, const TransformBandNames& names)
 {
     const std::array<Band, kTransformBands> bands = BandsOf(coefficients, transform, count);
     const double bandHeight = height / static_cast<double>(kTransformBands);
@@ -72,6 +71,6 @@ void DrawTransformBars(Canvas& canvas, int width, int height, const CoefficientB
         canvas.SetPenColor(Color::Black);
         canvas.MoveTo(TruncateToPixel(kBarsLeft), zeroRow);
         canvas.LineTo(TruncateToPixel(width - kRightMargin), zeroRow);
-        canvas.RightAlignedText(TruncateToPixel(kTextRight), zeroRow, band.name);
+        canvas.RightAlignedText(TruncateToPixel(kTextRight), zeroRow, names[b]);
     }
 }

@@ -3,11 +3,10 @@
 // small row does not fill the picture with noise.
 #pragma once
 
+#include "plot/pixel.h"
+
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-
-#include "plot/pixel.h"
 
 inline constexpr double kLowestGreyLevel = 0.0;
 inline constexpr double kHighestGreyLevel = 255.0;

@@ -8,7 +8,6 @@
 #include "plot/compaction_chart.h"
 #include "plot/extension_plot.h"
 #include "plot/rebuilt_pair.h"
-#include "plot/transform_bars.h"
 #include "platform/paint_box.h"
 #include "window/dct_dft_text.h"
 
@@ -57,6 +56,11 @@ QLabel* Numbers(QWidget* parent, const QString& name)
 
 } // namespace
 
+TransformBandNames DctDftWindow::BandNames()
+{
+    return {tr("DCT").toStdString(), tr("DFT re").toStdString(), tr("DFT im").toStdString()};
+}
+
 DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
     : ExtraWindow(parent, tr("DCT and DFT")), model_(model)
 {
@@ -67,9 +71,9 @@ DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
     Values = Part(this, tr("DCT and DFT values"),
                   tr("The eight DCT coefficients, then the real and the imaginary parts of the eight DFT "
                      "frequencies, as bars on one scale; grey where N real numbers leave them out."),
-                  [&model](Canvas& canvas, int width, int height) {
+                  [&model, names = BandNames()](Canvas& canvas, int width, int height) {
                       DrawTransformBars(canvas, width, height, model.Coefficients, ForwardDFT(model.Samples),
-                                        model.CoefficientCount);
+                                        model.CoefficientCount, names);
                   });
     Periodic = Part(this, tr("The row repeated"),
                     tr("The row as the DFT sees it: repeated on both sides, jumping at each edge where its ends "

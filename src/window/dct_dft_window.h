@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "plot/transform_bars.h"
 
 #include "window/extra_window.h"
 
@@ -34,5 +35,7 @@ public:
     QLabel* CompactionNumbers;
 
 private:
+    static TransformBandNames BandNames();
+
     const DctModel& model_;
 };

@@ -25,6 +25,8 @@ constexpr SampleBlock kImageRow{52, 55, 61, 66, 70, 61, 64, 73};
 constexpr SampleBlock kFlat{128, 128, 128, 128, 128, 128, 128, 128};
 constexpr SampleBlock kWild{-2147483648.0, 2147483647.0, 0, 5, -7, 1e9, 3, 255};
 
+const TransformBandNames kNames{"DCT", "DFT re", "DFT im"};
+
 constexpr int kWidth = 480;
 constexpr int kHeight = 200;
 
@@ -156,7 +158,7 @@ TEST(TransformBars, OneScaleForBothAndBlackForWhatTheCountKeeps)
 {
     const DctModel model = ModelOf(kImageRow, 3);
     RecordingCanvas canvas;
-    DrawTransformBars(canvas, kWidth, 3 * kHeight, model.Coefficients, ForwardDFT(kImageRow), model.CoefficientCount);
+    DrawTransformBars(canvas, kWidth, 3 * kHeight, model.Coefficients, ForwardDFT(kImageRow), model.CoefficientCount, kNames);
     const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
     ASSERT_EQ(bars.size(), 24u);
     // C_0 and X_0 are both the sum of the shifted samples over sqrt 8.
@@ -183,15 +185,17 @@ TEST(TransformBars, OneScaleForBothAndBlackForWhatTheCountKeeps)
 
     const std::vector<CanvasCall> names = canvas.Only(CanvasOp::Text);
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0].text, "DCT");
-    EXPECT_EQ(names[2].text, "DFT im");
+    for (std::size_t b = 0; b < names.size(); ++b) {
+        EXPECT_EQ(names[b].text, kNames[b]);
+        EXPECT_EQ(names[b].y1, static_cast<int>((static_cast<double>(b) + 0.5) * kHeight)) << "on its band's zero line";
+    }
 }
 
 TEST(TransformBars, FlatRowHasNoBarHeight)
 {
     const DctModel model = ModelOf(kFlat);
     RecordingCanvas canvas;
-    DrawTransformBars(canvas, kWidth, kHeight, model.Coefficients, ForwardDFT(kFlat), model.CoefficientCount);
+    DrawTransformBars(canvas, kWidth, kHeight, model.Coefficients, ForwardDFT(kFlat), model.CoefficientCount, kNames);
     for (const CanvasCall& bar : canvas.Only(CanvasOp::FillRect))
         EXPECT_EQ(BarHeight(bar), 0);
 }
