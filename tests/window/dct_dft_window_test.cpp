@@ -2,6 +2,7 @@
 // main window's samples and count, its numbers are those of the arithmetic,
 // and Escape closes it.
 #include "window/dct_dft_window.h"
+#include "comma_decimals.h"
 #include "dct/basis.h"
 #include "dct/dft.h"
 #include "dct/dft_rebuild.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -148,6 +151,31 @@ private slots:
             QVERIFY2(line.endsWith(": DCT \u2014, DFT \u2014"), qPrintable(line));
         QCOMPARE(Line(window->ValueNumbers, 0), QString("k = 0: DCT 0.0000; DFT re 0.0000, im 0.0000"));
         CompareWithTheArithmetic(*window, form.Model);
+    }
+
+    void textsKeepTheirDecimalPointUnderACommaLocale()
+    {
+        const ScopedLocale comma(kCommaDecimalLocaleName);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const SampleBlock samples{52, 55, 61, 66, 70, 61, 64, 73};
+        DctModel model;
+        model.Samples = samples;
+        model.Coefficients = ForwardDCT(samples);
+        model.CoefficientCount = 2;
+        const QString values = TransformValuesText(model.Coefficients, ForwardDFT(samples));
+        ReconstructionFigures dft;
+        dft.rmsError = 1234.5;
+        dft.largestError = 0.25;
+        const QString errors = RebuiltErrorsText(2, ReconstructionFiguresOf(model), dft);
+        const QString compaction = CompactionText(EnergyCompactionOf(samples));
+        QLocale::setDefault(previous);
+        const QRegularExpression decimalComma("[0-9],[0-9]");
+        QVERIFY2(!values.contains(decimalComma), qPrintable(values));
+        QVERIFY2(values.startsWith("k = 0: DCT -184.5549; DFT re -184.5549, im 0.0000\n"), qPrintable(values));
+        QCOMPARE(errors.split('\n').value(2), QString("DFT: RMS error 1234.5000, largest error 0.2500"));
+        QVERIFY2(compaction.startsWith("N = 1: DCT "), qPrintable(compaction));
+        QVERIFY2(!compaction.contains(decimalComma), qPrintable(compaction));
     }
 
     void labelsAndPicturesCarryNamesForAScreenReader()
