@@ -5,14 +5,18 @@
 # With -b, the basis window beside it instead: the ramp 0, 32, ... 224 rebuilt
 # from two coefficients, each window grabbed alone and the two set side by side.
 # With -e, exploring with the mouse instead (see photograph_exploring).
+# With -d, the window "DCT and DFT" alone: the ramp 0, 36, ... 255 and three
+# real numbers for each transform.
 #
-# Usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b|-e|-d] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
+#   -d          the DCT and DFT window
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
-#               docs/basis-window.png with -b, docs/explore.png with -e
+#               docs/basis-window.png with -b, docs/explore.png with -e,
+#               docs/dct-and-dft.png with -d
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -20,12 +24,14 @@ source "$root/scripts/lib/xvfb.sh"
 program=
 both=false
 explore=false
-while getopts bep: option; do
+dft=false
+while getopts bedp: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
+        d) dft=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -33,6 +39,8 @@ if $both; then
     output=${1:-$root/docs/basis-window.png}
 elif $explore; then
     output=${1:-$root/docs/explore.png}
+elif $dft; then
+    output=${1:-$root/docs/dct-and-dft.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -80,6 +88,24 @@ photograph_both_windows() {
     convert main.png -size 16x1 xc:none basis.png -background none -gravity North +append "$output"
 }
 
+# The ramp typed as for photograph_both_windows, the count stepped from 8
+# to 3, and F3; only the new window is grabbed.
+photograph_dct_and_dft() {
+    xdotool key Tab Tab Tab
+    local sample
+    for sample in 0 36 73 109 146 182 219 255; do
+        xdotool type "$sample"
+        xdotool key Tab
+    done
+    xdotool key Tab Down Down Down Down Down
+    xdotool windowmove --sync "$WINDOW" 0 0
+    xdotool key F3
+    local comparison
+    comparison=$(x_find_window "DCT and DFT" 30)
+    x_grab_settled "$comparison" grab.png
+    mv grab.png "$output"
+}
+
 # The cosine of coefficient 2 chosen from the plot's menu, the fifth
 # sample's dot dragged up from it, and the menu open again with its
 # examples. The menus are windows of their own, so the screen is grabbed
@@ -112,6 +138,8 @@ if $both; then
     photograph_both_windows
 elif $explore; then
     photograph_exploring
+elif $dft; then
+    photograph_dct_and_dft
 else
     photograph_spike
 fi

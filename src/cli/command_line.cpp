@@ -40,6 +40,13 @@ QList<QCommandLineOption> ProgramOptions()
          T::tr("Without opening the window, draw the plot into FILE, a PNG or SVG picture by its suffix, .png or "
                ".svg in any case; - writes PNG to standard output."),
          T::tr("FILE")},
+        {"dft", T::tr("Without opening the window, write the DFT of the samples less 128 to standard output: "
+                      "eight lines, X_0 to X_7, each the real and the imaginary part, four decimals, "
+                      "tab-separated.")},
+        {"compaction",
+         T::tr("Without opening the window, write the energy kept by N = 1 to 8 real numbers to standard output: "
+               "eight lines of N, the DCT's and the DFT's share in percent with two decimals, tab-separated; - "
+               "for both when the samples are all 128.")},
         {"size", T::tr("The size of every --plot picture in pixels (427x244 if not given)."), T::tr("WxH")},
     };
 }
@@ -139,6 +146,10 @@ void Read(const Given& option, Reading& reading)
         ReadPlot(value, reading);
     else if (name == "coefficients")
         line.outputs.push_back({HeadlessOutput::Kind::CoefficientTexts, {}});
+    else if (name == "dft")
+        line.outputs.push_back({HeadlessOutput::Kind::DftTexts, {}});
+    else if (name == "compaction")
+        line.outputs.push_back({HeadlessOutput::Kind::CompactionTexts, {}});
     else if (name == "platform")
         line.platformAsked = true;
 }
@@ -242,9 +253,9 @@ QString HelpText()
     };
     return T::tr("Usage: %1 [options]\n"
                  "A teaching tool for the eight-point Discrete Cosine Transform. Without\n"
-                 "--print, --coefficients or --plot it opens its window, starting from the\n"
-                 "samples, count and \"Show All\" given; with them it writes each output in\n"
-                 "the order given and opens no window.\n")
+                 "--print, --coefficients, --plot, --dft or --compaction it opens its window,\n"
+                 "starting from the samples, count and \"Show All\" given; with them it writes\n"
+                 "each output in the order given and opens no window.\n")
                .arg(kProgram) +
            "\n" + T::tr("Options:") + "\n" + optionLines(program) + "\n" +
            T::tr("Standard Qt options, also with a single dash:") + "\n" + optionLines(qt) + "\n" +

@@ -12,10 +12,10 @@
 #include <vector>
 
 struct HeadlessOutput {
-    enum class Kind { Print, CoefficientTexts, Plot };
+    enum class Kind { Print, CoefficientTexts, Plot, DftTexts, CompactionTexts };
     Kind kind;
     // The file's name byte for byte as given, "-" for standard output; empty
-    // for the coefficients.
+    // for the texts that always go to standard output.
     std::string path;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/headless_run.h"
 
+#include "dct/comparison_text.h"
 #include "export/export.h"
 #include "export/file_replace.h"
 #include "options/picture_names.h"
@@ -74,6 +75,12 @@ void WriteEach(const CommandLine& line, const DctModel& model, const CaptionText
             break;
         case HeadlessOutput::Kind::CoefficientTexts:
             WriteToStandardOutput(CoefficientLines(captions));
+            break;
+        case HeadlessOutput::Kind::DftTexts:
+            WriteToStandardOutput(DftWorksheetText(model.Samples));
+            break;
+        case HeadlessOutput::Kind::CompactionTexts:
+            WriteToStandardOutput(CompactionWorksheetText(model.Samples));
             break;
         case HeadlessOutput::Kind::Plot:
             WriteOutput(output.path,

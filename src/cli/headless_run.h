@@ -1,5 +1,6 @@
 // The outputs of a command line written without a window: the text file of
-// Print, the coefficient texts and the plot picture, in the order given.
+// Print, the coefficient texts, the plot picture and the DFT lesson's
+// worksheets, in the order given.
 #pragma once
 
 #include "cli/command_line.h"

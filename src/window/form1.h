@@ -13,6 +13,7 @@
 #include <vector>
 
 class BasisWindow;
+class DctDftWindow;
 class HelpWindow;
 class PlotContextMenu;
 class PlotExplorer;
@@ -98,6 +99,7 @@ public:
     void CopyPlotClick(QObject* Sender);
     void SavePlotAsClick(QObject* Sender, const QString& path);
     void BasisFunctionsClick(QObject* Sender);
+    void DctAndDftClick(QObject* Sender);
     void HelpKeyPress(QObject* Sender);
 
     PlotContextMenu* PlotMenu = nullptr;
@@ -148,6 +150,7 @@ private:
 
     QPointer<HelpWindow> help_;
     QPointer<BasisWindow> basisWindow_;
+    QPointer<DctDftWindow> dctDftWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

@@ -6,6 +6,7 @@
 #include "dct/basis.h"
 #include "platform/edit.h"
 #include "window/basis_window.h"
+#include "window/dct_dft_window.h"
 #include "window/help_window.h"
 #include "window/reconstruction_figures_text.h"
 
@@ -29,6 +30,7 @@ void TForm1::BindWindowKeys()
     };
     Bind(key(QKeySequence(Qt::Key_F1)), &QShortcut::activated, &TForm1::HelpKeyPress);
     Bind(key(QKeySequence(Qt::Key_F2)), &QShortcut::activated, &TForm1::BasisFunctionsClick);
+    Bind(key(QKeySequence(Qt::Key_F3)), &QShortcut::activated, &TForm1::DctAndDftClick);
 }
 
 void TForm1::HelpKeyPress(QObject*)
@@ -51,6 +53,15 @@ void TForm1::BasisFunctionsClick(QObject*)
     basisWindow_->ShowBeside();
 }
 
+void TForm1::DctAndDftClick(QObject*)
+{
+    if (!dctDftWindow_) {
+        dctDftWindow_ = new DctDftWindow(Model, this);
+        Bind(dctDftWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+    }
+    dctDftWindow_->ShowBeside();
+}
+
 void TForm1::FormPlotInvalidated(QObject*)
 {
     const QString figures = FiguresText(Model);
@@ -58,6 +69,8 @@ void TForm1::FormPlotInvalidated(QObject*)
     Edit1->setAccessibleDescription(CountKeysHint() + '\n' + figures);
     if (basisWindow_)
         basisWindow_->Refresh(figures);
+    if (dctDftWindow_)
+        dctDftWindow_->Refresh();
 }
 
 QString TForm1::CountKeysHint()

@@ -56,7 +56,7 @@ QString Actions()
                                                 "ramp, step, a single spike, alternating, the cosine of each "
                                                 "coefficient 1 to 7, or random ones. Copy Plot puts the picture on "
                                                 "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
-                                                "opens the window of F2.")) +
+                                                "opens the window of F2, DCT and DFT that of F3.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F2"),
                   QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "
@@ -64,6 +64,11 @@ QString Actions()
                                                 "of the coefficients; grey-level strips of the samples and of the "
                                                 "rebuilt signal; and, for the chosen count, the share of the energy "
                                                 "kept, the RMS error and the largest error.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F3"),
+                  QT_TRANSLATE_NOOP("HelpText", "The DCT and DFT window: both transforms of the samples on one "
+                                                "scale, the row repeated and mirrored beyond its ends, both rows "
+                                                "rebuilt from the count's N real numbers with their errors, and the "
+                                                "energy each keeps for N = 1 to 8.")) +
            QString("</table>");
 }
 
@@ -116,6 +121,27 @@ QString HelpHtml(const QString& exportPath)
                                                 "decimals and a \".\" as decimal point, and lines end with CR LF. "
                                                 "Each Print replaces the file:")) +
                         QString("<p><code>%1</code></p>").arg(exportPath.toHtmlEscaped()));
+    html += Section(
+        QT_TRANSLATE_NOOP("HelpText", "The DCT beside the DFT: why JPEG uses the cosine"),
+        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                    "The DFT describes the samples with waves too, but its frequencies are complex: "
+                                    "X_0 and X_4 are one real number each, X_1 to X_3 two each, and X_5 to X_7 "
+                                    "mirror them. Both transforms here are orthonormal, so their values compare on "
+                                    "one scale and the energy they hold is the energy of the samples less 128.")) +
+            Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                        "The difference lies beyond the row's ends. The DFT treats the row as one "
+                                        "period of a repeating signal: where the last sample differs from the "
+                                        "first, the repeated row jumps at every edge, and a jump needs the fast "
+                                        "waves. The DCT sees the row mirrored half a sample out, which meets "
+                                        "itself with no jump, so a smooth row stays smooth and its energy "
+                                        "gathers in the first few coefficients.")) +
+            Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                        "With the same N real numbers, N being the count, the DCT keeps its first "
+                                        "N coefficients, the DFT its lowest frequencies as far as N reaches. For "
+                                        "a smooth row the DCT keeps more of the energy and rebuilds the row with "
+                                        "smaller errors; the DFT's rebuilt row bends back at both ends towards the "
+                                        "jump. That is why JPEG transforms its blocks with the cosine: fewer "
+                                        "numbers carry the picture, and there is less to store.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
     return html;
 }

@@ -57,7 +57,7 @@ for help in -h --help; do
     expect_no_stderr
     [[ $(head -n 1 out) == "Usage: dct-teacher [options]" ]] || fail "first line: $(head -n 1 out)"
     for option in --help --version --samples --count --show-all --print --coefficients --plot --size \
-        --platform --style; do
+        --dft --compaction --platform --style; do
         grep -qE -- "^ +(-h, )?$option( |$)" out || fail "the help does not list $option"
     done
     cp out "$scratch/help$help"
@@ -120,6 +120,46 @@ cp out "$scratch/ordered"
 run --samples $ramp --coefficients
 { cat out; cat "$scratch/ramp.txt"; cat out; } >expected
 cmp -s expected "$scratch/ordered" || fail "the outputs are not in the order given"
+
+# --- The DCT beside the DFT ------------------------------------------------
+grey_ramp=0,36,73,109,146,182,219,255
+run --samples $grey_ramp --dft
+expect_status 0
+expect_no_stderr
+expect_files
+# X_0 is the sum less 8·128 over √8; X_4 alternates; X_(8-k) mirrors X_k.
+printf '%s\t%s\n' -1.4142 0.0000 -51.6188 124.6188 -51.6188 51.6188 -51.6188 21.3812 \
+    -50.9117 0.0000 -51.6188 -21.3812 -51.6188 -51.6188 -51.6188 -124.6188 >expected
+cmp -s expected out || fail "DFT of the ramp: $(cat out)"
+cp out "$scratch/dft"
+
+run --samples $grey_ramp --compaction
+expect_status 0
+expect_no_stderr
+# The ramp's mean is almost 128, so one number keeps nothing; the DCT holds
+# the rest in one coefficient, the DFT needs its mirrored pairs.
+printf '%s\t%s\t%s\n' 1 0.00 0.00 2 98.84 0.00 3 98.84 65.12 4 99.91 65.12 5 99.91 84.19 6 100.00 84.19 \
+    7 100.00 95.36 8 100.00 100.00 >expected
+cmp -s expected out || fail "compaction of the ramp: $(cat out)"
+cp out "$scratch/compaction"
+
+# A flat row has no energy to keep: a dash for both, and no failure.
+run --samples 128,128,128,128,128,128,128,128 --compaction --dft
+expect_status 0
+expect_no_stderr
+{ printf '%s\t-\t-\n' 1 2 3 4 5 6 7 8; printf '0.0000\t0.0000\n%.0s' 1 2 3 4 5 6 7 8; } >expected
+cmp -s expected out || fail "compaction and DFT of a flat row: $(cat out)"
+
+# Both go with the other outputs, in the order given.
+run --samples $grey_ramp --coefficients
+cp out "$scratch/ramp_coefficients"
+run --samples $grey_ramp --dft --coefficients --compaction --dft
+expect_status 0
+{ cat "$scratch/dft" "$scratch/ramp_coefficients" "$scratch/compaction" "$scratch/dft"; } >expected
+cmp -s expected out || fail "--dft, --coefficients and --compaction are not in the order given: $(cat out)"
+run --samples $grey_ramp --dft --dft=1
+expect_status 2
+expect_stderr_has "Unexpected value after '--dft=1'."
 
 # --- The plot picture -------------------------------------------------------
 run --samples $ramp --show-all --plot plot.png
@@ -238,7 +278,7 @@ expect_files
 
 # A full device of our own, never the machine's /dev/full.
 if mknod "$scratch/full" c 1 7 2>/dev/null; then
-    for args in "--print -" "--coefficients" "--plot -"; do
+    for args in "--print -" "--coefficients" "--plot -" "--dft" "--compaction"; do
         case_name="$args into a full standard output"
         status=0
         env -u DISPLAY "$program" $args >"$scratch/full" 2>"$scratch/err" || status=$?

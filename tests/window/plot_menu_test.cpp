@@ -262,6 +262,19 @@ private slots:
         QTRY_VERIFY(basisShown());
     }
 
+    void menuOpensTheDctAndDftWindow()
+    {
+        FormFixture fixture;
+        Choose(fixture.form(), "DCT and DFT\tF3");
+        const auto shown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+                return window->isVisible() && window->windowTitle() == "DCT and DFT";
+            });
+        };
+        QTRY_VERIFY(shown());
+    }
+
     void saveAsOpensTheFileDialogAndCancelSavesNothing()
     {
         FormFixture fixture;
