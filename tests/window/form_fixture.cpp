@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -45,9 +46,43 @@ FormFixture::FormFixture() : previousDir_(QDir::currentPath())
     PaintsAfterPendingEvents();
 }
 
+// Counts the update requests a window is given.
+class UpdateRequests : public QObject {
+public:
+    explicit UpdateRequests(QWindow* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+void SettleFrames()
+{
+    if (QGuiApplication::platformName() != "wayland")
+        return;
+    // Waiting runs events, and a window may go meanwhile.
+    QList<QPointer<QWindow>> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        windows.append(window);
+    for (const QPointer<QWindow>& window : windows) {
+        if (!window || !window->isVisible())
+            continue;
+        UpdateRequests requests(window);
+        window->requestUpdate();
+        if (!QTest::qWaitFor([&] { return !window || requests.count > 0; }, 5000))
+            qWarning("a window's last frame was never answered");
+    }
+}
+
 FormFixture::~FormFixture()
 {
     counter_.reset();
+    SettleFrames();
     form_.reset();
     Form1 = nullptr;
     QDir::setCurrent(previousDir_);
@@ -77,8 +112,9 @@ QString NextModalBoxText(const std::function<void()>& action)
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && text.isEmpty()) {
             text = box->text();
+            SettleFrames();
             box->accept();
         }
     });

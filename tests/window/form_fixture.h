@@ -49,6 +49,12 @@ private:
 // compositor must have done before keys typed reach the window.
 bool HasKeyboard(const QWidget& window);
 
+// On Wayland, waits until no window of the program awaits the compositor's
+// answer to its last frame: Qt 6.4 may crash when a window goes while that
+// answer arrives. A window asked for an update gets it only once the answer
+// is in, and with nothing to repaint it sends no new frame to wait for.
+void SettleFrames();
+
 // Puts the focus on field the way a user does it, with the keyboard.
 void TabInto(TForm1& form, QWidget* field);
 

@@ -385,6 +385,7 @@ private slots:
         // The start-up state is what the form description alone gives.
         QCOMPARE(form->DCT0->Caption(), std::string("DCT0"));
         QCOMPARE(form->Edit1->text(), QString("1"));
+        SettleFrames();
     }
 
     void failedPrintIsShownAndTheProgramGoesOn()
