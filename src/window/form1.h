@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "dct/quantisation.h"
 #include "platform/handler_call.h"
 
 #include <QPointer>
@@ -13,12 +14,14 @@
 #include <vector>
 
 class BasisWindow;
+class BuildSignalWindow;
 class HelpWindow;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
 class QFrame;
 class QPushButton;
+class QuantiseWindow;
 
 namespace platform {
 class Edit;
@@ -99,6 +102,12 @@ public:
     void SavePlotAsClick(QObject* Sender, const QString& path);
     void BasisFunctionsClick(QObject* Sender);
     void HelpKeyPress(QObject* Sender);
+    void QuantiseClick(QObject* Sender);
+    void BuildSignalClick(QObject* Sender);
+    void BuiltRowChosen(QObject* Sender, const SampleBlock& samples);
+
+    // Opens the Quantise window with the setting in its controls.
+    void ShowQuantised(const Quantisation& quantisation);
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
@@ -148,6 +157,8 @@ private:
 
     QPointer<HelpWindow> help_;
     QPointer<BasisWindow> basisWindow_;
+    QPointer<QuantiseWindow> quantiseWindow_;
+    QPointer<BuildSignalWindow> buildSignalWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

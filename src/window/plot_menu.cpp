@@ -58,6 +58,9 @@ PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
     // F2 is the window's own shortcut to the same handler; the menu only names it.
     connect(addAction(Tr("&Basis Functions") + "\tF2"), &QAction::triggered, this,
             &PlotContextMenu::BasisFunctionsChosen);
+    connect(addAction(Tr("Build the Signal…") + "\tF5"), &QAction::triggered, this,
+            &PlotContextMenu::BuildSignalChosen);
+    connect(addAction(Tr("Quantise…") + "\tF6"), &QAction::triggered, this, &PlotContextMenu::QuantiseChosen);
 }
 
 void PlotContextMenu::AddExamples()

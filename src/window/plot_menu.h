@@ -27,6 +27,8 @@ signals:
     // Where the picture goes, already asked for.
     void SaveChosen(const QString& path);
     void BasisFunctionsChosen();
+    void BuildSignalChosen();
+    void QuantiseChosen();
 
 private:
     void AddExamples();
