@@ -98,6 +98,10 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Its eight rows and no more: the room left is the plot's.
+    Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Plot = new PaintBox(this);
     Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
