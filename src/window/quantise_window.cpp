@@ -95,6 +95,9 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
     for (int k = 0; k < kBlockLength; ++k)
         rows << QString("k = %1").arg(k);
     Table->setVerticalHeaderLabels(rows);
+    for (int row = 0; row < kBlockLength; ++row)
+        for (int column = 0; column < Table->columnCount(); ++column)
+            Table->setItem(row, column, Cell(QString()));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -210,18 +213,17 @@ void QuantiseWindow::ShowTable(const std::optional<QuantisedRow>& row)
         const std::size_t index = static_cast<std::size_t>(k);
         const QString coefficient = QString::fromStdString(FormatFixed(model_.Coefficients[index], 4));
         const auto cell = [&](int column) { return row ? cells.value(k * 4 + column) : none; };
-        Table->setItem(k, kCoefficientColumn, Cell(row ? cell(kCoefficientColumn) : coefficient));
-        Table->setItem(k, kStepColumn, Cell(cell(kStepColumn)));
-        QTableWidgetItem* level = Cell(cell(kLevelColumn));
+        Table->item(k, kCoefficientColumn)->setText(row ? cell(kCoefficientColumn) : coefficient);
+        Table->item(k, kStepColumn)->setText(cell(kStepColumn));
+        Table->item(k, kDequantisedColumn)->setText(row ? cell(kDequantisedColumn) : coefficient);
+        QTableWidgetItem* level = Table->item(k, kLevelColumn);
+        level->setText(cell(kLevelColumn));
         // A zero level is what the file need not store: it stands out.
-        if (row && row->levels[index] == 0.0) {
-            QFont bold = level->font();
-            bold.setBold(true);
-            level->setFont(bold);
-            level->setBackground(palette().color(QPalette::AlternateBase));
-            level->setToolTip(tr("Zero: nothing left of this coefficient"));
-        }
-        Table->setItem(k, kLevelColumn, level);
-        Table->setItem(k, kDequantisedColumn, Cell(row ? cell(kDequantisedColumn) : coefficient));
+        const bool zero = row && row->levels[index] == 0.0;
+        QFont font = level->font();
+        font.setBold(zero);
+        level->setFont(font);
+        level->setBackground(zero ? palette().color(QPalette::AlternateBase) : QBrush());
+        level->setToolTip(zero ? tr("Zero: nothing left of this coefficient") : QString());
     }
 }
