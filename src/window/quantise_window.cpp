@@ -99,7 +99,10 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
         for (int column = 0; column < Table->columnCount(); ++column)
             Table->setItem(row, column, Cell(QString()));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line each, fixed: sizing them to their contents at every
+    // change of quality costs more than the rest of the update.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Its eight rows and no more: the room left is the plot's.
     Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
