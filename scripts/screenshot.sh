@@ -6,17 +6,22 @@
 # from two coefficients, each window grabbed alone and the two set side by side.
 # With -e, exploring with the mouse instead (see photograph_exploring).
 # With -d, the window "DCT and DFT" alone: the ramp 0, 36, ... 255 and three
-# real numbers for each transform.
+# real numbers for each transform. With -q, the Quantise window alone at
+# quality 15; with -s, the Build the Signal window alone, part way through
+# building the ramp.
 #
-# Usage: screenshot.sh [-b|-e|-d] [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
 #   -d          the DCT and DFT window
+#   -q          the Quantise window
+#   -s          the Build the Signal window
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
 #               docs/basis-window.png with -b, docs/explore.png with -e,
-#               docs/dct-and-dft.png with -d
+#               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
+#               docs/build-signal.png with -s
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -25,13 +30,17 @@ program=
 both=false
 explore=false
 dft=false
-while getopts bedp: option; do
+quantise=false
+build=false
+while getopts bedqsp: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
         d) dft=true ;;
+        q) quantise=true ;;
+        s) build=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e|-d] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -41,6 +50,10 @@ elif $explore; then
     output=${1:-$root/docs/explore.png}
 elif $dft; then
     output=${1:-$root/docs/dct-and-dft.png}
+elif $quantise; then
+    output=${1:-$root/docs/quantise.png}
+elif $build; then
+    output=${1:-$root/docs/build-signal.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -132,14 +145,46 @@ photograph_exploring() {
     import -window root -crop "$((WIDTH + 80))x${HEIGHT}+${X}+${Y}" +repage "$output"
 }
 
+# A row with an edge in it, quantised at quality 15 from the command line,
+# which opens the Quantise window so set: the exact row in grey beneath shows
+# what the zeroed coefficients took away.
+photograph_quantise() {
+    local lesson
+    lesson=$(x_find_window "Quantise" 30)
+    x_grab_settled "$lesson" "$output"
+}
+
+# The ramp as target, with coefficients 0 and 1 set by hand near their true
+# values, -1.41 and -235.02: the first Tab leaves the target for coefficient 0's box, the next
+# two pass its slider to coefficient 1's.
+photograph_build() {
+    xdotool key F5
+    local exercise
+    exercise=$(x_find_window "Build the Signal" 30)
+    x_focus "$exercise"
+    xdotool key Tab ctrl+a
+    xdotool type 0
+    xdotool key Tab Tab ctrl+a
+    xdotool type -- -220
+    x_grab_settled "$exercise" "$output"
+}
+
 trap x_cleanup EXIT
-x_open_main_window "$program"
+if $quantise; then
+    x_open_main_window "$program" --samples 20,30,40,200,210,220,60,50 --quality 15
+else
+    x_open_main_window "$program"
+fi
 if $both; then
     photograph_both_windows
 elif $explore; then
     photograph_exploring
 elif $dft; then
     photograph_dct_and_dft
+elif $quantise; then
+    photograph_quantise
+elif $build; then
+    photograph_build
 else
     photograph_spike
 fi

@@ -2,6 +2,7 @@
 
 #include "cli/qt_options.h"
 #include "dct/number_text.h"
+#include "dct/quantisation_parse.h"
 #include "options/picture_names.h"
 
 #include <QCommandLineParser>
@@ -48,6 +49,15 @@ QList<QCommandLineOption> ProgramOptions()
                "eight lines of N, the DCT's and the DFT's share in percent with two decimals, tab-separated; - "
                "for both when the samples are all 128.")},
         {"size", T::tr("The size of every --plot picture in pixels (427x244 if not given)."), T::tr("WxH")},
+        {"quality",
+         T::tr("Quantise the coefficients as JPEG does at quality Q, 1 to 100: --coefficients then also gives each "
+               "step, level and dequantised value, and --print and --plot the signal rebuilt from the dequantised "
+               "coefficients. Without an output, the window opens with the Quantise lesson set so."),
+         T::tr("Q")},
+        {"step",
+         T::tr("As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
+               "most 10000."),
+         T::tr("S")},
     };
 }
 
@@ -123,6 +133,23 @@ void ReadPlot(const std::string& value, Reading& reading)
             CommandLineText::tr("not a picture name: it must end in .png or .svg, or be - for standard output"));
 }
 
+void ReadQuality(const std::string& value, Reading& reading)
+{
+    if (const auto quality = ParseQuality(value))
+        reading.line.start.quantisation = QualityQuantisation{*quality};
+    else
+        reading.refusal = BadValue("quality", value, CommandLineText::tr("not a whole number from 1 to 100"));
+}
+
+void ReadStep(const std::string& value, Reading& reading)
+{
+    if (const auto step = ParseStep(value))
+        reading.line.start.quantisation = StepQuantisation{*step};
+    else
+        reading.refusal = BadValue("step", value,
+                                   CommandLineText::tr("not a plain decimal number above 0 and at most 10000"));
+}
+
 void Read(const Given& option, Reading& reading)
 {
     const std::string& name = option.name;
@@ -144,6 +171,10 @@ void Read(const Given& option, Reading& reading)
         line.outputs.push_back({HeadlessOutput::Kind::Print, value});
     else if (name == "plot")
         ReadPlot(value, reading);
+    else if (name == "quality")
+        ReadQuality(value, reading);
+    else if (name == "step")
+        ReadStep(value, reading);
     else if (name == "coefficients")
         line.outputs.push_back({HeadlessOutput::Kind::CoefficientTexts, {}});
     else if (name == "dft")
@@ -208,7 +239,7 @@ std::vector<Given> Scan(const std::vector<std::string>& arguments, QString& refu
 // the two silently ignored.
 QString Repeated(const std::vector<Given>& given)
 {
-    const std::vector<std::string> once = {"samples", "count", "size", "show-all"};
+    const std::vector<std::string> once = {"samples", "count", "size", "show-all", "quality", "step"};
     std::vector<std::string> seen;
     for (const Given& option : given) {
         if (std::find(once.begin(), once.end(), option.name) == once.end())
@@ -216,6 +247,21 @@ QString Repeated(const std::vector<Given>& given)
         if (std::find(seen.begin(), seen.end(), option.name) != seen.end())
             return CommandLineText::tr("--%1 given more than once").arg(Text(option.name));
         seen.push_back(option.name);
+    }
+    return {};
+}
+
+// A quality and a step would be two quantisations of one row.
+QString BothQuantisations(const std::vector<Given>& given)
+{
+    bool quantised = false;
+    for (const Given& option : given) {
+        if (option.name != "quality" && option.name != "step")
+            continue;
+        if (quantised)
+            return CommandLineText::tr("--%1 cannot be given with --%2")
+                .arg(Text(option.name), option.name == "step" ? QString("quality") : QString("step"));
+        quantised = true;
     }
     return {};
 }
@@ -228,6 +274,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     const std::vector<Given> given = Scan(arguments, reading.refusal);
     if (reading.refusal.isEmpty())
         reading.refusal = Repeated(given);
+    if (reading.refusal.isEmpty())
+        reading.refusal = BothQuantisations(given);
     for (auto option = given.begin(); option != given.end() && reading.refusal.isEmpty(); ++option)
         Read(*option, reading);
     if (!reading.refusal.isEmpty())

@@ -1,6 +1,8 @@
 #include "cli/headless_run.h"
 
 #include "dct/comparison_text.h"
+#include "dct/quantisation.h"
+#include "dct/quantised_text.h"
 #include "export/export.h"
 #include "export/file_replace.h"
 #include "options/picture_names.h"
@@ -65,16 +67,27 @@ bool Draws(const CommandLine& line)
                        [](const HeadlessOutput& output) { return output.kind == HeadlessOutput::Kind::Plot; });
 }
 
-void WriteEach(const CommandLine& line, const DctModel& model, const CaptionTexts& captions,
+// With a quantisation the coefficients come with their steps, levels and
+// dequantised values; without, as the window's labels show them.
+std::string CoefficientsOutput(const CommandLine& line, const DctModel& model, const CaptionTexts& captions)
+{
+    if (const std::optional<QuantisedRow> row = QuantiseRow(model.Coefficients, line.start.quantisation))
+        return QuantisedCoefficientsText(*row);
+    return CoefficientLines(captions);
+}
+
+void WriteEach(const CommandLine& line, const DctModel& exact, const CaptionTexts& captions,
                const platform::HeadlessApplication& application)
 {
+    // Print and the plot show the row rebuilt from what quantisation kept.
+    const DctModel model = QuantisedModel(exact, line.start.quantisation);
     for (const HeadlessOutput& output : line.outputs) {
         switch (output.kind) {
         case HeadlessOutput::Kind::Print:
             WriteOutput(output.path, RebuiltSignalText(model));
             break;
         case HeadlessOutput::Kind::CoefficientTexts:
-            WriteToStandardOutput(CoefficientLines(captions));
+            WriteToStandardOutput(CoefficientsOutput(line, exact, captions));
             break;
         case HeadlessOutput::Kind::DftTexts:
             WriteToStandardOutput(DftWorksheetText(model.Samples));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "dct/quantisation.h"
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,9 @@ struct StartState {
     std::optional<std::array<std::int32_t, kBlockLength>> samples;
     std::optional<int> count;
     bool showAll = false;
+    // The window opens the Quantise lesson with it; the outputs show the row
+    // rebuilt from the dequantised coefficients.
+    Quantisation quantisation;
 };
 
 // Stores the samples and the count in model, then recomputes the

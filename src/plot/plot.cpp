@@ -1,98 +1,18 @@
 #include "plot/plot.h"
 
-#include "dct/curve_positions.h"
 #include "dct/dct.h"
-#include "plot/pixel.h"
 #include "plot/plot_geometry.h"
-
-#include <cstddef>
-
-namespace {
-
-constexpr int kGridSpacing = 50;
-constexpr int kTopGridValue = 300;
-constexpr int kBottomValue = -300; // the solid bottom side, so no dotted line there
-
-void DrawFrame(Canvas& canvas, const PlotGeometry& plot)
-{
-    // Three sides only: the dotted +300 line takes the place of the top.
-    canvas.MoveTo(plot.Right(), plot.Top());
-    canvas.LineTo(plot.Right(), plot.Bottom());
-    canvas.LineTo(plot.Left(), plot.Bottom());
-    canvas.LineTo(plot.Left(), plot.Top());
-}
-
-void DrawValueLine(Canvas& canvas, const PlotGeometry& plot, int value)
-{
-    const int y = plot.Row(value);
-    canvas.MoveTo(plot.Left(), y);
-    canvas.LineTo(plot.Right(), y);
-}
-
-void DrawGrid(Canvas& canvas, const PlotGeometry& plot)
-{
-    for (int value = kGridSpacing; value <= kTopGridValue; value += kGridSpacing)
-        DrawValueLine(canvas, plot, value);
-    for (int value = -kGridSpacing; value > kBottomValue; value -= kGridSpacing)
-        DrawValueLine(canvas, plot, value);
-}
-
-void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& samples)
-{
-    for (int i = 0; i < kBlockLength; ++i) {
-        const int cx = plot.Column(i);
-        const int cy = plot.Row(samples[static_cast<std::size_t>(i)]);
-        // A centre pinned at the end of int must not carry its box past it.
-        canvas.Ellipse(TruncateToPixel(cx - kSampleDotRadius), TruncateToPixel(cy - kSampleDotRadius),
-                       TruncateToPixel(cx + kSampleDotRadius), TruncateToPixel(cy + kSampleDotRadius));
-    }
-}
-
-void DrawVertex(Canvas& canvas, bool first, int x, int y)
-{
-    if (first)
-        canvas.MoveTo(x, y);
-    else
-        canvas.LineTo(x, y);
-}
-
-void DrawSignalAtSamples(Canvas& canvas, const PlotGeometry& plot, const DctModel& model)
-{
-    for (int i = 0; i < kBlockLength; ++i)
-        DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(EvaluateIDCT(model, i)));
-}
-
-void DrawSignalCurve(Canvas& canvas, const PlotGeometry& plot, const DctModel& model)
-{
-    bool first = true;
-    for (const double position : CurvePositions()) {
-        DrawVertex(canvas, first, plot.CurveColumn(position), plot.Row(EvaluateIDCT(model, position)));
-        first = false;
-    }
-}
-
-} // namespace
+#include "plot/plot_parts.h"
 
 void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool showAll)
 {
     const PlotGeometry plot(width, height);
 
-    canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
-    DrawFrame(canvas, plot);
-
-    canvas.SetPenStyle(PenStyle::Dot);
-    DrawGrid(canvas, plot);
-
-    canvas.SetPenStyle(PenStyle::Solid);
-    DrawValueLine(canvas, plot, 0);
+    DrawPlotFrame(canvas, plot);
 
     canvas.SetBrushColor(Color::Black);
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawSampleDots(canvas, plot, model.Samples);
 
-    if (showAll)
-        DrawSignalCurve(canvas, plot, model);
-    else
-        DrawSignalAtSamples(canvas, plot, model);
+    DrawRebuiltRow(canvas, plot, model, showAll);
 }

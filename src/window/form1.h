@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "dct/quantisation.h"
 #include "platform/handler_call.h"
 
 #include <QPointer>
@@ -14,12 +15,14 @@
 
 class BasisWindow;
 class DctDftWindow;
+class BuildSignalWindow;
 class HelpWindow;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
 class QFrame;
 class QPushButton;
+class QuantiseWindow;
 
 namespace platform {
 class Edit;
@@ -101,6 +104,12 @@ public:
     void BasisFunctionsClick(QObject* Sender);
     void DctAndDftClick(QObject* Sender);
     void HelpKeyPress(QObject* Sender);
+    void QuantiseClick(QObject* Sender);
+    void BuildSignalClick(QObject* Sender);
+    void BuiltRowChosen(QObject* Sender, const SampleBlock& samples);
+
+    // Opens the Quantise window with the setting in its controls.
+    void ShowQuantised(const Quantisation& quantisation);
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
@@ -151,6 +160,8 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<BasisWindow> basisWindow_;
     QPointer<DctDftWindow> dctDftWindow_;
+    QPointer<QuantiseWindow> quantiseWindow_;
+    QPointer<BuildSignalWindow> buildSignalWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

@@ -33,6 +33,8 @@ void TForm1::BindPlotEvents()
     Bind(PlotMenu, &PlotContextMenu::SaveChosen, &TForm1::SavePlotAsClick);
     Bind(PlotMenu, &PlotContextMenu::BasisFunctionsChosen, &TForm1::BasisFunctionsClick);
     Bind(PlotMenu, &PlotContextMenu::DctAndDftChosen, &TForm1::DctAndDftClick);
+    Bind(PlotMenu, &PlotContextMenu::BuildSignalChosen, &TForm1::BuildSignalClick);
+    Bind(PlotMenu, &PlotContextMenu::QuantiseChosen, &TForm1::QuantiseClick);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut);
         Bind(shortcut, &QShortcut::activated, &TForm1::MenuKeyPress);

@@ -7,9 +7,12 @@
 #include "platform/edit.h"
 #include "window/basis_window.h"
 #include "window/dct_dft_window.h"
+#include "window/build_signal_window.h"
 #include "window/help_window.h"
+#include "window/quantise_window.h"
 #include "window/reconstruction_figures_text.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QKeySequence>
 #include <QShortcut>
@@ -31,6 +34,8 @@ void TForm1::BindWindowKeys()
     Bind(key(QKeySequence(Qt::Key_F1)), &QShortcut::activated, &TForm1::HelpKeyPress);
     Bind(key(QKeySequence(Qt::Key_F2)), &QShortcut::activated, &TForm1::BasisFunctionsClick);
     Bind(key(QKeySequence(Qt::Key_F3)), &QShortcut::activated, &TForm1::DctAndDftClick);
+    Bind(key(QKeySequence(Qt::Key_F5)), &QShortcut::activated, &TForm1::BuildSignalClick);
+    Bind(key(QKeySequence(Qt::Key_F6)), &QShortcut::activated, &TForm1::QuantiseClick);
 }
 
 void TForm1::HelpKeyPress(QObject*)
@@ -62,6 +67,37 @@ void TForm1::DctAndDftClick(QObject*)
     dctDftWindow_->ShowBeside();
 }
 
+void TForm1::QuantiseClick(QObject*)
+{
+    if (!quantiseWindow_) {
+        quantiseWindow_ = new QuantiseWindow(Model, this);
+        quantiseWindow_->Refresh(CheckBox1->isChecked());
+        Bind(quantiseWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+    }
+    quantiseWindow_->ShowBeside();
+}
+
+void TForm1::ShowQuantised(const Quantisation& quantisation)
+{
+    QuantiseClick(this);
+    quantiseWindow_->SetQuantisation(quantisation);
+}
+
+void TForm1::BuildSignalClick(QObject*)
+{
+    if (!buildSignalWindow_) {
+        buildSignalWindow_ = new BuildSignalWindow(Model, this);
+        Bind(buildSignalWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+        Bind(buildSignalWindow_.data(), &BuildSignalWindow::SamplesChosen, &TForm1::BuiltRowChosen);
+    }
+    buildSignalWindow_->ShowBeside();
+}
+
+void TForm1::BuiltRowChosen(QObject*, const SampleBlock& samples)
+{
+    TakeSamples(samples);
+}
+
 void TForm1::FormPlotInvalidated(QObject*)
 {
     const QString figures = FiguresText(Model);
@@ -71,6 +107,10 @@ void TForm1::FormPlotInvalidated(QObject*)
         basisWindow_->Refresh(figures);
     if (dctDftWindow_)
         dctDftWindow_->Refresh();
+    if (quantiseWindow_)
+        quantiseWindow_->Refresh(CheckBox1->isChecked());
+    if (buildSignalWindow_)
+        buildSignalWindow_->Refresh();
 }
 
 QString TForm1::CountKeysHint()

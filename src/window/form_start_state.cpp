@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 void ApplyStartState(const StartState& start, TForm1& form)
 {
@@ -24,4 +25,6 @@ void ApplyStartState(const StartState& start, TForm1& form)
     }
     if (start.showAll)
         form.CheckBox1->setChecked(true);
+    if (!std::holds_alternative<NoQuantisation>(start.quantisation))
+        form.ShowQuantised(start.quantisation);
 }

@@ -69,6 +69,14 @@ QString Actions()
                                                 "scale, the row repeated and mirrored beyond its ends, both rows "
                                                 "rebuilt from the count's N real numbers with their errors, and the "
                                                 "energy each keeps for N = 1 to 8.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F5"),
+                  QT_TRANSLATE_NOOP("HelpText", "Build the Signal: set the eight coefficients by hand, each with a "
+                                                "box and a slider, until their weighted basis functions add up to a "
+                                                "grey target row. Show the answer puts the true coefficients in; Use "
+                                                "as samples sends the built row, rounded, to the main window.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F6"),
+                  QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
+                                                "or by one step, rounded to levels and rebuilt.")) +
            QString("</table>");
 }
 
@@ -142,6 +150,28 @@ QString HelpHtml(const QString& exportPath)
                                         "smaller errors; the DFT's rebuilt row bends back at both ends towards the "
                                         "jump. That is why JPEG transforms its blocks with the cosine: fewer "
                                         "numbers carry the picture, and there is less to store.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "What quantisation shows"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "JPEG keeps no coefficient as it is: it divides each by a step and "
+                                                "keeps only the rounded result, the level. The Quantise window (F6) "
+                                                "does the same to this row, with the steps of JPEG's luminance table "
+                                                "at a quality from 1 to 100 or with one step of your own, and "
+                                                "rebuilds the row from the levels times their steps. Its table shows "
+                                                "the steps, the levels (zeros in bold) and the dequantised values; "
+                                                "its plot the rebuilt row over the exact one in grey; its figures the "
+                                                "error's share of the samples' energy, how many levels are not zero, "
+                                                "and the RMS and largest errors. A low quality zeroes the fast "
+                                                "coefficients first: a smooth row hardly changes, an edge rings. The "
+                                                "main window, Print and the other windows always keep the exact "
+                                                "coefficients.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Building the signal"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "Build the Signal (F5) turns the transform round: you are given a "
+                                                "target row in grey and set the eight coefficients yourself, each "
+                                                "with a box and a slider. Their weighted basis functions, added up, "
+                                                "are drawn over the target as you go, with the RMS and largest "
+                                                "error, and a verdict once the RMS error is under the threshold you "
+                                                "choose.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
     return html;
 }

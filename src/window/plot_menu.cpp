@@ -59,6 +59,9 @@ PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
     connect(addAction(Tr("&Basis Functions") + "\tF2"), &QAction::triggered, this,
             &PlotContextMenu::BasisFunctionsChosen);
     connect(addAction(Tr("&DCT and DFT") + "\tF3"), &QAction::triggered, this, &PlotContextMenu::DctAndDftChosen);
+    connect(addAction(Tr("Build the Signal…") + "\tF5"), &QAction::triggered, this,
+            &PlotContextMenu::BuildSignalChosen);
+    connect(addAction(Tr("Quantise…") + "\tF6"), &QAction::triggered, this, &PlotContextMenu::QuantiseChosen);
 }
 
 void PlotContextMenu::AddExamples()

@@ -28,6 +28,8 @@ signals:
     void SaveChosen(const QString& path);
     void BasisFunctionsChosen();
     void DctAndDftChosen();
+    void BuildSignalChosen();
+    void QuantiseChosen();
 
 private:
     void AddExamples();

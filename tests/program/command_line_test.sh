@@ -63,6 +63,9 @@ for help in -h --help; do
     cp out "$scratch/help$help"
 done
 cmp -s "$scratch/help-h" "$scratch/help--help" || fail "-h and --help differ"
+for option in --quality --step; do
+    grep -qE -- "^ +$option( |$)" "$scratch/help-h" || fail "the help does not list $option"
+done
 
 # --- The text file of Print ------------------------------------------------
 run --samples $ramp --print text.txt
@@ -160,6 +163,43 @@ cmp -s expected out || fail "--dft, --coefficients and --compaction are not in t
 run --samples $grey_ramp --dft --dft=1
 expect_status 2
 expect_stderr_has "Unexpected value after '--dft=1'."
+# --- Quantised as JPEG does -------------------------------------------------
+# Per line the coefficient, its step, the level and the dequantised value.
+run --samples $ramp --quality 50 --coefficients
+expect_status 0
+expect_no_stderr
+[[ $(wc -l <out) == 8 ]] || fail "not eight lines: $(cat out)"
+grep -qvxE -- '-?[0-9]+\.[0-9]{4}'$'\t''[0-9.e+-]+'$'\t''-?[0-9]+'$'\t''-?[0-9]+\.[0-9]{4}' out \
+    && fail "a line is not coefficient, step, level and dequantised value: $(cat out)"
+[[ $(sed -n 1p out) == $'118.7939\t16\t21\t118.7939' ]] || fail "line 1 at quality 50: $(sed -n 1p out)"
+[[ $(sed -n 2p out) == $'-128.8465\t11\t-33\t-128.3399' ]] || fail "line 2 at quality 50: $(sed -n 2p out)"
+
+run --samples $ramp --step 0.5 --coefficients
+expect_status 0
+[[ $(cut -f 2 out | sort -u) == 0.5 ]] || fail "not one step of 0.5: $(cat out)"
+[[ $(sed -n 2p out) == $'-128.8465\t0.5\t-258\t-129.0000' ]] || fail "line 2 at step 0.5: $(sed -n 2p out)"
+
+# A step larger than every coefficient leaves only the level shift; the
+# samples are still written as they are.
+run --samples $ramp --step 10000 --print -
+expect_status 0
+expect_no_stderr
+[[ $(cut -f 1 out | sort -u) == 128.000000 ]] || fail "step 10000 does not rebuild 128 everywhere"
+[[ $(sed -n 2p out) == $'128.000000\t0.100000\t120.000000\t1\r' ]] || fail "line 2 at step 10000: $(sed -n 2p out)"
+[[ $(wc -l <out) == 71 ]] || fail "not 71 lines at step 10000"
+
+# The count still chooses how many dequantised coefficients rebuild the row.
+run --samples $ramp --quality 50 --count 1 --print -
+[[ $(cut -f 1 out | sort -u) == 170.000000 ]] || fail "count 1 at quality 50 does not rebuild the mean"
+
+run --samples $ramp --quality 10 --plot q.png --plot -
+expect_status 0
+expect_files q.png
+[[ $(file -b q.png) == "PNG image data, 427 x 244,"* ]] || fail "q.png is: $(file -b q.png)"
+cmp -s q.png out || fail "the quantised plot differs between a file and standard output"
+cp q.png "$scratch/quantised.png"
+run --samples $ramp --plot exact.png
+cmp -s exact.png "$scratch/quantised.png" && fail "quality 10 draws the exact plot"
 
 # --- The plot picture -------------------------------------------------------
 run --samples $ramp --show-all --plot plot.png
@@ -187,7 +227,7 @@ expect_status 0
 expect_no_stderr
 
 # --- A window with nowhere to show it --------------------------------------
-for args in "" "--samples $ramp --show-all"; do
+for args in "" "--samples $ramp --show-all" "--quality 50"; do
     run $args
     expect_status 1
     expect_no_stdout
@@ -235,6 +275,20 @@ stray                                   |'stray'
 --plot picture                          |--plot;'picture';.png;.svg
 --plot .png                             |--plot;'.png'
 --show-all=yes                          |--show-all=yes
+--quality 0                             |--quality;'0'
+--quality 101                           |--quality;'101'
+--quality abc                           |--quality;'abc'
+--quality ' 50'                         |--quality;' 50'
+--quality                               |--quality
+--step 0                                |--step;'0'
+--step -3                               |--step;'-3'
+--step abc                              |--step;'abc'
+--step 1e-300                           |--step;'1e-300'
+--step 10000.5                          |--step;'10000.5'
+--quality 50 --step 2                   |--step cannot be given with --quality
+--step 2 --quality 50                   |--quality cannot be given with --step
+--quality 50 --quality 50               |--quality;more than once
+--step 2 --step 3                       |--step;more than once
 CASES
 
 # --- Outputs that cannot be written: status 1, nothing half-written ---------

@@ -1,0 +1,19 @@
+#include "plot/exercise_plot.h"
+
+#include "plot/plot_geometry.h"
+#include "plot/plot_parts.h"
+
+void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exercise)
+{
+    const PlotGeometry plot(width, height);
+    DrawPlotFrame(canvas, plot);
+
+    canvas.SetPenColor(Color::Grey);
+    canvas.SetBrushColor(Color::Grey);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    DrawRowLine(canvas, plot, exercise.Samples);
+    DrawSampleDots(canvas, plot, exercise.Samples);
+
+    canvas.SetPenColor(Color::Black);
+    DrawRebuiltRow(canvas, plot, exercise, true);
+}

@@ -1,0 +1,11 @@
+// The plot of the exercise "build the signal": the target row in grey, dots
+// joined by a line, and over it the sum of the student's weighted basis
+// functions as a black curve.
+#pragma once
+
+#include "dct/dct.h"
+#include "plot/canvas.h"
+
+// exercise as ExerciseModel makes it: Samples the target, Coefficients the
+// student's, all eight used.
+void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exercise);

@@ -1,0 +1,21 @@
+// The pieces the row plots share: the frame with its grid, the samples' dots
+// and a rebuilt row drawn as a line or a curve. Each draws with the pen and
+// brush as the caller left them, except the frame, which sets its own.
+#pragma once
+
+#include "dct/dct.h"
+#include "plot/canvas.h"
+#include "plot/plot_geometry.h"
+
+// The three solid sides, the dotted grid every 50 and the solid zero line;
+// the pen is left solid and black.
+void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot);
+
+void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& samples);
+
+// EvaluateIDCT of the model as one path: through the 71 curve positions with
+// curve, otherwise through the eight sample positions.
+void DrawRebuiltRow(Canvas& canvas, const PlotGeometry& plot, const DctModel& model, bool curve);
+
+// A path through the eight values at the sample positions.
+void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& values);

@@ -1,0 +1,29 @@
+#include "plot/quantised_plot.h"
+
+#include "plot/plot.h"
+#include "plot/plot_geometry.h"
+#include "plot/plot_parts.h"
+
+#include <variant>
+
+void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
+                       const Quantisation& quantisation, bool showAll)
+{
+    if (std::holds_alternative<NoQuantisation>(quantisation)) {
+        DrawPlot(canvas, width, height, model, showAll);
+        return;
+    }
+    const PlotGeometry plot(width, height);
+    DrawPlotFrame(canvas, plot);
+
+    // Under the dots, so that the quantised row is the last thing drawn.
+    canvas.SetPenColor(Color::Grey);
+    DrawRebuiltRow(canvas, plot, model, showAll);
+    canvas.SetPenColor(Color::Black);
+
+    canvas.SetBrushColor(Color::Black);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    DrawSampleDots(canvas, plot, model.Samples);
+
+    DrawRebuiltRow(canvas, plot, QuantisedModel(model, quantisation), showAll);
+}

@@ -1,0 +1,12 @@
+// The Quantise lesson's plot: the samples and the row rebuilt from the first
+// CoefficientCount dequantised coefficients, over the exact rebuilt row in
+// grey so that what quantisation moved stands out.
+#pragma once
+
+#include "dct/dct.h"
+#include "dct/quantisation.h"
+#include "plot/canvas.h"
+
+// With the quantisation off it draws exactly what DrawPlot draws.
+void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
+                       const Quantisation& quantisation, bool showAll);

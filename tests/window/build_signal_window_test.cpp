@@ -1,0 +1,189 @@
+// "Build the Signal" on the real widgets: F5 opens it, each coefficient has a
+// box and a slider the keyboard reaches, the score follows them, "Show the
+// answer" puts the true coefficients in and "Use as samples" hands the built
+// row to the main window.
+#include "dct/example_signals.h"
+#include "dct/signal_exercise.h"
+#include "form_fixture.h"
+#include "platform/edit.h"
+#include "window/build_signal_window.h"
+#include "window/plot_menu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cstddef>
+
+namespace {
+
+BuildSignalWindow* OpenWithF5(TForm1& form)
+{
+    QTest::keyClick(&form, Qt::Key_F5);
+    auto* window = form.findChild<BuildSignalWindow*>();
+    if (window && !QTest::qWaitForWindowActive(window))
+        qWarning("the Build the Signal window did not become active");
+    return window;
+}
+
+void ChooseTarget(BuildSignalWindow& window, int index)
+{
+    // As the keyboard chooses it: activated, not only the current index.
+    window.Target->setFocus();
+    while (window.Target->currentIndex() < index)
+        QTest::keyClick(window.Target, Qt::Key_Down);
+    while (window.Target->currentIndex() > index)
+        QTest::keyClick(window.Target, Qt::Key_Up);
+}
+
+void TypeInto(QDoubleSpinBox* box, const char* text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+constexpr int kCosineThree = 5 + 2; // after the five shapes, k = 1 and 2
+
+} // namespace
+
+class BuildSignalWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f5OpensOneWindowWithEightNamedControls()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        BuildSignalWindow* window = OpenWithF5(form);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("Build the Signal"));
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        for (int k = 0; k < kBlockLength; ++k) {
+            const auto index = static_cast<std::size_t>(k);
+            QCOMPARE(window->Coefficients[index]->accessibleName(), QString("Coefficient %1").arg(k));
+            QVERIFY(window->Coefficients[index]->focusPolicy() & Qt::TabFocus);
+            QVERIFY(window->Sliders[index]->focusPolicy() & Qt::TabFocus);
+        }
+        // The target starts as the ramp, with nothing built yet.
+        QCOMPARE(window->Exercise().Samples, ExampleSamples(ExampleShape::Ramp));
+        QCOMPARE(window->Exercise().Coefficients, CoefficientBlock{});
+        QVERIFY(window->Verdict->text().startsWith("Not yet"));
+
+        // Tab walks from each box to its slider and on to the next box.
+        window->Coefficients[0]->setFocus();
+        QTRY_VERIFY(window->Coefficients[0]->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(window->Sliders[0]->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(window->Coefficients[1]->hasFocus());
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F5);
+        QCOMPARE(form.findChildren<BuildSignalWindow*>().size(), 1);
+    }
+
+    void boxesAndSlidersSetTheCoefficientsAndTheScoreFollows()
+    {
+        FormFixture fixture;
+        BuildSignalWindow* window = OpenWithF5(fixture.form());
+        QVERIFY(window);
+        const QString before = window->Figures->text();
+        TypeInto(window->Coefficients[1], "-150");
+        QCOMPARE(window->Exercise().Coefficients[1], -150.0);
+        QCOMPARE(window->Sliders[1]->value(), -150);
+        QVERIFY(window->Figures->text() != before);
+
+        window->Sliders[2]->setFocus();
+        QTest::keyClick(window->Sliders[2], Qt::Key_Right);
+        QCOMPARE(window->Exercise().Coefficients[2], 1.0);
+        QCOMPARE(window->Coefficients[2]->value(), 1.0);
+
+        const ExerciseScore score = ScoreOf(window->Exercise(), kDefaultMatchThreshold);
+        QVERIFY(window->Figures->text().contains(QString::number(score.rmsError, 'f', 4)));
+    }
+
+    void theAnswerMatchesAndTheThresholdDecides()
+    {
+        FormFixture fixture;
+        BuildSignalWindow* window = OpenWithF5(fixture.form());
+        QVERIFY(window);
+        QTest::mouseClick(window->ShowAnswer, Qt::LeftButton);
+        const CoefficientBlock answer = ForwardDCT(window->Exercise().Samples);
+        QCOMPARE(window->Exercise().Coefficients, answer);
+        QCOMPARE(window->Coefficients[0]->value(), std::round(answer[0] * 100.0) / 100.0);
+        QVERIFY(window->Figures->text().startsWith("RMS error: 0.0000"));
+        QVERIFY(window->Verdict->text().startsWith("Matched"));
+
+        // Off by 4 in coefficient 0 is an RMS error of sqrt(2): under 2, not under 1.
+        TypeInto(window->Coefficients[0], QString::number(answer[0] + 4.0, 'f', 2).toLatin1().constData());
+        const double rms = ScoreOf(window->Exercise()).rmsError;
+        QVERIFY(rms > 1.0 && rms < 2.0);
+        QVERIFY(window->Verdict->text().startsWith("Matched"));
+        window->Threshold->setCurrentIndex(1); // 1.0
+        QVERIFY(window->Verdict->text().startsWith("Not yet"));
+    }
+
+    void useAsSamplesSendsTheBuiltRowRounded()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        BuildSignalWindow* window = OpenWithF5(form);
+        QVERIFY(window);
+        ChooseTarget(*window, kCosineThree);
+        QCOMPARE(window->Exercise().Samples, CosineSamples(3));
+        QTest::mouseClick(window->ShowAnswer, Qt::LeftButton);
+        TypeInto(window->Coefficients[0], "10.3");
+        const SampleBlock sent = BuiltRowAsSamples(window->Exercise());
+        QTest::mouseClick(window->UseAsSamples, Qt::LeftButton);
+        QCOMPARE(form.Model.Samples, sent);
+        QCOMPARE(form.Model.Coefficients, ForwardDCT(sent));
+        QCOMPARE(form.Data1->text(), QString::number(sent[0], 'f', 0));
+    }
+
+    void aTargetOfTheMainWindowsSamplesFollowsThem()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        BuildSignalWindow* window = OpenWithF5(form);
+        QVERIFY(window);
+        ChooseTarget(*window, window->MainSamplesTargetIndex());
+        QCOMPARE(window->Exercise().Samples, form.Model.Samples);
+        const SampleBlock row{9, 8, 7, 6, 5, 4, 3, 200};
+        form.TakeSamples(row);
+        QCOMPARE(window->Exercise().Samples, row);
+
+        // Any other target stays as chosen.
+        ChooseTarget(*window, 0);
+        form.TakeSamples({});
+        QCOMPARE(window->Exercise().Samples, ExampleSamples(ExampleShape::Flat));
+    }
+
+    void aRandomTargetIsEightLevels()
+    {
+        FormFixture fixture;
+        BuildSignalWindow* window = OpenWithF5(fixture.form());
+        QVERIFY(window);
+        ChooseTarget(*window, window->RandomTargetIndex());
+        for (const double sample : window->Exercise().Samples)
+            QVERIFY(sample >= 0 && sample <= 255 && sample == std::round(sample));
+    }
+
+    void theMenuOpensIt()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        for (QAction* action : form.PlotMenu->actions())
+            if (action->text() == QString("Build the Signal…\tF5"))
+                action->trigger();
+        QTRY_VERIFY(form.findChild<BuildSignalWindow*>() && form.findChild<BuildSignalWindow*>()->isVisible());
+    }
+};
+
+QTEST_MAIN(BuildSignalWindowTest)
+#include "build_signal_window_test.moc"

@@ -1,0 +1,308 @@
+// The Quantise window on the real widgets: F6 and the plot's menu open it, a
+// quality or a step changes the lesson, off gives it back exactly, a bad step
+// is refused in sight, and the main window never shows anything but the exact
+// coefficients.
+#include "dct/number_text.h"
+#include "dct/quantisation_figures.h"
+#include "dct/quantised_text.h"
+#include "export/export.h"
+#include "form_fixture.h"
+#include "platform/edit.h"
+#include "platform/label.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
+#include "window/form_start_state.h"
+#include "window/plot_menu.h"
+#include "window/quantisation_figures_text.h"
+#include "window/quantise_window.h"
+#include "window/reconstruction_figures_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <variant>
+
+namespace {
+
+constexpr SampleBlock kRow{52, 55, 61, 66, 70, 61, 64, 73};
+constexpr SampleBlock kBusyRow{12, 200, 37, 255, 90, 0, 140, 66};
+
+QuantiseWindow* OpenWithF6(TForm1& form)
+{
+    QTest::keyClick(&form, Qt::Key_F6);
+    auto* window = form.findChild<QuantiseWindow*>();
+    if (window && !QTest::qWaitForWindowActive(window))
+        qWarning("the Quantise window did not become active");
+    return window;
+}
+
+QStringList TableCells(const QuantiseWindow& window)
+{
+    QStringList cells;
+    for (int row = 0; row < window.Table->rowCount(); ++row)
+        for (int column = 0; column < window.Table->columnCount(); ++column)
+            cells << window.Table->item(row, column)->text();
+    return cells;
+}
+
+// The worksheet's lines as the table's cells, row by row.
+QStringList WorksheetCells(const QuantisedRow& row)
+{
+    QStringList cells;
+    for (const QString& line : QString::fromStdString(QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
+        cells << line.split('\t');
+    return cells;
+}
+
+// Chooses a mode with the keyboard, as a student would.
+void ChooseMode(QuantiseWindow& window, int index)
+{
+    window.Mode->setFocus();
+    while (window.Mode->currentIndex() < index)
+        QTest::keyClick(window.Mode, Qt::Key_Down);
+    while (window.Mode->currentIndex() > index)
+        QTest::keyClick(window.Mode, Qt::Key_Up);
+}
+
+void TypeInto(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The whole text at once, as a paste gives it: typed, "10000.5" would pass
+// through the good step 10000 on its way.
+void PasteInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList CaptionTexts(TForm1& form)
+{
+    QStringList texts;
+    for (const platform::Label* label : form.CoefficientLabels())
+        texts << label->text();
+    return texts;
+}
+
+QStringList ExactCaptions(const SampleBlock& samples)
+{
+    QStringList texts;
+    for (const double c : ForwardDCT(samples))
+        texts << QString::fromStdString(FormatFixed(c, 4));
+    return texts;
+}
+
+QString ExactFigures(const DctModel& model)
+{
+    return ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
+}
+
+} // namespace
+
+class QuantiseWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f6OpensOneWindowWithQuantisationOff()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples(kRow);
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("Quantise"));
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QVERIFY(std::holds_alternative<NoQuantisation>(window->CurrentQuantisation()));
+        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kOff});
+        QVERIFY(!window->Quality->isEnabled());
+        QVERIFY(!window->Step->isEnabled());
+        // Off, both value columns hold the exact coefficients.
+        for (int k = 0; k < kBlockLength; ++k) {
+            QCOMPARE(window->Table->item(k, QuantiseWindow::kCoefficientColumn)->text(), ExactCaptions(kRow)[k]);
+            QCOMPARE(window->Table->item(k, QuantiseWindow::kDequantisedColumn)->text(), ExactCaptions(kRow)[k]);
+        }
+        QCOMPARE(window->Figures->text(), ExactFigures(form.Model));
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F6);
+        QCOMPARE(form.findChildren<QuantiseWindow*>().size(), 1);
+    }
+
+    void theMenuNamesBothLessonsWithTheirKeys()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QAction* quantise = nullptr;
+        QAction* build = nullptr;
+        for (QAction* action : form.PlotMenu->actions()) {
+            if (action->text() == QString("Quantise…\tF6"))
+                quantise = action;
+            if (action->text() == QString("Build the Signal…\tF5"))
+                build = action;
+        }
+        QVERIFY(quantise && build);
+        quantise->trigger();
+        QTRY_VERIFY(form.findChild<QuantiseWindow*>() && form.findChild<QuantiseWindow*>()->isVisible());
+    }
+
+    void qualityChangesTheLessonAndOffRestoresItExactly()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples(kBusyRow);
+        form.UpDown1->SetPosition(6);
+        QTRY_COMPARE(form.Model.CoefficientCount, 6);
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        const QStringList offCells = TableCells(*window);
+        const QString offFigures = window->Figures->text();
+
+        ChooseMode(*window, QuantiseWindow::kQuality);
+        QVERIFY(window->Quality->isEnabled());
+        TypeInto(window->Quality, "10");
+        QCOMPARE(window->Quality->value(), 10);
+        const QuantisedRow row = QuantiseRow(form.Model.Coefficients, QualityQuantisation{10});
+        QCOMPARE(TableCells(*window), WorksheetCells(row));
+        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.Model, row)));
+        QVERIFY(window->Figures->text() != offFigures);
+
+        // Zero levels stand out; the others do not.
+        int zeros = 0;
+        for (int k = 0; k < kBlockLength; ++k) {
+            const QTableWidgetItem* level = window->Table->item(k, QuantiseWindow::kLevelColumn);
+            const bool zero = row.levels[static_cast<std::size_t>(k)] == 0.0;
+            zeros += zero ? 1 : 0;
+            QCOMPARE(level->font().bold(), zero);
+            QCOMPARE(level->toolTip().isEmpty(), !zero);
+        }
+        QVERIFY(zeros > 0 && zeros < kBlockLength);
+
+        // A new quality is taken at once.
+        TypeInto(window->Quality, "90");
+        QCOMPARE(TableCells(*window),
+                 WorksheetCells(QuantiseRow(form.Model.Coefficients, QualityQuantisation{90})));
+
+        ChooseMode(*window, QuantiseWindow::kOff);
+        QCOMPARE(TableCells(*window), offCells);
+        QCOMPARE(window->Figures->text(), offFigures);
+        for (int k = 0; k < kBlockLength; ++k)
+            QVERIFY(!window->Table->item(k, QuantiseWindow::kLevelColumn)->font().bold());
+    }
+
+    void aStepIsTakenAndABadOneRefusedInSight()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples(kBusyRow);
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        ChooseMode(*window, QuantiseWindow::kStep);
+        QVERIFY(window->Step->isEnabled());
+        TypeInto(window->Step, "25.5");
+        QVERIFY(window->StepRefusal->isHidden());
+        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
+        const QStringList taken = TableCells(*window);
+        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.Model.Coefficients, StepQuantisation{25.5})));
+
+        for (const char* bad : {"abc", "-3", "0", "1e-300", "10000.5", ""}) {
+            PasteInto(window->Step, bad);
+            QCOMPARE(window->Step->text(), QString(bad));
+            QVERIFY2(window->StepRefusal->isVisible(), bad);
+            QVERIFY2(!window->StepRefusal->text().isEmpty(), bad);
+            QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
+            QCOMPARE(TableCells(*window), taken);
+        }
+        TypeInto(window->Step, "4");
+        QVERIFY(window->StepRefusal->isHidden());
+        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 4.0);
+    }
+
+    void itFollowsTheMainWindowsSamplesAndCount()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        window->SetQuantisation(QualityQuantisation{30});
+        form.TakeSamples(kBusyRow);
+        const QuantisedRow row = QuantiseRow(form.Model.Coefficients, QualityQuantisation{30});
+        QCOMPARE(TableCells(*window), WorksheetCells(row));
+        form.UpDown1->SetPosition(3);
+        QTRY_COMPARE(form.Model.CoefficientCount, 3);
+        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.Model, row)));
+    }
+
+    void theMainWindowCaptionsTooltipAndPrintStayExact()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples(kBusyRow);
+        form.UpDown1->SetPosition(5);
+        QTRY_COMPARE(form.Model.CoefficientCount, 5);
+        const DctModel exact = form.Model;
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        window->SetQuantisation(QualityQuantisation{5});
+        QVERIFY(QuantisedModel(exact, QualityQuantisation{5}).Coefficients != exact.Coefficients);
+
+        QCOMPARE(form.Model.Coefficients, exact.Coefficients);
+        QCOMPARE(CaptionTexts(form), ExactCaptions(kBusyRow));
+        QCOMPARE(form.Edit1->toolTip(), ExactFigures(exact));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        QFile file(fixture.WorkFile("text.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), RebuiltSignalText(exact));
+    }
+
+    void theStartStateOpensItWithTheSetting()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        StartState start;
+        start.quantisation = StepQuantisation{0.25};
+        ApplyStartState(start, form);
+        auto* window = form.findChild<QuantiseWindow*>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kStep});
+        QCOMPARE(window->Step->text(), QString("0.25"));
+        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 0.25);
+
+        start.quantisation = QualityQuantisation{75};
+        ApplyStartState(start, form);
+        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kQuality});
+        QCOMPARE(window->Quality->value(), 75);
+        QCOMPARE(std::get<QualityQuantisation>(window->CurrentQuantisation()).quality, 75);
+    }
+
+    void noWindowOpensWithoutAQuantisation()
+    {
+        FormFixture fixture;
+        ApplyStartState(StartState{}, fixture.form());
+        QVERIFY(!fixture.form().findChild<QuantiseWindow*>());
+    }
+};
+
+QTEST_MAIN(QuantiseWindowTest)
+#include "quantise_window_test.moc"
