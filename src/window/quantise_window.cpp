@@ -48,7 +48,8 @@ QTableWidgetItem* Cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As a plain int: the flags type would bring in a meta-type cache of its own.
+    item->setData(Qt::TextAlignmentRole, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
     return item;
 }
 
