@@ -12,7 +12,7 @@ warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 rendered=$(MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
 
 # The program's own options come before the list of Qt's.
-options=$("$program" --help | sed '/^Standard Qt options/q' | grep -oE -- '^ +(-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
+options=$("$program" --help | sed -n '1,/^Standard Qt options/p' | grep -oE -- '^ +(-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
 [[ -n $options ]] || { echo "FAIL: no options in --help" >&2; exit 1; }
 for option in $options; do
     grep -qE -- "^ +(-h, )?$option( |$)" <<<"$rendered" || { echo "FAIL: the manual page lacks $option" >&2; exit 1; }
