@@ -6,10 +6,13 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "plot/plot_geometry.h"
+#include "window/plot_explorer.h"
+#include "window/plot_menu.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -81,6 +84,34 @@ QString ToolTipAt(TForm1& form, QPoint position)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// What takes the plot away from a drag in progress.
+enum class Interruption { PlotMenuByRightButton, PlotMenuByKey, AnotherWindowOpens, WindowDeactivated };
+
+QPoint InWindow(const TForm1& form, QPoint inBox)
+{
+    return form.PaintBox1->mapTo(&form, inBox);
+}
+
+void Interrupt(TForm1& form, Interruption interruption, QWidget& other)
+{
+    switch (interruption) {
+    case Interruption::PlotMenuByRightButton:
+        QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, InWindow(form, QPoint(100, 60)));
+        break;
+    case Interruption::PlotMenuByKey:
+        QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case Interruption::AnotherWindowOpens:
+        other.show();
+        break;
+    case Interruption::WindowDeactivated:
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!form.isActiveWindow());
+        break;
+    }
+}
+
 QByteArray FileLine(const QString& path, int line)
 {
     QFile file(path);
@@ -90,6 +121,8 @@ QByteArray FileLine(const QString& path, int line)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Interruption)
 
 class DragTest : public QObject {
     Q_OBJECT
@@ -165,6 +198,60 @@ private slots:
         QVERIFY(form.Data4->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
         QCOMPARE(form.Data4->text(), QString("7"));
+    }
+
+    void whatTakesThePlotAwayPutsTheDragBackAndEndsIt_data()
+    {
+        QTest::addColumn<Interruption>("interruption");
+        QTest::newRow("right button opens the menu") << Interruption::PlotMenuByRightButton;
+        QTest::newRow("Shift+F10 opens the menu") << Interruption::PlotMenuByKey;
+        QTest::newRow("another window opens") << Interruption::AnotherWindowOpens;
+        QTest::newRow("the window is deactivated") << Interruption::WindowDeactivated;
+    }
+
+    // The release that would end the drag goes to the menu, or never comes:
+    // afterwards the sample must not follow a pointer with no button held.
+    void whatTakesThePlotAwayPutsTheDragBackAndEndsIt()
+    {
+        QFETCH(Interruption, interruption);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data1, "9");
+        const auto before = Captions(form);
+        const QPoint dot = DotOf(form, 0);
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, InWindow(form, dot));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 60)));
+        QVERIFY(form.Model.Samples[0] > 50.0);
+        QVERIFY(form.Explorer->Dragging());
+
+        QWidget other;
+        other.setGeometry(form.geometry().translated(form.width() + 20, 0));
+        Interrupt(form, interruption, other);
+        QVERIFY(!form.Explorer->Dragging());
+        QCOMPARE(form.Model.Samples[0], 0.0);
+        QCOMPARE(form.Data1->text(), QString("9"));
+        QVERIFY(form.Data1->Modified());
+        QCOMPARE(Captions(form), before);
+        QVERIFY(QWidget::keyboardGrabber() != form.PaintBox1);
+
+        // Release left wherever it lands, close whatever opened, move about.
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, InWindow(form, QPoint(dot.x(), 60)));
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QCOMPARE(menu, static_cast<QWidget*>(form.PlotMenu));
+            menu->close();
+        }
+        other.close();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 30)));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 150)));
+        QCOMPARE(form.Model.Samples[0], 0.0);
+        QVERIFY(!form.Explorer->Dragging());
+        // Typing reaches the field again, and Print writes the sample as it was.
+        QVERIFY(form.Data1->hasFocus());
+        QTest::keyClick(form.windowHandle(), Qt::Key_7);
+        QVERIFY(form.Data1->text().endsWith('7'));
+        QCOMPARE(form.Model.Samples[0], 0.0);
     }
 
     void dragLeavesUnfinishedTypingInAnotherField()
