@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kSideMargin = 6.0; // a whole dot shows at the first and last position
 constexpr double kPositionSpan = 7.0;
-constexpr double kRowPadding = 3.0; // keeps a full swing off the neighbouring rows
 constexpr double kDotRadius = 3.0;
+constexpr double kRowPadding = kDotRadius + 2.0; // a dot at the full swing shows whole
 
 double RowValue(const DctModel& model, int k, BasisRowKind kind, double x)
 {

@@ -35,7 +35,7 @@ QString Use(const DctModel& model, int k)
 QString Waves(int k)
 {
     if (k == 0)
-        return Tr("flat, the average");
+        return Tr("flat");
     const int whole = k / 2;
     if (k % 2 == 0)
         return whole == 1 ? Tr("1 wave") : Tr("%1 waves").arg(whole);
@@ -61,9 +61,10 @@ QString BasisRowDescription(const DctModel& model, int k, BasisRowKind kind)
         values << Number(value);
     const QString what = kind == BasisRowKind::Weighted ? Tr("its cosine weighted by the coefficient")
                                                         : Tr("its cosine at amplitude 1");
+    const QString shape = k == 0 ? Tr("flat, the average") : Waves(k);
     return Tr("k = %1 (%2): coefficient %3, %4. The row shows %5; at samples 1 to 8: %6.")
         .arg(k)
-        .arg(Waves(k), Coefficient(model, k), Use(model, k), what, values.join(QStringLiteral(", ")));
+        .arg(shape, Coefficient(model, k), Use(model, k), what, values.join(QStringLiteral(", ")));
 }
 
 QString BasisBarText(const DctModel& model, int k)

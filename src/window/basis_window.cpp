@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -32,10 +33,13 @@ constexpr int kRowGap = 2;
 constexpr int kCoefficientDecimals = 4;
 constexpr int kSmallestRowHeight = 22;
 constexpr int kSmallestCurveWidth = 64;
-constexpr int kSmallestBarWidth = 40;
+constexpr int kSmallestBarWidth = 64;
 constexpr int kSwatchWidth = 24;
 // Small enough for any screen at any scale; the content scrolls below it.
 constexpr QSize kSmallestWindow(200, 160);
+constexpr QSize kOpeningSize(520, 600);
+// A strip's squares stay a few rows high however wide the window is.
+constexpr int kTallestStrip = 48;
 
 using Drawing = std::function<void(Canvas&, int width, int height)>;
 
@@ -45,7 +49,7 @@ class StripBox : public PaintBox {
 public:
     using PaintBox::PaintBox;
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width / kBlockLength; }
+    int heightForWidth(int width) const override { return std::min(width / kBlockLength, kTallestStrip); }
 };
 
 // A paint box whose tooltip is its own text: the box turns the tooltip event
@@ -91,7 +95,6 @@ BasisWindow::BasisWindow(const DctModel& model, QWidget* parent)
     : ExtraWindow(parent, tr("Basis Functions")), model_(model)
 {
     setObjectName("BasisWindow");
-    resize(520, 600);
     setMinimumSize(kSmallestWindow);
 
     Scroll = new QScrollArea(this);
@@ -106,6 +109,11 @@ BasisWindow::BasisWindow(const DctModel& model, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Scroll);
     ShowRows();
+    // All of the content where the screen has room for it: placement
+    // shrinks the window to the screen, and the content scrolls there.
+    const QSize scrollBars(Scroll->verticalScrollBar()->sizeHint().width(),
+                           Scroll->horizontalScrollBar()->sizeHint().height());
+    resize(kOpeningSize.expandedTo(Scroll->widget()->sizeHint() + scrollBars));
 }
 
 QWidget* BasisWindow::BuildContent()
@@ -151,8 +159,8 @@ QLayout* BasisWindow::BuildChoiceAndLegend(QWidget* content)
         grid->addWidget(swatch, row, 1);
         grid->addWidget(Heading(content, text), row, 2);
     };
-    legend(0, Color::Black, tr("black: used by the rebuilt signal (k < N)"));
-    legend(1, Color::Grey, tr("grey: left out by the count (k ≥ N)"));
+    legend(0, Color::Black, tr("black: used (k < N)"));
+    legend(1, Color::Grey, tr("grey: left out (k ≥ N)"));
     grid->setColumnStretch(3, 1);
     return grid;
 }
@@ -187,7 +195,7 @@ QLayout* BasisWindow::BuildRows(QWidget* content)
         grid->addWidget(Bars[at], k, 3);
         grid->setRowStretch(k, 1);
     }
-    grid->setColumnStretch(2, 3);
+    grid->setColumnStretch(2, 2);
     grid->setColumnStretch(3, 1);
     auto* layout = new QVBoxLayout;
     layout->addWidget(RowsArea);
@@ -203,6 +211,8 @@ QLayout* BasisWindow::BuildStrips(QWidget* content)
                                   [this](Canvas& canvas, int width, int height) {
                                       DrawGreyStrip(canvas, width, height, RebuiltAtSamplePositions(model_));
                                   });
+    for (PaintBox* strip : {SampleStrip, RebuiltStrip})
+        strip->setMaximumHeight(kTallestStrip);
     auto* strips = new QGridLayout;
     strips->setSpacing(kGap);
     strips->addWidget(Heading(content, tr("Samples")), 0, 0);

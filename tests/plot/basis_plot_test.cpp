@@ -134,6 +134,9 @@ TEST_F(BasisPlotTest, EachRowIsACurveThroughEightDotsAboutItsZeroLine)
                     const CanvasCall& dot = row.dots[static_cast<std::size_t>(j)];
                     const CanvasCall& vertex = row.curve[static_cast<std::size_t>(10 * j)];
                     EXPECT_EQ(dot.x2 - dot.x1, 7) << where;
+                    // Whole inside the row's own area, which is all it may paint.
+                    EXPECT_TRUE(dot.x1 >= 0 && dot.y1 >= 0 && dot.x2 <= size.width && dot.y2 <= size.height)
+                        << where << ", dot " << j;
                     EXPECT_LE(std::abs(vertex.x1 - dot.CentreX()), 1) << where << ", dot " << j;
                     EXPECT_LE(std::abs(vertex.y1 - dot.CentreY()), 1) << where << ", dot " << j;
                     // Up is positive, as on the main plot.
@@ -156,7 +159,7 @@ TEST_F(BasisPlotTest, WeightedRowsShareOneScaleThatFillsTheLargestRowToItsPaddin
     model_ = ModelOf(kImageRow);
     for (const Size size : kRowSizes) {
         for (const CanvasCall& dot : SplitRow(Row(size, 0)).dots)
-            EXPECT_NEAR(dot.CentreY(), size.height - 3, 1) << size.height;
+            EXPECT_NEAR(dot.CentreY(), size.height - 5, 1) << size.height;
         for (int k = 1; k < kBlockLength; ++k)
             for (const CanvasCall& dot : SplitRow(Row(size, k)).dots)
                 EXPECT_LE(std::abs(dot.CentreY() - size.height / 2), size.height / 4) << Where(size, k);
@@ -183,9 +186,9 @@ TEST_F(BasisPlotTest, UnitRowsShowEveryCosineWhereTheWeightedOnesAreFlat)
                 top = std::min(top, vertex.y1);
                 bottom = std::max(bottom, vertex.y1);
             }
-            EXPECT_NEAR(top, 3, 1) << Where(size, k);
+            EXPECT_NEAR(top, 5, 1) << Where(size, k);
             if (k > 0) {
-                EXPECT_NEAR(bottom, size.height - 3, 1) << Where(size, k);
+                EXPECT_NEAR(bottom, size.height - 5, 1) << Where(size, k);
             }
             const std::array<double, kBlockLength> values = BasisRowValues(model_, k, BasisRowKind::Unit);
             for (int j = 0; j < kBlockLength; ++j)

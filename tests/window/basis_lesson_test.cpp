@@ -233,7 +233,7 @@ private slots:
         }
         QVERIFY(window->RowTitles[0]->text().startsWith("k = 0"));
         QCOMPARE(window->RowTitles[3]->text(), QString("k = 3 · 1½ waves"));
-        for (const char* name : {"black: used by the rebuilt signal (k < N)", "grey: left out by the count (k ≥ N)",
+        for (const char* name : {"black: used (k < N)", "grey: left out (k ≥ N)",
                                  "Weighted by the coefficients", "The basis functions themselves", "Figures"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
         QVERIFY(names.contains(window->Figures->accessibleName()));
