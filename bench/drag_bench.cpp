@@ -96,18 +96,17 @@ protected:
 
 // Lets the event loop run, as it would after the step, until both parts
 // have been painted; false when either is not within a second.
-bool UntilPainted(Paints& plot, Paints& row)
+bool UntilPainted(Paints& plot, Paints& basis)
 {
     QElapsedTimer waited;
     waited.start();
-    while ((plot.count == 0 || row.count == 0) && waited.elapsed() < 1000)
+    while ((plot.count == 0 || basis.count == 0) && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return plot.count > 0 && row.count > 0;
+    return plot.count > 0 && basis.count > 0;
 }
 
 // The same step with the basis window open, both windows width by height,
-// until what the step changed is painted in both: the plot, and the rows of
-// the basis window.
+// until what the step changed is painted in both windows.
 void DragStepWithBasisWindow(benchmark::State& state)
 {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -122,19 +121,19 @@ void DragStepWithBasisWindow(benchmark::State& state)
     if (form.size() != size || basis->size() != size)
         state.SkipWithError("a window did not take the size asked for");
     Paints plot(*form.PaintBox1);
-    Paints row(*basis->Curves[0]);
+    Paints basisPaints(*basis);
     Drag drag(form);
     if (!drag.Begin())
         state.SkipWithError("the press missed the dot");
     for (auto _ : state) {
         plot.count = 0;
-        row.count = 0;
+        basisPaints.count = 0;
         if (!drag.Step()) {
             state.SkipWithError("the step dragged nothing");
             break;
         }
-        if (!UntilPainted(plot, row)) {
-            state.SkipWithError("a window was not repainted");
+        if (!UntilPainted(plot, basisPaints)) {
+            state.SkipWithError(plot.count == 0 ? "the plot was not repainted" : "the basis window was not repainted");
             break;
         }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class BasisWindow;
+class Canvas;
 class HelpWindow;
 class PlotContextMenu;
 class PlotExplorer;
@@ -136,6 +137,8 @@ private:
     void BindPlotEvents();
     void BindWindowKeys();
     void InvalidatePlot();
+    // The plot as the model and "Show All" stand, as every paint draws it.
+    void DrawPlotOn(Canvas& canvas) const;
     static QString CountKeysHint();
 
     // Takes the field's text over as its sample, as leaving the field does,

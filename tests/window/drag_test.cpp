@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 #include "platform/label.h"
 #include "platform/paint_box.h"
+#include "platform/up_down.h"
 #include "plot/plot_geometry.h"
 #include "window/plot_explorer.h"
 #include "window/plot_menu.h"
@@ -14,7 +15,9 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 using platform::Edit;
@@ -110,6 +113,18 @@ void Interrupt(TForm1& form, Interruption interruption, QWidget& other)
         QTRY_VERIFY(!form.isActiveWindow());
         break;
     }
+}
+
+// The plot as the screen shows it after the paints so far, and as a paint
+// of the whole box draws it now.
+bool ScreenShowsAFullPaint(TForm1& form)
+{
+    const QRect plot(form.PaintBox1->mapTo(&form, QPoint(0, 0)), form.PaintBox1->size());
+    const QImage shown = form.screen()->grabWindow(form.winId(), plot.x(), plot.y(), plot.width(), plot.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == whole;
 }
 
 QByteArray FileLine(const QString& path, int line)
@@ -252,6 +267,32 @@ private slots:
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
         QVERIFY(form.Data1->text().endsWith('7'));
         QCOMPARE(form.Model.Samples[0], 0.0);
+    }
+
+    // A drag repaints only what changed; what shows must still be the whole
+    // plot as it now is, at every step, in both ways of drawing the signal.
+    void partialRepaintsShowWhatAFullPaintDraws()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples({20, 200, 90, -120, 255, 0, 160, 60});
+        for (const bool showAll : {false, true}) {
+            form.CheckBox1->setChecked(showAll);
+            fixture.PaintsAfterPendingEvents();
+            const int x = DotOf(form, 3).x();
+            PressDot(form, 3);
+            for (const int row : {150, 40, 200, 90, 230}) {
+                const double before = form.Model.Samples[3];
+                MoveTo(form, x, row);
+                QVERIFY(form.Model.Samples[3] != before);
+                QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
+                QVERIFY2(ScreenShowsAFullPaint(form), qPrintable(QString("row %1, Show All %2").arg(row).arg(showAll)));
+            }
+            QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 230));
+            QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+            fixture.PaintsAfterPendingEvents();
+            QVERIFY(ScreenShowsAFullPaint(form));
+        }
     }
 
     void dragLeavesUnfinishedTypingInAnotherField()
