@@ -1,16 +1,34 @@
 // One full update as the user causes it: a new sample taken over in the main
-// window, then both windows repainted, on the offscreen platform.
+// window, then both windows repainted, on the offscreen platform. Each step
+// checks that it did what it times: the sample taken, the windows painted.
 #include "window/basis_window.h"
 #include "platform/edit.h"
 #include "window/form1.h"
+#include "platform/paint_box.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 
 #include <string>
 
 namespace {
+
+// Counts the paints of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget& watched) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 // Both windows shown at their opening sizes, as after F2.
 class BothWindows {
@@ -39,12 +57,20 @@ public:
 void NewSampleRepaintsBothWindows(benchmark::State& state)
 {
     BothWindows windows;
+    Paints plot(*windows.form.PaintBox1);
+    Paints basis(*windows.basis);
     int sample = 0;
     for (auto _ : state) {
         sample = (sample + 37) % 256;
         windows.TakeSample(sample);
         windows.form.repaint();
         windows.basis->repaint();
+        if (windows.form.Model.Samples[0] != sample || plot.count == 0 || basis.count == 0) {
+            state.SkipWithError("the sample was not taken or a window not repainted");
+            break;
+        }
+        plot.count = 0;
+        basis.count = 0;
     }
 }
 BENCHMARK(NewSampleRepaintsBothWindows)->Unit(benchmark::kMicrosecond);
@@ -54,8 +80,15 @@ void RepaintBasisWindow(benchmark::State& state)
 {
     BothWindows windows;
     windows.TakeSample(255);
-    for (auto _ : state)
+    Paints row(*windows.basis->Curves[0]);
+    for (auto _ : state) {
         windows.basis->repaint();
+        if (row.count == 0) {
+            state.SkipWithError("the basis window's rows were not repainted");
+            break;
+        }
+        row.count = 0;
+    }
 }
 BENCHMARK(RepaintBasisWindow)->Unit(benchmark::kMicrosecond);
 

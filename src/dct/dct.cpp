@@ -73,3 +73,8 @@ double WeightedBasisValue(const DctModel& model, int k, double x)
     const double a = SixteenthsOfPi((2.0 * x + 1.0) * k);
     return std::cos(a) * (Weight(k) * model.Coefficients.at(static_cast<std::size_t>(k)));
 }
+
+double BasisCosine(int k, double x)
+{
+    return std::cos(SixteenthsOfPi((2.0 * x + 1.0) * k));
+}

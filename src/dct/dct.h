@@ -45,3 +45,7 @@ double EvaluateIDCT(const DctModel& model, double x);
 // shift: its basis cosine weighted by the coefficient. EvaluateIDCT adds up
 // exactly these values, so they sum to its result to the last bit.
 double WeightedBasisValue(const DctModel& model, int k, double x);
+
+// Coefficient k's basis cosine itself at position x, cos((2x + 1)·k·π/16):
+// amplitude 1 whatever the coefficient, 1 everywhere for k = 0.
+double BasisCosine(int k, double x);

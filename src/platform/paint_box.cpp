@@ -18,6 +18,28 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+void PaintBox::Invalidate()
+{
+    shown_.reset();
+    update();
+}
+
+bool PaintBox::InvalidateChanges(const std::function<void(Canvas&)>& draw)
+{
+    ShapeRecorder now;
+    draw(now);
+    const bool known = shown_ && shownSize_ == size();
+    const std::vector<ShapeBox> changed =
+        known ? ChangedAreas(*shown_, now.shapes, width(), height()) : std::vector<ShapeBox>{};
+    if (!known)
+        update();
+    for (const ShapeBox& box : changed)
+        update(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    shown_ = std::move(now.shapes);
+    shownSize_ = size();
+    return !known || !changed.empty();
+}
+
 Canvas& PaintBox::GetCanvas() const
 {
     if (!canvas_)

@@ -1,7 +1,13 @@
 // An area the program draws on itself, whenever it needs painting.
 #pragma once
 
+#include "plot/shape_record.h"
+
 #include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class Canvas;
 
@@ -16,7 +22,14 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
     // Asks for a repaint; any number of requests before it give one paint.
-    void Invalidate() { update(); }
+    void Invalidate();
+    // Asks for a repaint of only the parts where draw, run now on a
+    // recording, draws otherwise than it did at the last such request: on a
+    // large box a small change then costs a small paint. draw must be what
+    // the box's paints draw. The first request, and the first after a resize
+    // or a plain Invalidate, repaint the whole box; one that changes nothing
+    // repaints nothing and gives false.
+    bool InvalidateChanges(const std::function<void(Canvas&)>& draw);
     // The canvas of the paint in progress; only valid while Paint is raised.
     Canvas& GetCanvas() const;
 
@@ -46,6 +59,9 @@ protected:
 
 private:
     Canvas* canvas_ = nullptr;
+    // What the box shows, or will once the requested paints are done.
+    std::optional<std::vector<DrawnShape>> shown_;
+    QSize shownSize_;
 };
 
 } // namespace platform

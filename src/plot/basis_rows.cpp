@@ -1,94 +1,85 @@
 #include "plot/basis_rows.h"
 
 #include "dct/curve_positions.h"
-#include "dct/dct.h"
-#include "dct/number_text.h"
 #include "plot/pixel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 
 namespace {
 
-constexpr double kTextRight = 108.0; // room for the longest text, "-6074001361.9908"
-constexpr double kCurveLeft = kTextRight + 12.0;
-constexpr double kRightMargin = 12.0;
+constexpr double kSideMargin = 6.0; // a whole dot shows at the first and last position
 constexpr double kPositionSpan = 7.0;
-constexpr double kRowPadding = 3.0; // keeps a full swing off the neighbouring rows
 constexpr double kDotRadius = 3.0;
-constexpr int kCaptionDecimals = 4;
+constexpr double kRowPadding = kDotRadius + 2.0; // a dot at the full swing shows whole
 
-using CurveValues = std::array<double, kCurvePointCount>;
-
-struct RowValues {
-    CurveValues curve;
-    std::array<double, kBlockLength> dots;
-};
-
-std::array<RowValues, kBlockLength> AllRowValues(const DctModel& model)
+double RowValue(const DctModel& model, int k, BasisRowKind kind, double x)
 {
-    std::array<RowValues, kBlockLength> rows{};
-    constexpr auto kPositions = CurvePositions();
-    for (int k = 0; k < kBlockLength; ++k) {
-        RowValues& row = rows[static_cast<std::size_t>(k)];
-        for (std::size_t p = 0; p < kPositions.size(); ++p)
-            row.curve[p] = WeightedBasisValue(model, k, kPositions[p]);
-        for (int j = 0; j < kBlockLength; ++j)
-            row.dots[static_cast<std::size_t>(j)] = WeightedBasisValue(model, k, j);
-    }
-    return rows;
-}
-
-// One scale for all rows, so that their sizes compare as the coefficients do.
-double LargestMagnitude(const std::array<RowValues, kBlockLength>& rows)
-{
-    double largest = 0.0;
-    for (const RowValues& row : rows) {
-        for (const double value : row.curve)
-            largest = std::max(largest, std::abs(value));
-        for (const double value : row.dots)
-            largest = std::max(largest, std::abs(value));
-    }
-    return largest;
+    return kind == BasisRowKind::Weighted ? WeightedBasisValue(model, k, x) : BasisCosine(k, x);
 }
 
 class RowGeometry {
 public:
     RowGeometry(int width, int height, double largest)
-        : sx_((width - kRightMargin - kCurveLeft) / kPositionSpan),
-          band_(height / static_cast<double>(kBlockLength)),
-          scale_(largest > 0.0 ? (band_ / 2.0 - kRowPadding) / largest : 0.0)
+        : sx_((width - 2.0 * kSideMargin) / kPositionSpan), middle_(height / 2.0),
+          scale_(largest > 0.0 ? std::max(0.0, middle_ - kRowPadding) / largest : 0.0)
     {
     }
 
-    int TextRight() const { return TruncateToPixel(kTextRight); }
-    int Column(double position) const { return TruncateToPixel(kCurveLeft + position * sx_); }
-    int Middle(int k) const { return Row(k, 0.0); }
-    int Row(int k, double value) const { return TruncateToPixel((k + 0.5) * band_ - value * scale_); }
+    int Column(double position) const { return TruncateToPixel(kSideMargin + position * sx_); }
+    int Middle() const { return Row(0.0); }
+    int Row(double value) const { return TruncateToPixel(middle_ - value * scale_); }
 
 private:
     double sx_;
-    double band_;
+    double middle_;
     double scale_;
 };
 
-void DrawRow(Canvas& canvas, const RowGeometry& geometry, const DctModel& model, int k, const RowValues& values)
+} // namespace
+
+std::array<double, kBlockLength> BasisRowValues(const DctModel& model, int k, BasisRowKind kind)
 {
+    std::array<double, kBlockLength> values{};
+    for (int j = 0; j < kBlockLength; ++j)
+        values[static_cast<std::size_t>(j)] = RowValue(model, k, kind, j);
+    return values;
+}
+
+double BasisRowsLargest(const DctModel& model, BasisRowKind kind)
+{
+    if (kind == BasisRowKind::Unit)
+        return 1.0;
+    double largest = 0.0;
+    constexpr auto kPositions = CurvePositions();
+    for (int k = 0; k < kBlockLength; ++k)
+        for (const double x : kPositions)
+            largest = std::max(largest, std::abs(WeightedBasisValue(model, k, x)));
+    for (int k = 0; k < kBlockLength; ++k)
+        for (const double value : BasisRowValues(model, k, kind))
+            largest = std::max(largest, std::abs(value));
+    return largest;
+}
+
+void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, int k, BasisRowKind kind,
+                  double largest)
+{
+    const RowGeometry geometry(width, height, largest);
     const Color color = k < model.CoefficientCount ? Color::Black : Color::Grey;
     canvas.SetPenColor(color);
     canvas.SetBrushColor(color);
+    canvas.SetBrushStyle(BrushStyle::Solid);
 
     canvas.SetPenStyle(PenStyle::Dot);
-    canvas.MoveTo(geometry.Column(0.0), geometry.Middle(k));
-    canvas.LineTo(geometry.Column(kPositionSpan), geometry.Middle(k));
+    canvas.MoveTo(geometry.Column(0.0), geometry.Middle());
+    canvas.LineTo(geometry.Column(kPositionSpan), geometry.Middle());
 
     canvas.SetPenStyle(PenStyle::Solid);
     constexpr auto kPositions = CurvePositions();
     for (std::size_t p = 0; p < kPositions.size(); ++p) {
         const int x = geometry.Column(kPositions[p]);
-        const int y = geometry.Row(k, values.curve[p]);
+        const int y = geometry.Row(RowValue(model, k, kind, kPositions[p]));
         if (p == 0)
             canvas.MoveTo(x, y);
         else
@@ -96,22 +87,8 @@ void DrawRow(Canvas& canvas, const RowGeometry& geometry, const DctModel& model,
     }
     for (int j = 0; j < kBlockLength; ++j) {
         const int cx = geometry.Column(j);
-        const int cy = geometry.Row(k, values.dots[static_cast<std::size_t>(j)]);
+        const int cy = geometry.Row(RowValue(model, k, kind, j));
         canvas.Ellipse(TruncateToPixel(cx - kDotRadius), TruncateToPixel(cy - kDotRadius),
                        TruncateToPixel(cx + kDotRadius + 1.0), TruncateToPixel(cy + kDotRadius + 1.0));
     }
-
-    const double coefficient = model.Coefficients[static_cast<std::size_t>(k)];
-    canvas.RightAlignedText(geometry.TextRight(), geometry.Middle(k), FormatFixed(coefficient, kCaptionDecimals));
-}
-
-} // namespace
-
-void DrawBasisRows(Canvas& canvas, int width, int height, const DctModel& model)
-{
-    const std::array<RowValues, kBlockLength> rows = AllRowValues(model);
-    const RowGeometry geometry(width, height, LargestMagnitude(rows));
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    for (int k = 0; k < kBlockLength; ++k)
-        DrawRow(canvas, geometry, model, k, rows[static_cast<std::size_t>(k)]);
 }

@@ -1,8 +1,13 @@
-// The eight coefficients as signed bars about a zero line, scaled to the
-// largest: the ones the rebuilt signal uses black, the rest grey.
+// A coefficient as a bar beside its row of the basis window: from a zero line
+// in the middle of its area to the right when positive, to the left when
+// negative, scaled so that the largest coefficient reaches the margin. Black
+// when the rebuilt signal uses it, grey when the count leaves it out.
 #pragma once
 
 #include "dct/dct.h"
 #include "plot/canvas.h"
 
-void DrawCoefficientBars(Canvas& canvas, int width, int height, const DctModel& model);
+// The magnitude of the largest coefficient, which every bar is scaled to.
+double LargestCoefficient(const CoefficientBlock& coefficients);
+
+void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficient, double largest, bool used);

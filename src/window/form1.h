@@ -16,6 +16,7 @@
 class BasisWindow;
 class DctDftWindow;
 class BuildSignalWindow;
+class Canvas;
 class HelpWindow;
 class PlotContextMenu;
 class PlotExplorer;
@@ -147,6 +148,8 @@ private:
     void BindPlotEvents();
     void BindWindowKeys();
     void InvalidatePlot();
+    // The plot as the model and "Show All" stand, as every paint draws it.
+    void DrawPlotOn(Canvas& canvas) const;
     static QString CountKeysHint();
 
     // Takes the field's text over as its sample, as leaving the field does,

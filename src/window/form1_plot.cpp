@@ -83,11 +83,14 @@ void TForm1::ExplorerDragCancelled(QObject*, std::size_t index, double sample, c
 
 void TForm1::PaintBox1ContextPopup(QObject*, QPoint globalPosition)
 {
+    // The menu takes the pointer: the release that would end a drag goes to it.
+    Explorer->Cancel();
     PlotMenu->popup(globalPosition);
 }
 
 void TForm1::MenuKeyPress(QObject*)
 {
+    Explorer->Cancel();
     PlotMenu->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
 }
 

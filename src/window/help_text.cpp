@@ -46,15 +46,20 @@ QString Actions()
                                                 "one) and move up or down: the sample, its field, the coefficients "
                                                 "and the plot follow. Release to keep it.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "Escape while dragging"),
-                  QT_TRANSLATE_NOOP("HelpText", "Put the sample back to where it was before the drag.")) +
+                  QT_TRANSLATE_NOOP("HelpText", "Put the sample back to where it was before the drag. Opening a menu or "
+                                                "another window, or switching away from the window, puts it back "
+                                                "as well.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "Rest the pointer on the plot"),
                   QT_TRANSLATE_NOOP("HelpText", "A tooltip gives the position and the rebuilt value there, as in "
                                                 "\"x = 2.3 rebuilt 140.1234\"; over a dot, the sample, as in "
                                                 "\"sample 3: 200\".")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Menu key, Shift+F10"),
-                  QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Examples sets all eight samples at once: flat, "
+           Action(QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Shift+F10, Menu key"),
+                  QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Shift+F10 opens it wherever the focus is; the Menu "
+                                                "key does too, except in a sample field or the count, where it opens "
+                                                "that field's own menu (Undo, Copy, Paste …) as in any text field. "
+                                                "Examples sets all eight samples at once: flat, "
                                                 "ramp, step, a single spike, alternating, the cosine of each "
-                                                "coefficient 1 to 7, or random ones. Copy Plot puts the picture on "
+                                                "coefficient 1 to 7 (the keys 1 to 7 in the menu), or random ones. Copy Plot puts the picture on "
                                                 "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
                                                 "opens the window of F2, DCT and DFT that of F3.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
@@ -88,15 +93,30 @@ QString HelpHtml(const QString& exportPath)
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Samples and coefficients"),
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "The eight fields hold the samples: whole numbers, such as the grey "
-                                                "levels 0 to 255 of eight pixels in a row. Beside them stand their "
-                                                "eight coefficients: how much of each of eight cosine waves, from the "
-                                                "flat one (coefficient 0) to the fastest one (coefficient 7), the "
-                                                "samples are made of.")) +
+                                                "levels 0 to 255 of eight pixels in a row, samples 1 to 4 in the "
+                                                "first column and 5 to 8 in the second. Right of the fields, in two "
+                                                "columns of labels, stand the eight coefficients: coefficient 0 at "
+                                                "the top of the first column down to 3, then 4 at the top of the "
+                                                "second down to 7. Each says how much of one of eight cosine waves, "
+                                                "from the flat one (coefficient 0) to the fastest one (coefficient "
+                                                "7), the samples are made of; every coefficient comes from all eight "
+                                                "samples, not from the field beside it.")) +
                         Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                     "128 is subtracted from every sample first, so samples of 128 "
                                                     "give all-zero coefficients. The transform is orthonormal:")) +
                         QString("<p><code>C[k] = w(k) · Σ (s[j] − 128) · cos((2j + 1)·k·π/16),  j = 0..7<br>"
                                 "w(0) = 1/√8,  w(k) = 1/2 for k ≥ 1</code></p>"));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "What JPEG does with it"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "JPEG cuts a picture into blocks of 8 by 8 pixels and applies this "
+                                                "transform to every row and then every column of a block. It then "
+                                                "divides each coefficient by a step, larger for the fast cosines, and "
+                                                "rounds it to a whole number: most of the fast ones become 0 and cost "
+                                                "almost nothing to store. That rounding is where the picture loses "
+                                                "detail; the decoder multiplies back and runs the transform in "
+                                                "reverse. Lowering the count here shows the same loss in one row: "
+                                                "a smooth row keeps its look with few coefficients, a sharp edge "
+                                                "does not.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Reading the plot"),
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "The dots are the samples, sample 1 on the left and sample 8 on the "

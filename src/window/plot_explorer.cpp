@@ -5,7 +5,10 @@
 #include "plot/plot_hint.h"
 #include "plot/sample_drag.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QToolTip>
+#include <QWidget>
 
 namespace {
 
@@ -34,6 +37,7 @@ void PlotExplorer::Press(QPoint position, Qt::MouseButton button)
     drag_ = SampleDrag{index, model_.Samples.at(index), field.Text(), field.Modified(), position};
     // Escape must reach the drag wherever the focus is, and the focus stays.
     box_.grabKeyboard();
+    qApp->installEventFilter(this);
 }
 
 void PlotExplorer::Move(QPoint position)
@@ -64,7 +68,13 @@ void PlotExplorer::Release(Qt::MouseButton button)
 
 void PlotExplorer::Key(int key)
 {
-    if (key != Qt::Key_Escape || !drag_)
+    if (key == Qt::Key_Escape)
+        Cancel();
+}
+
+void PlotExplorer::Cancel()
+{
+    if (!drag_)
         return;
     const SampleDrag before = *drag_;
     EndDrag();
@@ -75,7 +85,34 @@ void PlotExplorer::Key(int key)
 void PlotExplorer::EndDrag()
 {
     drag_.reset();
+    qApp->removeEventFilter(this);
     box_.releaseKeyboard();
+}
+
+// Watched only while a drag lasts.
+bool PlotExplorer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (drag_ && TakesThePlotAway(watched, *event))
+        Cancel();
+    return false;
+}
+
+bool PlotExplorer::TakesThePlotAway(const QObject* watched, const QEvent& event) const
+{
+    switch (event.type()) {
+    case QEvent::Show: {
+        // The drag's own tooltip is the one window that may open.
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget && widget->isWindow() && widget->windowType() != Qt::ToolTip;
+    }
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        return watched == box_.window();
+    case QEvent::ApplicationDeactivate:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PlotExplorer::ShowHint(QPoint position)

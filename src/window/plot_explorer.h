@@ -1,7 +1,10 @@
 // Exploring the plot with the mouse: a sample's dot dragged up and down, the
 // pointer's shape over the dots, the values under the pointer in a tooltip,
-// and Escape to put a drag back. It only reads the model; every change of a
-// sample it asks of the form through its signals.
+// and Escape to put a drag back. Anything that takes the pointer or the
+// keyboard from the plot mid-drag (a menu or another window opening, the
+// window losing activation) puts it back as Escape does, since the release
+// that would end it may never arrive. It only reads the model; every change
+// of a sample it asks of the form through its signals.
 #pragma once
 
 #include "dct/dct.h"
@@ -31,6 +34,8 @@ public:
     void Release(Qt::MouseButton button);
     void Key(int key);
     void ShowHint(QPoint position);
+    // Puts a drag in progress back, as Escape does; nothing without one.
+    void Cancel();
 
     bool Dragging() const { return drag_.has_value(); }
 
@@ -40,6 +45,9 @@ signals:
     // The drag was undone: put back the sample, its field's text and whether
     // it held unfinished typing.
     void DragCancelled(std::size_t index, double sample, const std::string& text, bool modified);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The sample being dragged, and how it and its field stood before.
@@ -54,6 +62,7 @@ private:
     };
 
     void EndDrag();
+    bool TakesThePlotAway(const QObject* watched, const QEvent& event) const;
 
     platform::PaintBox& box_;
     const DctModel& model_;

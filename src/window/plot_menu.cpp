@@ -74,7 +74,7 @@ void PlotContextMenu::AddExamples()
     for (const NamedExample& example : kExamples)
         offer(Tr(example.name), ExampleSamples(example.shape));
     for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
-        offer(Tr("&Cosine k = %1").arg(k), CosineSamples(k));
+        offer(Tr("Cosine k = &%1").arg(k), CosineSamples(k)); // the digit picks it: k is what tells them apart
     connect(examples->addAction(Tr("Ra&ndom (0 to 255)")), &QAction::triggered, this,
             [this] { emit ExampleChosen(RandomSamples(random_)); });
 }

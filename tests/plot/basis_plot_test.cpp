@@ -1,7 +1,6 @@
-// The basis window's pictures: the weighted basis rows, the coefficient bars
-// and the grey strips, each at two sizes.
+// The basis window's pictures: a row of each coefficient, weighted or as the
+// cosine itself, a coefficient's bar and the grey strips, each at two sizes.
 #include "plot/basis_rows.h"
-#include "captions_recorder.h"
 #include "plot/coefficient_bars.h"
 #include "dct/dct.h"
 #include "plot/grey_strip.h"
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -27,7 +27,37 @@ struct Size {
     int width;
     int height;
 };
-constexpr Size kSizes[]{{520, 400}, {300, 160}};
+// A row's area at a roomy window and at the smallest a row gets.
+constexpr Size kRowSizes[]{{400, 50}, {64, 22}};
+
+std::string Where(Size size, int k)
+{
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + ", row " + std::to_string(k);
+}
+
+// A row: the dotted zero line, the 71-vertex curve, then the eight dots.
+struct RowDrawing {
+    std::vector<CanvasCall> zeroLine;
+    std::vector<CanvasCall> curve;
+    std::vector<CanvasCall> dots;
+};
+
+RowDrawing SplitRow(const RecordingCanvas& canvas)
+{
+    RowDrawing row;
+    bool dotted = false;
+    for (const CanvasCall& call : canvas.calls) {
+        if (call.op == CanvasOp::PenDot)
+            dotted = true;
+        else if (call.op == CanvasOp::PenSolid)
+            dotted = false;
+        else if (call.op == CanvasOp::MoveTo || call.op == CanvasOp::LineTo)
+            (dotted ? row.zeroLine : row.curve).push_back(call);
+        else if (call.op == CanvasOp::Ellipse)
+            row.dots.push_back(call);
+    }
+    return row;
+}
 
 class BasisPlotTest : public ::testing::Test {
 protected:
@@ -39,14 +69,19 @@ protected:
         return canvas;
     }
 
-    RecordingCanvas Rows(Size size) const
+    RecordingCanvas Row(Size size, int k, BasisRowKind kind = BasisRowKind::Weighted) const
     {
-        return Record([&, this](Canvas& canvas) { DrawBasisRows(canvas, size.width, size.height, model_); });
+        return Record([&, this](Canvas& canvas) {
+            DrawBasisRow(canvas, size.width, size.height, model_, k, kind, BasisRowsLargest(model_, kind));
+        });
     }
 
-    RecordingCanvas Bars(Size size) const
+    RecordingCanvas Bar(Size size, int k) const
     {
-        return Record([&, this](Canvas& canvas) { DrawCoefficientBars(canvas, size.width, size.height, model_); });
+        return Record([&, this](Canvas& canvas) {
+            DrawCoefficientBar(canvas, size.width, size.height, model_.Coefficients[static_cast<std::size_t>(k)],
+                               LargestCoefficient(model_.Coefficients), k < model_.CoefficientCount);
+        });
     }
 
     // The colours chosen in drawing order, as the ops of one kind.
@@ -59,156 +94,140 @@ protected:
         return colours;
     }
 
-    static std::vector<CanvasOp> UsedThenLeftOut(int used, CanvasOp black, CanvasOp grey)
-    {
-        std::vector<CanvasOp> colours(kBlockLength, grey);
-        std::fill_n(colours.begin(), used, black);
-        return colours;
-    }
-
-    static int Middle(Size size, int k) { return static_cast<int>((k + 0.5) * size.height / kBlockLength); }
-
     DctModel model_;
 };
-
-TEST_F(BasisPlotTest, EachRowCarriesItsCoefficientInTheLabelsTextAtItsMiddle)
-{
-    model_.Samples = kMixed;
-    CaptionsRecorder labels;
-    ComputeDCT(model_, labels);
-    for (const Size size : kSizes) {
-        const std::vector<CanvasCall> texts = Rows(size).Only(CanvasOp::Text);
-        ASSERT_EQ(texts.size(), 8u);
-        for (int k = 0; k < kBlockLength; ++k)
-            EXPECT_EQ(texts[static_cast<std::size_t>(k)], Text(108, Middle(size, k), labels.captions[static_cast<std::size_t>(k)]))
-                << size.width << "x" << size.height << ", row " << k;
-    }
-}
 
 TEST_F(BasisPlotTest, RowsAndBarsTheCountLeavesOutAreGrey)
 {
     for (const int count : {1, 3, 8}) {
         model_ = ModelOf(kMixed, count);
-        const RecordingCanvas rows = Rows(kSizes[0]);
-        EXPECT_EQ(Colours(rows, CanvasOp::PenBlack, CanvasOp::PenGrey), UsedThenLeftOut(count, CanvasOp::PenBlack, CanvasOp::PenGrey));
-        EXPECT_EQ(Colours(rows, CanvasOp::BrushBlack, CanvasOp::BrushGrey),
-                  UsedThenLeftOut(count, CanvasOp::BrushBlack, CanvasOp::BrushGrey));
-        EXPECT_EQ(Colours(Bars(kSizes[0]), CanvasOp::BrushBlack, CanvasOp::BrushGrey),
-                  UsedThenLeftOut(count, CanvasOp::BrushBlack, CanvasOp::BrushGrey));
-    }
-}
-
-// Per row: the dotted zero line, the 71-vertex curve, then the eight dots.
-struct RowDrawing {
-    std::vector<CanvasCall> zeroLine;
-    std::vector<CanvasCall> curve;
-    std::vector<CanvasCall> dots;
-};
-
-std::vector<RowDrawing> SplitRows(const RecordingCanvas& canvas)
-{
-    std::vector<RowDrawing> rows;
-    bool dotted = false;
-    for (const CanvasCall& call : canvas.calls) {
-        if (call.op == CanvasOp::PenDot) {
-            rows.emplace_back();
-            dotted = true;
-        } else if (call.op == CanvasOp::PenSolid) {
-            dotted = false;
-        } else if (call.op == CanvasOp::MoveTo || call.op == CanvasOp::LineTo) {
-            (dotted ? rows.back().zeroLine : rows.back().curve).push_back(call);
-        } else if (call.op == CanvasOp::Ellipse) {
-            rows.back().dots.push_back(call);
+        for (int k = 0; k < kBlockLength; ++k) {
+            const bool used = k < count;
+            const RecordingCanvas row = Row(kRowSizes[0], k);
+            EXPECT_EQ(Colours(row, CanvasOp::PenBlack, CanvasOp::PenGrey),
+                      std::vector{used ? CanvasOp::PenBlack : CanvasOp::PenGrey}) << count << ", row " << k;
+            EXPECT_EQ(Colours(row, CanvasOp::BrushBlack, CanvasOp::BrushGrey),
+                      std::vector{used ? CanvasOp::BrushBlack : CanvasOp::BrushGrey}) << count << ", row " << k;
+            // The bar's zero line is always black.
+            const RecordingCanvas bar = Bar(kRowSizes[0], k);
+            EXPECT_EQ(Colours(bar, CanvasOp::BrushBlack, CanvasOp::BrushGrey),
+                      std::vector{used ? CanvasOp::BrushBlack : CanvasOp::BrushGrey}) << count << ", bar " << k;
+            EXPECT_EQ(Colours(bar, CanvasOp::PenBlack, CanvasOp::PenGrey), std::vector{CanvasOp::PenBlack});
         }
     }
-    return rows;
 }
 
 TEST_F(BasisPlotTest, EachRowIsACurveThroughEightDotsAboutItsZeroLine)
 {
     model_ = ModelOf(kMixed, 5);
-    for (const Size size : kSizes) {
-        const std::vector<RowDrawing> rows = SplitRows(Rows(size));
-        ASSERT_EQ(rows.size(), 8u);
-        for (int k = 0; k < kBlockLength; ++k) {
-            const RowDrawing& row = rows[static_cast<std::size_t>(k)];
-            const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + ", row " + std::to_string(k);
-            EXPECT_EQ(row.zeroLine, (std::vector{MoveTo(120, Middle(size, k)), LineTo(size.width - 12, Middle(size, k))})) << where;
-            ASSERT_EQ(row.curve.size(), 71u) << where;
-            ASSERT_EQ(row.dots.size(), 8u) << where;
-            for (int j = 0; j < kBlockLength; ++j) {
-                const CanvasCall& dot = row.dots[static_cast<std::size_t>(j)];
-                const CanvasCall& vertex = row.curve[static_cast<std::size_t>(10 * j)];
-                EXPECT_EQ(dot.x2 - dot.x1, 7) << where;
-                EXPECT_LE(std::abs(vertex.x1 - dot.CentreX()), 1) << where << ", dot " << j;
-                EXPECT_LE(std::abs(vertex.y1 - dot.CentreY()), 1) << where << ", dot " << j;
-                // Up is positive, as on the main plot.
-                const double value = WeightedBasisValue(model_, k, j);
-                if (std::abs(value) > 1.0) {
-                    EXPECT_EQ(dot.CentreY() < Middle(size, k), value > 0) << where << ", dot " << j;
+    for (const BasisRowKind kind : {BasisRowKind::Weighted, BasisRowKind::Unit}) {
+        for (const Size size : kRowSizes) {
+            const int middle = size.height / 2;
+            for (int k = 0; k < kBlockLength; ++k) {
+                const RowDrawing row = SplitRow(Row(size, k, kind));
+                const std::string where = Where(size, k);
+                EXPECT_EQ(row.zeroLine, (std::vector{MoveTo(6, middle), LineTo(size.width - 6, middle)})) << where;
+                ASSERT_EQ(row.curve.size(), 71u) << where;
+                ASSERT_EQ(row.dots.size(), 8u) << where;
+                const std::array<double, kBlockLength> values = BasisRowValues(model_, k, kind);
+                for (int j = 0; j < kBlockLength; ++j) {
+                    const CanvasCall& dot = row.dots[static_cast<std::size_t>(j)];
+                    const CanvasCall& vertex = row.curve[static_cast<std::size_t>(10 * j)];
+                    EXPECT_EQ(dot.x2 - dot.x1, 7) << where;
+                    // Whole inside the row's own area, which is all it may paint.
+                    EXPECT_TRUE(dot.x1 >= 0 && dot.y1 >= 0 && dot.x2 <= size.width && dot.y2 <= size.height)
+                        << where << ", dot " << j;
+                    EXPECT_LE(std::abs(vertex.x1 - dot.CentreX()), 1) << where << ", dot " << j;
+                    EXPECT_LE(std::abs(vertex.y1 - dot.CentreY()), 1) << where << ", dot " << j;
+                    // Up is positive, as on the main plot.
+                    const double value = values[static_cast<std::size_t>(j)];
+                    if (std::abs(value) > 0.2 * BasisRowsLargest(model_, kind)) {
+                        EXPECT_EQ(dot.CentreY() < middle, value > 0) << where << ", dot " << j;
+                    }
                 }
+                EXPECT_EQ(row.dots.front().CentreX(), 6) << where;
+                EXPECT_EQ(row.dots.back().CentreX(), size.width - 6) << where;
             }
-            EXPECT_EQ(row.dots.front().CentreX(), 120) << where;
-            EXPECT_EQ(row.dots.back().CentreX(), size.width - 12) << where;
         }
     }
 }
 
-TEST_F(BasisPlotTest, RowsShareOneScaleThatFillsTheLargestRowToItsPadding)
+TEST_F(BasisPlotTest, WeightedRowsShareOneScaleThatFillsTheLargestRowToItsPadding)
 {
     // The mean dominates: row 0 is the flat -65.25 at every position, and the
     // others stay small beside it.
     model_ = ModelOf(kImageRow);
-    for (const Size size : kSizes) {
-        const std::vector<RowDrawing> rows = SplitRows(Rows(size));
-        ASSERT_EQ(rows.size(), 8u);
-        const int band = size.height / kBlockLength;
-        for (const CanvasCall& dot : rows[0].dots)
-            EXPECT_NEAR(dot.CentreY(), band - 3, 1) << size.height;
+    for (const Size size : kRowSizes) {
+        for (const CanvasCall& dot : SplitRow(Row(size, 0)).dots)
+            EXPECT_NEAR(dot.CentreY(), size.height - 5, 1) << size.height;
         for (int k = 1; k < kBlockLength; ++k)
-            for (const CanvasCall& dot : rows[static_cast<std::size_t>(k)].dots)
-                EXPECT_LE(std::abs(dot.CentreY() - Middle(size, k)), band / 4) << size.height << ", row " << k;
+            for (const CanvasCall& dot : SplitRow(Row(size, k)).dots)
+                EXPECT_LE(std::abs(dot.CentreY() - size.height / 2), size.height / 4) << Where(size, k);
     }
 }
 
-TEST_F(BasisPlotTest, AllZeroCoefficientsLeaveEveryRowOnItsZeroLine)
+// With every coefficient 0 the weighted rows are flat lines; the cosines
+// themselves still swing to the padding, each as its formula says.
+TEST_F(BasisPlotTest, UnitRowsShowEveryCosineWhereTheWeightedOnesAreFlat)
 {
     model_ = ModelOf(kLevel);
-    const std::vector<RowDrawing> rows = SplitRows(Rows(kSizes[0]));
-    ASSERT_EQ(rows.size(), 8u);
-    for (int k = 0; k < kBlockLength; ++k) {
-        for (const CanvasCall& vertex : rows[static_cast<std::size_t>(k)].curve)
-            EXPECT_EQ(vertex.y1, Middle(kSizes[0], k));
-        for (const CanvasCall& dot : rows[static_cast<std::size_t>(k)].dots)
-            EXPECT_EQ(dot.CentreY(), Middle(kSizes[0], k));
+    EXPECT_EQ(BasisRowsLargest(model_, BasisRowKind::Weighted), 0.0);
+    EXPECT_EQ(BasisRowsLargest(model_, BasisRowKind::Unit), 1.0);
+    for (const Size size : kRowSizes) {
+        const int middle = size.height / 2;
+        for (int k = 0; k < kBlockLength; ++k) {
+            const RowDrawing flat = SplitRow(Row(size, k, BasisRowKind::Weighted));
+            for (const CanvasCall& vertex : flat.curve)
+                EXPECT_EQ(vertex.y1, middle) << Where(size, k);
+            const RowDrawing unit = SplitRow(Row(size, k, BasisRowKind::Unit));
+            int top = size.height;
+            int bottom = 0;
+            for (const CanvasCall& vertex : unit.curve) {
+                top = std::min(top, vertex.y1);
+                bottom = std::max(bottom, vertex.y1);
+            }
+            EXPECT_NEAR(top, 5, 1) << Where(size, k);
+            if (k > 0) {
+                EXPECT_NEAR(bottom, size.height - 5, 1) << Where(size, k);
+            }
+            const std::array<double, kBlockLength> values = BasisRowValues(model_, k, BasisRowKind::Unit);
+            for (int j = 0; j < kBlockLength; ++j)
+                EXPECT_EQ(values[static_cast<std::size_t>(j)], BasisCosine(k, j)) << Where(size, k);
+        }
+        for (int k = 0; k < kBlockLength; ++k)
+            for (const CanvasCall& bar : Bar(size, k).Only(CanvasOp::FillRect))
+                EXPECT_EQ(bar.x1, bar.x2) << Where(size, k);
     }
-    for (const CanvasCall& bar : Bars(kSizes[0]).Only(CanvasOp::FillRect))
-        EXPECT_EQ(bar.y1, bar.y2);
 }
 
-TEST_F(BasisPlotTest, BarsStandOnTheZeroLineInOrderScaledToTheLargest)
+TEST_F(BasisPlotTest, BarsStandOnTheirZeroLineScaledToTheLargest)
 {
     model_ = ModelOf(kMixed); // C[3] = -207.8873 is the largest
-    for (const Size size : {Size{427, 120}, Size{200, 60}}) {
-        const RecordingCanvas canvas = Bars(size);
-        const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
-        const int zero = size.height / 2;
-        ASSERT_EQ(bars.size(), 8u);
-        int previousRight = 8;
+    for (const Size size : {Size{120, 30}, Size{40, 22}}) {
+        const int zero = size.width / 2;
+        const int top = static_cast<int>(size.height * 0.2);
+        const int bottom = static_cast<int>(size.height - size.height * 0.2);
         for (int k = 0; k < kBlockLength; ++k) {
-            const CanvasCall& bar = bars[static_cast<std::size_t>(k)];
+            const RecordingCanvas canvas = Bar(size, k);
+            const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
+            ASSERT_EQ(bars.size(), 1u);
+            const CanvasCall& bar = bars.front();
             const double coefficient = model_.Coefficients[static_cast<std::size_t>(k)];
-            EXPECT_EQ(coefficient < 0 ? bar.y1 : bar.y2, zero) << "bar " << k;
-            EXPECT_GT(bar.x1, previousRight) << "bar " << k;
-            EXPECT_GT(bar.x2, bar.x1) << "bar " << k;
-            previousRight = bar.x2;
+            const double reach = (zero - 4) * std::abs(coefficient) / 207.8873;
+            if (coefficient < 0) {
+                EXPECT_EQ(bar.x2, zero) << Where(size, k);
+                EXPECT_NEAR(bar.x1, zero - reach, 1) << Where(size, k);
+            } else {
+                EXPECT_EQ(bar.x1, zero) << Where(size, k);
+                EXPECT_NEAR(bar.x2, zero + reach, 1) << Where(size, k);
+            }
+            EXPECT_EQ(bar.y1, top) << Where(size, k);
+            EXPECT_EQ(bar.y2, bottom) << Where(size, k);
+            // The zero line comes last, over the bar, the area's whole height.
+            const std::vector<CanvasCall> tail(canvas.calls.end() - 2, canvas.calls.end());
+            EXPECT_EQ(tail, (std::vector{MoveTo(zero, 0), LineTo(zero, size.height - 1)}));
         }
-        EXPECT_LT(previousRight, size.width - 8);
-        EXPECT_NEAR(bars[3].y2, size.height - 8, 1);
-        EXPECT_NEAR(bars[6].y1, zero - (zero - 8) * 167.3137 / 207.8873, 1);
-        // The zero line comes last, over the bars.
-        const std::vector<CanvasCall> tail(canvas.calls.end() - 2, canvas.calls.end());
-        EXPECT_EQ(tail, (std::vector{MoveTo(8, zero), LineTo(size.width - 8, zero)}));
+        EXPECT_EQ(Bar(size, 3).Only(CanvasOp::FillRect).front().x1, 4);
     }
 }
 
@@ -251,8 +270,11 @@ TEST_F(BasisPlotTest, DegenerateAndHugeAreasDrawWithoutFault)
     model_ = ModelOf({-2147483648.0, 2147483647.0, 0, 0, 0, 0, 0, 2147483647.0});
     constexpr int kHuge = std::numeric_limits<int>::max();
     for (const Size size : {Size{0, 0}, Size{1, 1}, Size{-50, -50}, Size{kHuge, kHuge}}) {
-        EXPECT_EQ(Rows(size).Only(CanvasOp::Ellipse).size(), 64u);
-        EXPECT_EQ(Bars(size).Only(CanvasOp::FillRect).size(), 8u);
+        for (int k = 0; k < kBlockLength; ++k) {
+            for (const BasisRowKind kind : {BasisRowKind::Weighted, BasisRowKind::Unit})
+                EXPECT_EQ(Row(size, k, kind).Only(CanvasOp::Ellipse).size(), 8u) << Where(size, k);
+            EXPECT_EQ(Bar(size, k).Only(CanvasOp::FillRect).size(), 1u) << Where(size, k);
+        }
         const RecordingCanvas strip = Record([&](Canvas& c) { DrawGreyStrip(c, size.width, size.height, model_.Samples); });
         EXPECT_EQ(strip.Only(CanvasOp::FillRect).size(), 8u);
     }

@@ -84,7 +84,7 @@ private slots:
         TForm1& form = fixture.form();
         BasisWindow* window = OpenWithF2(form);
         QVERIFY(window);
-        PaintCounter rows(window->Rows);
+        PaintCounter rows(window->Curves[7]);
         PaintCounter strip(window->SampleStrip);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -226,7 +226,8 @@ private slots:
         QVERIFY(window);
         QStringList names;
         CollectNames(QAccessible::queryAccessibleInterface(window), names);
-        for (const char* name : {"Basis Functions", "Weighted basis functions", "Coefficient bars", "Samples as grey levels",
+        for (const char* name : {"Basis Functions", "Weighted basis functions", "Row k = 0", "Row k = 7",
+                                 "Coefficient k = 0: -362.0387", "Bar k = 7: 0.0000, used", "Samples as grey levels",
                                  "Rebuilt signal as grey levels", "Figures"})
             QVERIFY2(names.contains(name), name);
     }

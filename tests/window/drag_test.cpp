@@ -5,13 +5,19 @@
 #include "form_fixture.h"
 #include "platform/label.h"
 #include "platform/paint_box.h"
+#include "platform/up_down.h"
 #include "plot/plot_geometry.h"
+#include "window/plot_explorer.h"
+#include "window/plot_menu.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 using platform::Edit;
@@ -81,6 +87,46 @@ QString ToolTipAt(TForm1& form, QPoint position)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// What takes the plot away from a drag in progress.
+enum class Interruption { PlotMenuByRightButton, PlotMenuByKey, AnotherWindowOpens, WindowDeactivated };
+
+QPoint InWindow(const TForm1& form, QPoint inBox)
+{
+    return form.PaintBox1->mapTo(&form, inBox);
+}
+
+void Interrupt(TForm1& form, Interruption interruption, QWidget& other)
+{
+    switch (interruption) {
+    case Interruption::PlotMenuByRightButton:
+        QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, InWindow(form, QPoint(100, 60)));
+        break;
+    case Interruption::PlotMenuByKey:
+        QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case Interruption::AnotherWindowOpens:
+        other.show();
+        break;
+    case Interruption::WindowDeactivated:
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!form.isActiveWindow());
+        break;
+    }
+}
+
+// The plot as the screen shows it after the paints so far, and as a paint
+// of the whole box draws it now.
+bool ScreenShowsAFullPaint(TForm1& form)
+{
+    const QRect plot(form.PaintBox1->mapTo(&form, QPoint(0, 0)), form.PaintBox1->size());
+    const QImage shown = form.screen()->grabWindow(form.winId(), plot.x(), plot.y(), plot.width(), plot.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == whole;
+}
+
 QByteArray FileLine(const QString& path, int line)
 {
     QFile file(path);
@@ -90,6 +136,8 @@ QByteArray FileLine(const QString& path, int line)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Interruption)
 
 class DragTest : public QObject {
     Q_OBJECT
@@ -165,6 +213,86 @@ private slots:
         QVERIFY(form.Data4->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
         QCOMPARE(form.Data4->text(), QString("7"));
+    }
+
+    void whatTakesThePlotAwayPutsTheDragBackAndEndsIt_data()
+    {
+        QTest::addColumn<Interruption>("interruption");
+        QTest::newRow("right button opens the menu") << Interruption::PlotMenuByRightButton;
+        QTest::newRow("Shift+F10 opens the menu") << Interruption::PlotMenuByKey;
+        QTest::newRow("another window opens") << Interruption::AnotherWindowOpens;
+        QTest::newRow("the window is deactivated") << Interruption::WindowDeactivated;
+    }
+
+    // The release that would end the drag goes to the menu, or never comes:
+    // afterwards the sample must not follow a pointer with no button held.
+    void whatTakesThePlotAwayPutsTheDragBackAndEndsIt()
+    {
+        QFETCH(Interruption, interruption);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        TypeUnfinished(form.Data1, "9");
+        const auto before = Captions(form);
+        const QPoint dot = DotOf(form, 0);
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, InWindow(form, dot));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 60)));
+        QVERIFY(form.Model.Samples[0] > 50.0);
+        QVERIFY(form.Explorer->Dragging());
+
+        QWidget other;
+        other.setGeometry(form.geometry().translated(form.width() + 20, 0));
+        Interrupt(form, interruption, other);
+        QVERIFY(!form.Explorer->Dragging());
+        QCOMPARE(form.Model.Samples[0], 0.0);
+        QCOMPARE(form.Data1->text(), QString("9"));
+        QVERIFY(form.Data1->Modified());
+        QCOMPARE(Captions(form), before);
+        QVERIFY(QWidget::keyboardGrabber() != form.PaintBox1);
+
+        // Release left wherever it lands, close whatever opened, move about.
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, InWindow(form, QPoint(dot.x(), 60)));
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QCOMPARE(menu, static_cast<QWidget*>(form.PlotMenu));
+            menu->close();
+        }
+        other.close();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 30)));
+        QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 150)));
+        QCOMPARE(form.Model.Samples[0], 0.0);
+        QVERIFY(!form.Explorer->Dragging());
+        // Typing reaches the field again, and Print writes the sample as it was.
+        QVERIFY(form.Data1->hasFocus());
+        QTest::keyClick(form.windowHandle(), Qt::Key_7);
+        QVERIFY(form.Data1->text().endsWith('7'));
+        QCOMPARE(form.Model.Samples[0], 0.0);
+    }
+
+    // A drag repaints only what changed; what shows must still be the whole
+    // plot as it now is, at every step, in both ways of drawing the signal.
+    void partialRepaintsShowWhatAFullPaintDraws()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples({20, 200, 90, -120, 255, 0, 160, 60});
+        for (const bool showAll : {false, true}) {
+            form.CheckBox1->setChecked(showAll);
+            fixture.PaintsAfterPendingEvents();
+            const int x = DotOf(form, 3).x();
+            PressDot(form, 3);
+            for (const int row : {150, 40, 200, 90, 230}) {
+                const double before = form.Model.Samples[3];
+                MoveTo(form, x, row);
+                QVERIFY(form.Model.Samples[3] != before);
+                QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
+                QVERIFY2(ScreenShowsAFullPaint(form), qPrintable(QString("row %1, Show All %2").arg(row).arg(showAll)));
+            }
+            QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 230));
+            QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+            fixture.PaintsAfterPendingEvents();
+            QVERIFY(ScreenShowsAFullPaint(form));
+        }
     }
 
     void dragLeavesUnfinishedTypingInAnotherField()
