@@ -252,6 +252,8 @@ BasisRowKind BasisWindow::RowKind() const
 void BasisWindow::Refresh(const QString& figures)
 {
     Figures->setText(figures);
+    // A screen reader names the label "Figures" and reads them from here.
+    Figures->setAccessibleDescription(figures);
     ShowRows();
 }
 

@@ -64,11 +64,14 @@ QString Actions()
                                                 "opens the window of F2, DCT and DFT that of F3.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F2"),
-                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "
-                                                "weighted cosine, greyed where the count leaves it out; a bar chart "
-                                                "of the coefficients; grey-level strips of the samples and of the "
-                                                "rebuilt signal; and, for the chosen count, the share of the energy "
-                                                "kept, the RMS error and the largest error.")) +
+                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: one row for each k, coefficient 0 at "
+                                                "the top, with its coefficient, its cosine weighted by the "
+                                                "coefficient (or, switched, the cosine itself) and a bar, so that "
+                                                "the bars make a bar chart of the coefficients; grey where the "
+                                                "count leaves the row out; grey-level strips of the samples and of "
+                                                "the rebuilt signal; and, for the chosen count, the share of the "
+                                                "energy kept, the RMS error and the largest error. Rest the pointer "
+                                                "on a row or bar to read its values.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F3"),
                   QT_TRANSLATE_NOOP("HelpText", "The DCT and DFT window: both transforms of the samples on one "
                                                 "scale, the row repeated and mirrored beyond its ends, both rows "

@@ -236,7 +236,8 @@ private slots:
         for (const char* name : {"black: used (k < N)", "grey: left out (k ≥ N)",
                                  "Weighted by the coefficients", "The basis functions themselves", "Figures"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
-        QVERIFY(names.contains(window->Figures->accessibleName()));
+        QVERIFY(descriptions.contains(window->Figures->text()));
+        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
         QVERIFY(window->windowTitle() == "Basis Functions");
         QToolTip::hideText();
     }

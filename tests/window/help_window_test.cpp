@@ -68,7 +68,10 @@ private slots:
                                   "Tab", "Up, Down", "Alt+P", "Drag a dot", "Escape while dragging",
                                   "x = 2.3 rebuilt", "sample 3: 200", "Menu key", "Shift+F10", "Examples",
                                   "Copy Plot", "Save Plot As…", "F1", "F2", "Basis Functions", "bar chart",
-                                  "grey-level", "RMS"})
+                                  "grey-level", "RMS", "What JPEG does with it", "8 by 8 pixels",
+                                  "coefficient 0 at the top of the first column",
+                                  "Shift+F10 opens it wherever the focus is", "that field's own menu",
+                                  "keys 1 to 7"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         // Escape closes it again.
         QVERIFY(QTest::qWaitForWindowActive(ShownHelp()));

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
@@ -184,6 +185,26 @@ private slots:
             QVERIFY(sample >= 0 && sample <= 255 && sample == std::round(sample));
         Choose(form, "Random (0 to 255)");
         QVERIFY(form.Model.Samples != first);
+    }
+
+    // Each example is reached by a key of its own: the cosines by their k.
+    void everyExampleHasAShortcutKeyOfItsOwn()
+    {
+        FormFixture fixture;
+        auto* examples = fixture.form().PlotMenu->findChild<QMenu*>("ExamplesMenu");
+        QVERIFY(examples);
+        QSet<QChar> keys;
+        for (const QAction* action : examples->actions()) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const QChar key = text.at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys.insert(key);
+            if (text.startsWith("Cosine k = "))
+                QCOMPARE(text, QString("Cosine k = &") + text.back());
+        }
+        QCOMPARE(keys.size(), 13);
     }
 
     void menuKeysOpenTheMenuAndLeaveTheTyping()
