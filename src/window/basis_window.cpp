@@ -13,7 +13,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -152,7 +154,13 @@ QWidget* BasisWindow::BuildContent()
     layout->addLayout(BuildChoiceAndLegend(content));
     layout->addLayout(BuildRows(content), 1);
     layout->addLayout(BuildStrips(content));
-    layout->addWidget(Figures);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(Figures, 1);
+    QuantiseButton = new QPushButton(tr("&Quantise…"), content);
+    QuantiseButton->setToolTip(tr("The same row with its coefficients quantised as JPEG does (F6)"));
+    connect(QuantiseButton, &QPushButton::clicked, this, &BasisWindow::QuantiseAsked);
+    figures->addWidget(QuantiseButton, 0, Qt::AlignBottom);
+    layout->addLayout(figures);
     return content;
 }
 

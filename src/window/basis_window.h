@@ -18,6 +18,7 @@
 
 class QLabel;
 class QRadioButton;
+class QPushButton;
 class QScrollArea;
 
 namespace platform {
@@ -45,6 +46,11 @@ public:
     platform::PaintBox* RebuiltStrip;
     QLabel* Figures;
     QScrollArea* Scroll;
+    // Opens the lesson of what JPEG throws away: the same row, quantised.
+    QPushButton* QuantiseButton;
+
+signals:
+    void QuantiseAsked();
 
 protected:
     void changeEvent(QEvent* event) override;

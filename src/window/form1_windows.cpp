@@ -54,6 +54,7 @@ void TForm1::BasisFunctionsClick(QObject*)
         basisWindow_ = new BasisWindow(Model, this);
         basisWindow_->Refresh(FiguresText(Model));
         Bind(basisWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+        Bind(basisWindow_.data(), &BasisWindow::QuantiseAsked, &TForm1::QuantiseClick);
     }
     basisWindow_->ShowBeside();
 }

@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
+#include "window/basis_window.h"
 #include "window/form_start_state.h"
 #include "window/plot_menu.h"
 #include "window/quantisation_figures_text.h"
@@ -161,6 +162,18 @@ private slots:
         }
         QVERIFY(quantise && build);
         quantise->trigger();
+        QTRY_VERIFY(form.findChild<QuantiseWindow*>() && form.findChild<QuantiseWindow*>()->isVisible());
+    }
+
+    void theBasisWindowLeadsToTheLessonToo()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        QTest::keyClick(&form, Qt::Key_F2);
+        BasisWindow* basis = nullptr;
+        QTRY_VERIFY((basis = form.findChild<BasisWindow*>()) && basis->isVisible());
+        QVERIFY(!form.findChild<QuantiseWindow*>());
+        QTest::mouseClick(basis->QuantiseButton, Qt::LeftButton);
         QTRY_VERIFY(form.findChild<QuantiseWindow*>() && form.findChild<QuantiseWindow*>()->isVisible());
     }
 
