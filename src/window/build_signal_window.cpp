@@ -1,7 +1,7 @@
 #include "window/build_signal_window.h"
 
 #include "dct/example_signals.h"
-#include "dct/number_text.h"
+#include "window/figure_text.h"
 #include "dct/signal_exercise.h"
 #include "platform/paint_box.h"
 #include "plot/exercise_plot.h"
@@ -48,11 +48,6 @@ constexpr int kShapeCount = static_cast<int>(std::size(kShapes));
 constexpr int kCosineCount = kHighestCosineFrequency - kLowestCosineFrequency + 1;
 constexpr int kDefaultTarget = 1; // the ramp: several coefficients to find
 
-QString Fixed(double value, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, decimals));
-}
-
 int SliderPosition(double value)
 {
     return static_cast<int>(std::lround(std::clamp(value, -double{kSliderReach}, double{kSliderReach})));
@@ -90,7 +85,7 @@ BuildSignalWindow::BuildSignalWindow(const DctModel& mainModel, QWidget* parent)
     Threshold = new QComboBox(this);
     Threshold->setAccessibleName(tr("Match when the RMS error is under"));
     for (const double threshold : kMatchThresholds)
-        Threshold->addItem(Fixed(threshold, 1), threshold);
+        Threshold->addItem(FixedText(threshold, 1), threshold);
     Threshold->setCurrentIndex(static_cast<int>(
         std::find(kMatchThresholds.begin(), kMatchThresholds.end(), kDefaultMatchThreshold) -
         kMatchThresholds.begin()));
@@ -235,8 +230,8 @@ void BuildSignalWindow::Score()
 {
     const double threshold = Threshold->currentData().toDouble();
     const ExerciseScore score = ScoreOf(exercise_, threshold);
-    Figures->setText(tr("RMS error: %1\nLargest error: %2").arg(Fixed(score.rmsError, 4), Fixed(score.largestError, 4)));
-    Verdict->setText(score.matched ? tr("Matched: the RMS error is under %1.").arg(Fixed(threshold, 1))
-                                   : tr("Not yet: bring the RMS error under %1.").arg(Fixed(threshold, 1)));
+    Figures->setText(tr("RMS error: %1\nLargest error: %2").arg(FixedText(score.rmsError), FixedText(score.largestError)));
+    Verdict->setText(score.matched ? tr("Matched: the RMS error is under %1.").arg(FixedText(threshold, 1))
+                                   : tr("Not yet: bring the RMS error under %1.").arg(FixedText(threshold, 1)));
     Plot->Invalidate();
 }

@@ -1,0 +1,17 @@
+// The numbers the windows put in words, all alike: the decimal point "."
+// whatever the user's regional settings, errors to four decimals as the
+// coefficients are shown, shares in percent to two.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+inline constexpr int kValueDecimals = 4;
+inline constexpr int kPercentDecimals = 2;
+
+// value with exactly decimals digits after the point.
+QString FixedText(double value, int decimals = kValueDecimals);
+
+// A share from 0 to 1 in percent, as "98.84 %"; a dash where there is none.
+QString PercentText(const std::optional<double>& share);
