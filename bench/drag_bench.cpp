@@ -5,6 +5,7 @@
 // the size given (on a 3840x2160 Xvfb: QT_QPA_PLATFORM=xcb, arguments 3840
 // and 2160). Every step checks that it dragged: a step that moved nothing
 // would time nothing.
+#include "paint_count.h"
 #include "window/basis_window.h"
 #include "window/form1.h"
 #include "window/plot_explorer.h"
@@ -78,21 +79,6 @@ void DragStep(benchmark::State& state)
     state.SetLabel(state.range(0) != 0 ? "continuous curve" : "eight points");
 }
 BENCHMARK(DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget& watched) { watched.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Lets the event loop run, as it would after the step, until both parts
 // have been painted; false when either is not within a second.

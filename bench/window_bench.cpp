@@ -1,6 +1,7 @@
 // One full update as the user causes it: a new sample taken over in the main
 // window, then both windows repainted, on the offscreen platform. Each step
 // checks that it did what it times: the sample taken, the windows painted.
+#include "paint_count.h"
 #include "window/basis_window.h"
 #include "platform/edit.h"
 #include "window/form1.h"
@@ -14,21 +15,6 @@
 #include <string>
 
 namespace {
-
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget& watched) { watched.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Both windows shown at their opening sizes, as after F2.
 class BothWindows {
