@@ -3,6 +3,8 @@
 #include "window/form1.h"
 #include "window/form_start_state.h"
 #include "cli/headless_run.h"
+#include "cli/image_run.h"
+#include "picture/grey_picture.h"
 #include "options/window_display.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,18 @@ int main(int argc, char* argv[])
     }
     if (!line.outputs.empty())
         return RunHeadless(line, argc, argv);
+    // The window's picture is read first, so a bad one is a bad command line
+    // whether or not there is a display.
+    std::optional<GreyImage> picture;
+    if (line.image) {
+        try {
+            picture = ReadGreyImage(*line.image);
+            CheckBlockInside(*picture, line.block);
+        } catch (const std::runtime_error& error) {
+            std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
+            return 2;
+        }
+    }
     if (!WindowCanOpen(line.platformAsked, std::getenv)) {
         std::cerr << DCT_PROGRAM_NAME << ": "
                   << EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY is "

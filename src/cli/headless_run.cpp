@@ -1,5 +1,7 @@
 #include "cli/headless_run.h"
 
+#include "cli/image_run.h"
+#include "export/file_read.h"
 #include "export/export.h"
 #include "export/file_replace.h"
 #include "options/picture_names.h"
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,8 +68,14 @@ bool Draws(const CommandLine& line)
                        [](const HeadlessOutput& output) { return output.kind == HeadlessOutput::Kind::Plot; });
 }
 
+// Texts go to standard output, pictures to the file named.
+void WriteImageOutput(const HeadlessOutput& output, ImageRun& image)
+{
+    WriteOutput(output.path.empty() ? std::string(kStandardOutputName) : output.path, image.Bytes(output.kind));
+}
+
 void WriteEach(const CommandLine& line, const DctModel& model, const CaptionTexts& captions,
-               const platform::HeadlessApplication& application)
+               const platform::HeadlessApplication& application, std::optional<ImageRun>& image)
 {
     for (const HeadlessOutput& output : line.outputs) {
         switch (output.kind) {
@@ -82,6 +91,15 @@ void WriteEach(const CommandLine& line, const DctModel& model, const CaptionText
                                          QSize(line.plotSize.width, line.plotSize.height), model, line.start.showAll,
                                          application.LightPalette()));
             break;
+        case HeadlessOutput::Kind::BlockSamples:
+        case HeadlessOutput::Kind::BlockCoefficients:
+        case HeadlessOutput::Kind::BlockLevels:
+        case HeadlessOutput::Kind::ZigZag:
+        case HeadlessOutput::Kind::Figures:
+        case HeadlessOutput::Kind::Compressed:
+        case HeadlessOutput::Kind::Jpeg:
+            WriteImageOutput(output, image.value());
+            break;
         }
     }
 }
@@ -94,8 +112,20 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
     CaptionTexts captions;
     ApplyToModel(line.start, model, captions);
     try {
-        const platform::HeadlessApplication application(Draws(line), argc, argv);
-        WriteEach(line, model, captions, application);
+        // Qt reads the picture, so a run on one sets Qt up as drawing does.
+        const platform::HeadlessApplication application(Draws(line) || line.image.has_value(), argc, argv);
+        std::optional<ImageRun> image;
+        try {
+            if (line.image)
+                image.emplace(*line.image, line.block, line.quality.value_or(kDefaultQuality));
+        } catch (const ReadError& error) {
+            std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
+            return 2;
+        } catch (const ImageRefusal& error) {
+            std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
+            return 2;
+        }
+        WriteEach(line, model, captions, application, image);
     } catch (const std::exception& error) {
         std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
         return 1;

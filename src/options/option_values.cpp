@@ -1,8 +1,10 @@
 #include "options/option_values.h"
 
+#include "dct/jpeg_quality.h"
 #include "dct/number_text.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -53,4 +55,22 @@ SampleList ParseSampleList(std::string_view text)
             return list;
         text.remove_prefix(comma + 1);
     }
+}
+
+std::optional<BlockPlace> ParseBlockPlace(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const auto col = ParseBounded(text.substr(0, comma), 0, kLargest);
+    const auto row = ParseBounded(text.substr(comma + 1), 0, kLargest);
+    if (!col || !row)
+        return std::nullopt;
+    return BlockPlace{*col, *row};
+}
+
+std::optional<int> ParseQuality(std::string_view text)
+{
+    return ParseBounded(text, kLowestQuality, kHighestQuality);
 }
