@@ -5,14 +5,17 @@
 # With -b, the basis window beside it instead: the ramp 0, 32, ... 224 rebuilt
 # from two coefficients, each window grabbed alone and the two set side by side.
 # With -e, exploring with the mouse instead (see photograph_exploring).
+# With -i, the Image Block window on its built-in edge picture instead.
 #
 # Usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
+#   -i          the Image Block window (F4)
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
-#               docs/basis-window.png with -b, docs/explore.png with -e
+#               docs/basis-window.png with -b, docs/explore.png with -e,
+#               docs/image-block.png with -i
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -20,12 +23,14 @@ source "$root/scripts/lib/xvfb.sh"
 program=
 both=false
 explore=false
-while getopts bep: option; do
+image_block=false
+while getopts beip: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
+        i) image_block=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-i] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -33,6 +38,8 @@ if $both; then
     output=${1:-$root/docs/basis-window.png}
 elif $explore; then
     output=${1:-$root/docs/explore.png}
+elif $image_block; then
+    output=${1:-$root/docs/image-block.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -106,12 +113,37 @@ photograph_exploring() {
     import -window root -crop "$((WIDTH + 80))x${HEIGHT}+${X}+${Y}" +repage "$output"
 }
 
+# F4 opens the window on its first built-in picture; the combo box, which
+# holds the focus first, steps to the edge with Down. The picture takes the
+# focus with Tab, Tab, Tab, Tab past the buttons, and the arrow keys walk
+# its chosen block onto the slanted edge.
+photograph_image_block() {
+    xdotool windowmove --sync "$WINDOW" 0 0
+    xdotool key F4
+    local block
+    block=$(x_find_window "Image Block" 30)
+    xdotool windowmove --sync "$block" 0 0
+    x_focus "$block"
+    sleep 0.5
+    local step
+    for step in $(seq 17); do
+        xdotool key Right
+    done
+    for step in $(seq 13); do
+        xdotool key Down
+    done
+    sleep 1
+    x_grab_settled "$block" "$output"
+}
+
 trap x_cleanup EXIT
 x_open_main_window "$program"
 if $both; then
     photograph_both_windows
 elif $explore; then
     photograph_exploring
+elif $image_block; then
+    photograph_image_block
 else
     photograph_spike
 fi

@@ -8,6 +8,8 @@
 #include "options/window_display.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <exception>
@@ -31,13 +33,24 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 
 } // namespace
 
-int WinMain(int argc, char* argv[], const StartState& start)
+// The picture of --image, read before the window opens, with where to begin.
+struct PictureStart {
+    GreyImage picture;
+    QString name;
+    BlockPlace block;
+    int quality = kDefaultQuality;
+};
+
+int WinMain(int argc, char* argv[], const StartState& start, std::optional<PictureStart> picture)
 {
     platform::Application application(argc, argv);
     try {
         application.Initialize();
         application.CreateForm(Form1);
         ApplyStartState(start, *Form1);
+        if (picture)
+            Form1->OpenImageBlock(std::move(picture->picture), picture->name, picture->block.col,
+                                  picture->block.row, picture->quality);
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);
@@ -63,11 +76,13 @@ int main(int argc, char* argv[])
         return RunHeadless(line, argc, argv);
     // The window's picture is read first, so a bad one is a bad command line
     // whether or not there is a display.
-    std::optional<GreyImage> picture;
+    std::optional<PictureStart> picture;
     if (line.image) {
         try {
-            picture = ReadGreyImage(*line.image);
-            CheckBlockInside(*picture, line.block);
+            picture = PictureStart{ReadGreyImage(*line.image),
+                                   QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.image))).fileName(),
+                                   line.block, line.quality.value_or(kDefaultQuality)};
+            CheckBlockInside(picture->picture, line.block);
         } catch (const std::runtime_error& error) {
             std::cerr << DCT_PROGRAM_NAME << ": " << error.what() << '\n';
             return 2;
@@ -81,5 +96,5 @@ int main(int argc, char* argv[])
                   << '\n';
         return 1;
     }
-    return WinMain(argc, argv, line.start);
+    return WinMain(argc, argv, line.start, std::move(picture));
 }

@@ -2,6 +2,7 @@
 // the count of coefficients used, and the plot of samples and rebuilt signal.
 #pragma once
 
+#include "block/grey_image.h"
 #include "dct/dct.h"
 #include "platform/handler_call.h"
 
@@ -14,6 +15,7 @@
 
 class BasisWindow;
 class HelpWindow;
+class ImageBlockWindow;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
@@ -99,6 +101,15 @@ public:
     void SavePlotAsClick(QObject* Sender, const QString& path);
     void BasisFunctionsClick(QObject* Sender);
     void HelpKeyPress(QObject* Sender);
+    // The Image Block window (F4) and what it asks of the form.
+    void ImageBlockClick(QObject* Sender);
+    void ImageOpenChosen(QObject* Sender, const std::string& path);
+    void ImageSaveChosen(QObject* Sender, const std::string& path);
+    void ImageRowChosen(QObject* Sender, const SampleBlock& samples);
+    // Opens the Image Block window on a picture read for the command line.
+    void OpenImageBlock(GreyImage picture, const QString& name, int col, int row, int quality);
+    // The window once F4 has opened it, else null.
+    ImageBlockWindow* ImageBlock() const;
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
@@ -136,6 +147,7 @@ private:
     void BindPlotEvents();
     void BindWindowKeys();
     void InvalidatePlot();
+    void CreateImageBlock();
     static QString CountKeysHint();
 
     // Takes the field's text over as its sample, as leaving the field does,
@@ -148,6 +160,7 @@ private:
 
     QPointer<HelpWindow> help_;
     QPointer<BasisWindow> basisWindow_;
+    QPointer<ImageBlockWindow> imageBlockWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

@@ -32,6 +32,7 @@ void TForm1::BindPlotEvents()
     Bind(PlotMenu, &PlotContextMenu::CopyChosen, &TForm1::CopyPlotClick);
     Bind(PlotMenu, &PlotContextMenu::SaveChosen, &TForm1::SavePlotAsClick);
     Bind(PlotMenu, &PlotContextMenu::BasisFunctionsChosen, &TForm1::BasisFunctionsClick);
+    Bind(PlotMenu, &PlotContextMenu::ImageBlockChosen, &TForm1::ImageBlockClick);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut);
         Bind(shortcut, &QShortcut::activated, &TForm1::MenuKeyPress);

@@ -7,6 +7,7 @@
 #include "platform/edit.h"
 #include "window/basis_window.h"
 #include "window/help_window.h"
+#include "window/image_block_window.h"
 #include "window/reconstruction_figures_text.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ void TForm1::BindWindowKeys()
     };
     Bind(key(QKeySequence(Qt::Key_F1)), &QShortcut::activated, &TForm1::HelpKeyPress);
     Bind(key(QKeySequence(Qt::Key_F2)), &QShortcut::activated, &TForm1::BasisFunctionsClick);
+    Bind(key(QKeySequence(Qt::Key_F4)), &QShortcut::activated, &TForm1::ImageBlockClick);
 }
 
 void TForm1::HelpKeyPress(QObject*)
@@ -49,6 +51,53 @@ void TForm1::BasisFunctionsClick(QObject*)
         Bind(basisWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
     }
     basisWindow_->ShowBeside();
+}
+
+void TForm1::ImageBlockClick(QObject*)
+{
+    CreateImageBlock();
+    imageBlockWindow_->ShowBeside();
+}
+
+void TForm1::CreateImageBlock()
+{
+    if (!imageBlockWindow_) {
+        imageBlockWindow_ = new ImageBlockWindow(this);
+        Bind(imageBlockWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::OpenChosen, &TForm1::ImageOpenChosen);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::SaveChosen, &TForm1::ImageSaveChosen);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::RowChosen, &TForm1::ImageRowChosen);
+    }
+}
+
+ImageBlockWindow* TForm1::ImageBlock() const
+{
+    return imageBlockWindow_.data();
+}
+
+void TForm1::ImageOpenChosen(QObject*, const std::string& path)
+{
+    imageBlockWindow_->LoadFile(path);
+}
+
+void TForm1::ImageSaveChosen(QObject*, const std::string& path)
+{
+    imageBlockWindow_->SaveJpeg(path);
+}
+
+void TForm1::ImageRowChosen(QObject*, const SampleBlock& samples)
+{
+    TakeSamples(samples);
+}
+
+void TForm1::OpenImageBlock(GreyImage picture, const QString& name, int col, int row, int quality)
+{
+    CreateImageBlock();
+    imageBlockWindow_->ShowPicture(std::move(picture), name);
+    imageBlockWindow_->SetQuality(quality);
+    imageBlockWindow_->ChooseBlock(col, row);
+    // Beside the main window once that is on the screen, as F4 would.
+    QMetaObject::invokeMethod(this, [this] { ImageBlockClick(this); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormPlotInvalidated(QObject*)

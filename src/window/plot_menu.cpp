@@ -58,6 +58,7 @@ PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
     // F2 is the window's own shortcut to the same handler; the menu only names it.
     connect(addAction(Tr("&Basis Functions") + "\tF2"), &QAction::triggered, this,
             &PlotContextMenu::BasisFunctionsChosen);
+    connect(addAction(Tr("&Image Block…") + "\tF4"), &QAction::triggered, this, &PlotContextMenu::ImageBlockChosen);
 }
 
 void PlotContextMenu::AddExamples()

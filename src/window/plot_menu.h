@@ -27,6 +27,7 @@ signals:
     // Where the picture goes, already asked for.
     void SaveChosen(const QString& path);
     void BasisFunctionsChosen();
+    void ImageBlockChosen();
 
 private:
     void AddExamples();

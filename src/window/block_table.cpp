@@ -1,0 +1,66 @@
+#include "window/block_table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kSide = 8;
+
+} // namespace
+
+QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable)
+{
+    auto* table = new QTableWidget(kSide, kSide, parent);
+    table->setAccessibleName(name);
+    table->setObjectName(name);
+    table->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                          QAbstractItemView::AnyKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(editable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    table->setTabKeyNavigation(false);
+    QStringList headers;
+    for (int i = 0; i < kSide; ++i)
+        headers << QString::number(i);
+    table->setHorizontalHeaderLabels(headers);
+    table->setVerticalHeaderLabels(headers);
+    const int rowHeight = table->fontMetrics().height() + 4;
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setMinimumSectionSize(table->fontMetrics().horizontalAdvance("-000") + 8);
+    table->horizontalHeader()->setDefaultSectionSize(table->horizontalHeader()->minimumSectionSize());
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (int v = 0; v < kSide; ++v)
+        for (int u = 0; u < kSide; ++u) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (!editable)
+                item->setFlags(Qt::ItemIsEnabled);
+            table->setItem(v, u, item);
+        }
+    return table;
+}
+
+void FillBlockTable(QTableWidget& table, const std::array<std::string, 64>& texts)
+{
+    for (int v = 0; v < kSide; ++v)
+        for (int u = 0; u < kSide; ++u) {
+            const QString text = QString::fromStdString(texts[static_cast<std::size_t>(v * kSide + u)]);
+            QTableWidgetItem* item = table.item(v, u);
+            if (item->text() != text)
+                item->setText(text);
+        }
+}
+
+void MarkBlockCells(QTableWidget& table, const std::array<bool, 64>& marked)
+{
+    const QBrush grey = table.palette().brush(QPalette::Disabled, QPalette::Text);
+    const QBrush ink = table.palette().brush(QPalette::Active, QPalette::Text);
+    for (int v = 0; v < kSide; ++v)
+        for (int u = 0; u < kSide; ++u)
+            table.item(v, u)->setForeground(marked[static_cast<std::size_t>(v * kSide + u)] ? grey : ink);
+}
