@@ -91,31 +91,63 @@ CellShades BasisImageShades(int v, int u)
     return shades;
 }
 
-void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
-                     const std::array<int, kBlockCells>& levels)
+namespace {
+
+// Where each basis image and its bar go in an area: a fifth of the tile's
+// height below it for the bar and a gap.
+struct BasisGrid {
+    int pitch;
+    int tile;
+    int bar;
+    int rowPitch;
+
+    BasisGrid(int width, int height)
+        : pitch(std::max(0, std::min(width, height * 5 / 6) / kSide)), tile(pitch * 4 / 5),
+          bar(std::max(1, pitch / 8)), rowPitch(tile + bar + std::max(2, pitch - tile))
+    {
+    }
+    bool Fits() const { return tile >= kSide; }
+};
+
+} // namespace
+
+void DrawBasisTiles(Canvas& canvas, int width, int height)
 {
-    // Each place holds a tile and, below it, its bar: a fifth of the tile's
-    // height and a gap.
-    const int pitch = std::max(0, std::min(width, height * 5 / 6) / kSide);
-    const int tile = pitch * 4 / 5;
-    const int bar = std::max(1, pitch / 8);
-    if (tile < kSide)
+    const BasisGrid grid(width, height);
+    if (!grid.Fits())
+        return;
+    for (int v = 0; v < kSide; ++v)
+        for (int u = 0; u < kSide; ++u)
+            FillCells(canvas, u * grid.pitch, v * grid.rowPitch, grid.tile, BasisImageShades(v, u));
+}
+
+void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coefficients,
+                   const std::array<int, kBlockCells>& levels)
+{
+    const BasisGrid grid(width, height);
+    if (!grid.Fits())
         return;
     double largest = 0.0;
     for (const double value : coefficients)
         largest = std::max(largest, std::fabs(value));
-    const int rowPitch = tile + bar + std::max(2, pitch - tile);
+    canvas.SetBrushStyle(BrushStyle::Solid);
     for (int v = 0; v < kSide; ++v) {
         for (int u = 0; u < kSide; ++u) {
-            const int left = u * pitch;
-            const int top = v * rowPitch;
-            FillCells(canvas, left, top, tile, BasisImageShades(v, u));
             const double share = largest > 0.0 ? std::fabs(coefficients[Cell(v, u)]) / largest : 0.0;
-            const int length = static_cast<int>(std::lround(share * tile));
-            if (length > 0) {
-                canvas.SetBrushColor(levels[Cell(v, u)] != 0 ? Color::Black : Color::Grey);
-                canvas.FillRect(left, top + tile + 1, left + length, top + tile + 1 + bar);
-            }
+            const int length = static_cast<int>(std::lround(share * grid.tile));
+            if (length == 0)
+                continue;
+            const int left = u * grid.pitch;
+            const int top = v * grid.rowPitch + grid.tile + 1;
+            canvas.SetBrushColor(levels[Cell(v, u)] != 0 ? Color::Black : Color::Grey);
+            canvas.FillRect(left, top, left + length, top + grid.bar);
         }
     }
+}
+
+void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
+                     const std::array<int, kBlockCells>& levels)
+{
+    DrawBasisTiles(canvas, width, height);
+    DrawBasisBars(canvas, width, height, coefficients, levels);
 }

@@ -31,3 +31,8 @@ CellShades BasisImageShades(int v, int u);
 // magnitude: black where its level is kept, grey where quantisation drops it.
 void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
                      const std::array<int, kBlockCells>& levels);
+// The two halves of it: the images, the same for every block (so a window
+// may keep them drawn), and the bars.
+void DrawBasisTiles(Canvas& canvas, int width, int height);
+void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coefficients,
+                   const std::array<int, kBlockCells>& levels);

@@ -9,7 +9,7 @@ constexpr int kSide = 8;
 
 } // namespace
 
-QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable)
+QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable, const QString& widest)
 {
     auto* table = new QTableWidget(kSide, kSide, parent);
     table->setAccessibleName(name);
@@ -27,9 +27,11 @@ QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable
     const int rowHeight = table->fontMetrics().height() + 4;
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setMinimumSectionSize(table->fontMetrics().horizontalAdvance("-000") + 8);
-    table->horizontalHeader()->setDefaultSectionSize(table->horizontalHeader()->minimumSectionSize());
+    // Columns of one fixed width: fitting them to their contents at every
+    // change would cost the slider its smoothness.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->horizontalHeader()->setDefaultSectionSize(table->fontMetrics().horizontalAdvance(widest) + 8);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -61,6 +63,10 @@ void MarkBlockCells(QTableWidget& table, const std::array<bool, 64>& marked)
     const QBrush grey = table.palette().brush(QPalette::Disabled, QPalette::Text);
     const QBrush ink = table.palette().brush(QPalette::Active, QPalette::Text);
     for (int v = 0; v < kSide; ++v)
-        for (int u = 0; u < kSide; ++u)
-            table.item(v, u)->setForeground(marked[static_cast<std::size_t>(v * kSide + u)] ? grey : ink);
+        for (int u = 0; u < kSide; ++u) {
+            QTableWidgetItem* item = table.item(v, u);
+            const QBrush& wanted = marked[static_cast<std::size_t>(v * kSide + u)] ? grey : ink;
+            if (item->foreground() != wanted)
+                item->setForeground(wanted);
+        }
 }

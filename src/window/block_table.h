@@ -10,7 +10,8 @@
 class QTableWidget;
 class QWidget;
 
-QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable);
+// widest is the longest text a cell will hold, which sets the columns' width.
+QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable, const QString& widest);
 
 // Cell [v * 8 + u] into row v, column u; cells already holding the text keep
 // their item, so an unchanged table costs no repaint.

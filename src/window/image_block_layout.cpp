@@ -5,6 +5,7 @@
 #include "block/test_images.h"
 #include "plot/block_drawings.h"
 #include "platform/paint_box.h"
+#include "platform/qpainter_canvas.h"
 #include "window/block_table.h"
 #include "window/picture_view.h"
 
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -45,6 +47,39 @@ PaintBox* Drawing(QWidget* parent, const QString& name, const QString& descripti
                      [box, draw = std::move(draw)] { draw(box->GetCanvas(), box->Width(), box->Height()); });
     return box;
 }
+
+// The basis images never change, so they are drawn once for each size and
+// kept; only the bars over them follow the block.
+class BasisView : public QWidget {
+public:
+    BasisView(QWidget* parent, const BlockLesson& lesson) : QWidget(parent), lesson_(lesson)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setMinimumSize(192, 192);
+    }
+    QSize sizeHint() const override { return minimumSize(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (tiles_.size() != size() * devicePixelRatio()) {
+            tiles_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+            tiles_.setDevicePixelRatio(devicePixelRatio());
+            tiles_.fill(palette().color(QPalette::Window));
+            QPainter painter(&tiles_);
+            platform::QPainterCanvas canvas(painter, rect(), palette());
+            DrawBasisTiles(canvas, width(), height());
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, tiles_);
+        platform::QPainterCanvas canvas(painter, rect(), palette());
+        DrawBasisBars(canvas, width(), height(), lesson_.Coefficients, lesson_.Levels);
+    }
+
+private:
+    const BlockLesson& lesson_;
+    QImage tiles_;
+};
 
 QLabel* Caption(QWidget* parent, const QString& text)
 {
@@ -85,7 +120,8 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     Quality->setRange(kLowestQuality, kHighestQuality);
     Quality->setPageStep(10);
     QualityValue = new QLabel(side);
-    QualityValue->setMinimumWidth(QualityValue->fontMetrics().horizontalAdvance("100") + 4);
+    QualityValue->setFixedSize(QualityValue->fontMetrics().horizontalAdvance("100") + 4,
+                               QualityValue->fontMetrics().height() + 2);
     Original = new PictureView(side);
     Original->setAccessibleName(tr("Picture in grey"));
     Original->setAccessibleDescription(tr("Click a block, or move with the arrow keys."));
@@ -95,7 +131,13 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     Progress->setAccessibleName(tr("Progress"));
     Progress->setTextVisible(false);
     Progress->setMaximumHeight(8);
+    // Its place stays when it hides, so the pictures beside it keep their
+    // size and are not scaled again for nothing.
+    QSizePolicy keepsPlace = Progress->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    Progress->setSizePolicy(keepsPlace);
     PictureFigures = Caption(side, {});
+    PictureFigures->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
     PictureFigures->setAccessibleName(tr("Picture figures"));
     PictureFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -140,13 +182,11 @@ QWidget* ImageBlockWindow::BuildBlockSide()
                                 [&lesson](Canvas& c, int w, int h) {
                                     DrawCellGrid(c, w, h, SignedShades(lesson.Coefficients));
                                 });
-    BasisImages = Drawing(side, tr("Basis images"),
-                          tr("The 64 patterns the block is a sum of; the bar under each is how much the block uses "
-                             "it, black where its level is kept and grey where quantisation drops it."),
-                          [&lesson](Canvas& c, int w, int h) {
-                              DrawBasisImages(c, w, h, lesson.Coefficients, lesson.Levels);
-                          },
-                          {192, 192});
+    BasisImages = new BasisView(side, lesson_);
+    BasisImages->setAccessibleName(tr("Basis images"));
+    BasisImages->setAccessibleDescription(
+        tr("The 64 patterns the block is a sum of; the bar under each is how much the block uses it, black where "
+           "its level is kept and grey where quantisation drops it."));
     RebuiltBlock = Drawing(side, tr("Rebuilt block"), tr("What a decoder makes of the levels."),
                            [&lesson](Canvas& c, int w, int h) { DrawCellGrid(c, w, h, ShadesOf(lesson.Rebuilt)); });
     DifferenceBlock = Drawing(side, tr("Difference, eight times"),
@@ -154,16 +194,25 @@ QWidget* ImageBlockWindow::BuildBlockSide()
                               [&lesson](Canvas& c, int w, int h) {
                                   DrawCellGrid(c, w, h, MagnifiedShades(lesson.Errors.Difference, 8));
                               });
-    SampleTable = MakeBlockTable(side, tr("Grey values"), false);
-    CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false);
-    StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true);
+    SampleTable = MakeBlockTable(side, tr("Grey values"), false, "0000");
+    // The 2-D DCT of 8-bit pixels stays within ±1024.
+    CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false, "-0000.0");
+    StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true, "0000");
     StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
-    LevelTable = MakeBlockTable(side, tr("Levels"), false);
+    LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
     LevelTable->setToolTip(tr("Each coefficient over its step, rounded; zeros are greyed."));
+    // Texts that change with every move hold a place of fixed size, so
+    // nothing around them is laid out and painted again.
+    const int line = fontMetrics().lineSpacing();
     ZigZag = Caption(side, {});
+    const int tablesWide = SampleTable->sizeHint().width() + CoefficientTable->sizeHint().width() + kGap;
+    ZigZag->setFixedSize(tablesWide, 4 * line + 4);
+    ZigZag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZigZag->setAccessibleName(tr("Zig-zag order"));
     ZigZag->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BlockFigures = Caption(side, {});
+    BlockFigures->setWordWrap(false);
+    BlockFigures->setFixedSize(fontMetrics().horizontalAdvance(tr("Largest error: 255")) * 3 / 2, 3 * line + 4);
     BlockFigures->setAccessibleName(tr("Block figures"));
     RowChoice = new QSpinBox(side);
     RowChoice->setRange(0, 7);
@@ -180,7 +229,7 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     // through them.
     auto* drawings = new QGridLayout;
     int column = 0;
-    for (const auto& [box, caption] : {std::pair{MagnifiedBlock, tr("Pixels")}, {CoefficientShades, tr("Coefficients")},
+    for (const auto& [box, caption] : {std::pair<QWidget*, QString>{MagnifiedBlock, tr("Pixels")}, {CoefficientShades, tr("Coefficients")},
                                        {BasisImages, tr("Basis images used")}, {RebuiltBlock, tr("Rebuilt")},
                                        {DifferenceBlock, tr("Difference ×8")}}) {
         drawings->addWidget(Caption(side, caption), 0, column);

@@ -30,6 +30,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -248,8 +249,9 @@ void ImageBlockWindow::Restudy()
                               .arg(nonZero)
                               .arg(QString::fromStdString(FormatFixed(lesson_.Errors.Rms, 2)))
                               .arg(lesson_.Errors.Largest));
-    for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, BasisImages, RebuiltBlock, DifferenceBlock})
+    for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, RebuiltBlock, DifferenceBlock})
         box->Invalidate();
+    BasisImages->update();
 }
 
 void ImageBlockWindow::StartPass()
@@ -258,11 +260,15 @@ void ImageBlockWindow::StartPass()
     Progress->setValue(0);
     Progress->setVisible(true);
     ShowPictureFigures();
-    runner_->Start(image_, steps_, Compressed->FittedSize().isEmpty() ? Original->FittedSize() : Compressed->FittedSize());
+    runner_->Start(image_, steps_, Compressed->FittedSizeFor(QSize(image_->Width, image_->Height)));
 }
 
 void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
 {
+    // The pictures replaced are tens of megabytes on a large one: freeing
+    // them is left to a worker rather than the GUI thread.
+    if (outcome_)
+        QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
     outcome_ = std::move(outcome);
     if (!CurrentOutcome())
         return;
@@ -277,7 +283,8 @@ void ImageBlockWindow::ShowPictureFigures()
     const QString size = tr("%1: %2 x %3 pixels").arg(name_).arg(image_->Width).arg(image_->Height);
     const PassOutcome* outcome = CurrentOutcome();
     if (!outcome) {
-        PictureFigures->setText(size + "\n" + tr("Working out the whole picture…"));
+        // As many lines as the figures, so nothing moves when they come.
+        PictureFigures->setText(size + "\n" + tr("Working out the whole picture…") + "\n");
         return;
     }
     const double pixels = double(image_->Width) * double(image_->Height);

@@ -79,7 +79,7 @@ public:
     QTableWidget* LevelTable;
     platform::PaintBox* MagnifiedBlock;
     platform::PaintBox* CoefficientShades;
-    platform::PaintBox* BasisImages;
+    QWidget* BasisImages;
     platform::PaintBox* RebuiltBlock;
     platform::PaintBox* DifferenceBlock;
     QLabel* ZigZag;

@@ -4,9 +4,14 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
+
+constexpr int kWorkerNiceness = 10;
 
 // Everything the window shows of the pass, or nothing once cancelled.
 std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const GreyImage> image, const StepTable& steps,
@@ -67,6 +72,10 @@ void ImagePassRunner::Start(std::shared_ptr<const GreyImage> image, const StepTa
             Qt::QueuedConnection);
     };
     pool_.start([this, image = std::move(image), steps, fittedSize, cancel = cancel_, generation, progress] {
+        // Below the GUI thread, so that on a busy machine the window is the
+        // one that gets the processor first. The pool is this runner's own,
+        // so no other work inherits it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
         std::shared_ptr<const PassOutcome> outcome;
         try {
             outcome = RunPass(image, steps, fittedSize, *cancel, progress);

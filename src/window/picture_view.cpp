@@ -32,6 +32,8 @@ void PictureView::SetPicture(const QImage& full, const QImage& fitted)
 
 void PictureView::SetChosenBlock(int col, int row)
 {
+    if (col == col_ && row == row_)
+        return;
     col_ = col;
     row_ = row;
     update();
@@ -39,9 +41,14 @@ void PictureView::SetChosenBlock(int col, int row)
 
 QSize PictureView::FittedSize() const
 {
-    if (full_.isNull())
+    return full_.isNull() ? QSize() : FittedSizeFor(full_.size());
+}
+
+QSize PictureView::FittedSizeFor(QSize picture) const
+{
+    if (picture.isEmpty())
         return {};
-    return full_.size().scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return picture.scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QRect PictureView::PictureRect() const

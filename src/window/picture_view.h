@@ -21,6 +21,8 @@ public:
 
     // The size the picture is drawn at in the area as it is now.
     QSize FittedSize() const;
+    // The size a picture of that size would be drawn at.
+    QSize FittedSizeFor(QSize picture) const;
     // The area's pixel inside the picture, in blocks; (-1, -1) outside.
     QPoint BlockAt(QPoint position) const;
     // Where the chosen block is drawn, for a click on it.
