@@ -113,10 +113,10 @@ photograph_exploring() {
     import -window root -crop "$((WIDTH + 80))x${HEIGHT}+${X}+${Y}" +repage "$output"
 }
 
-# F4 opens the window on its first built-in picture; the combo box, which
-# holds the focus first, steps to the edge with Down. The picture takes the
-# focus with Tab, Tab, Tab, Tab past the buttons, and the arrow keys walk
-# its chosen block onto the slanted edge.
+# F4 opens the window on its first built-in picture with the focus on the
+# picture. Four Shift+Tabs past the slider and the buttons reach the list of
+# test pictures, where Down picks the edge; a click on the picture then
+# chooses a block that the slanted edge crosses.
 photograph_image_block() {
     xdotool windowmove --sync "$WINDOW" 0 0
     xdotool key F4
@@ -125,13 +125,9 @@ photograph_image_block() {
     xdotool windowmove --sync "$block" 0 0
     x_focus "$block"
     sleep 0.5
-    local step
-    for step in $(seq 17); do
-        xdotool key Right
-    done
-    for step in $(seq 13); do
-        xdotool key Down
-    done
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab Down
+    sleep 0.5
+    xdotool mousemove --window "$block" 111 228 click 1
     sleep 1
     x_grab_settled "$block" "$output"
 }

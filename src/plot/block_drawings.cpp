@@ -93,8 +93,8 @@ CellShades BasisImageShades(int v, int u)
 
 namespace {
 
-// Where each basis image and its bar go in an area: a fifth of the tile's
-// height below it for the bar and a gap.
+// Where each basis image and its bar go in an area: a quarter of the place
+// below the tile for the bar and a gap.
 struct BasisGrid {
     int pitch;
     int tile;
@@ -102,8 +102,8 @@ struct BasisGrid {
     int rowPitch;
 
     BasisGrid(int width, int height)
-        : pitch(std::max(0, std::min(width, height * 5 / 6) / kSide)), tile(pitch * 4 / 5),
-          bar(std::max(1, pitch / 8)), rowPitch(tile + bar + std::max(2, pitch - tile))
+        : pitch(std::max(0, std::min(width, height * 5 / 6) / kSide)), tile(pitch * 3 / 4),
+          bar(std::max(2, pitch / 6)), rowPitch(tile + bar + std::max(2, pitch - tile))
     {
     }
     bool Fits() const { return tile >= kSide; }

@@ -36,7 +36,7 @@ public:
 };
 
 PaintBox* Drawing(QWidget* parent, const QString& name, const QString& description,
-                  std::function<void(Canvas&, int, int)> draw, QSize minimum = {88, 88})
+                  std::function<void(Canvas&, int, int)> draw, QSize minimum = {80, 80})
 {
     auto* box = new SquareBox(parent);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -55,7 +55,7 @@ public:
     BasisView(QWidget* parent, const BlockLesson& lesson) : QWidget(parent), lesson_(lesson)
     {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setMinimumSize(192, 192);
+        setMinimumSize(176, 176);
     }
     QSize sizeHint() const override { return minimumSize(); }
 
@@ -144,8 +144,10 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     auto* files = new QHBoxLayout;
     files->addWidget(new QLabel(tr("Test image:"), side));
     files->addWidget(TestImages, 1);
-    files->addWidget(OpenButton);
-    files->addWidget(SaveButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OpenButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch(1);
     auto* quality = new QHBoxLayout;
     auto* qualityLabel = new QLabel(tr("&Quality:"), side);
     qualityLabel->setBuddy(Quality);
@@ -164,6 +166,7 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(files);
+    layout->addLayout(buttons);
     layout->addLayout(quality);
     layout->addLayout(pictures, 1);
     layout->addWidget(Progress);
@@ -196,7 +199,7 @@ QWidget* ImageBlockWindow::BuildBlockSide()
                               });
     SampleTable = MakeBlockTable(side, tr("Grey values"), false, "0000");
     // The 2-D DCT of 8-bit pixels stays within ±1024.
-    CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false, "-0000.0");
+    CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false, "-1024.0");
     StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true, "0000");
     StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
     LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
@@ -206,13 +209,13 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     const int line = fontMetrics().lineSpacing();
     ZigZag = Caption(side, {});
     const int tablesWide = SampleTable->sizeHint().width() + CoefficientTable->sizeHint().width() + kGap;
-    ZigZag->setFixedSize(tablesWide, 4 * line + 4);
+    ZigZag->setFixedSize(tablesWide, 5 * line + 4);
     ZigZag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZigZag->setAccessibleName(tr("Zig-zag order"));
     ZigZag->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BlockFigures = Caption(side, {});
     BlockFigures->setWordWrap(false);
-    BlockFigures->setFixedSize(fontMetrics().horizontalAdvance(tr("Largest error: 255")) * 3 / 2, 3 * line + 4);
+    BlockFigures->setFixedSize(fontMetrics().horizontalAdvance(tr("Levels kept: 64 of 64")) + 8, 3 * line + 4);
     BlockFigures->setAccessibleName(tr("Block figures"));
     RowChoice = new QSpinBox(side);
     RowChoice->setRange(0, 7);
