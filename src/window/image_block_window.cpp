@@ -142,6 +142,8 @@ void ImageBlockWindow::ShowPicture(GreyImage image, const QString& name)
     CheckImage(image);
     image_ = std::make_shared<const GreyImage>(std::move(image));
     name_ = name;
+    // The list names the built-in picture shown, and none for a file.
+    TestImages->setCurrentIndex(TestImages->findText(name));
     col_ = 0;
     row_ = 0;
     Original->SetPicture(QImageOf(*image_));
