@@ -1,11 +1,34 @@
 #include "window/block_table.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
 
 constexpr int kSide = 8;
+
+// A number in its cell and nothing more: the style's full item drawing,
+// for 64 cells in four tables at every move of the quality slider, would take
+// most of a frame.
+class PlainCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected                      ? option.palette.color(QPalette::HighlightedText)
+                        : foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                          : option.palette.color(QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
 
 } // namespace
 
@@ -19,6 +42,7 @@ QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable
                                     : QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(editable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
     table->setTabKeyNavigation(false);
+    table->setItemDelegate(new PlainCell(table));
     QStringList headers;
     for (int i = 0; i < kSide; ++i)
         headers << QString::number(i);
