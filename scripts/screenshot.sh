@@ -9,6 +9,7 @@
 # real numbers for each transform. With -q, the Quantise window alone at
 # quality 15; with -s, the Build the Signal window alone, part way through
 # building the ramp.
+# With -i, the Image Block window on its built-in edge picture.
 #
 # Usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
@@ -16,12 +17,13 @@
 #   -d          the DCT and DFT window
 #   -q          the Quantise window
 #   -s          the Build the Signal window
+#   -i          the Image Block window (F4)
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
 #               docs/basis-window.png with -b, docs/explore.png with -e,
 #               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
-#               docs/build-signal.png with -s
+#               docs/build-signal.png with -s, docs/image-block.png with -i
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -32,15 +34,17 @@ explore=false
 dft=false
 quantise=false
 build=false
-while getopts bedqsp: option; do
+image_block=false
+while getopts bedqsip: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
         d) dft=true ;;
         q) quantise=true ;;
         s) build=true ;;
+        i) image_block=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -54,6 +58,8 @@ elif $quantise; then
     output=${1:-$root/docs/quantise.png}
 elif $build; then
     output=${1:-$root/docs/build-signal.png}
+elif $image_block; then
+    output=${1:-$root/docs/image-block.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -169,6 +175,25 @@ photograph_build() {
     x_grab_settled "$exercise" "$output"
 }
 
+# F4 opens the window on its first built-in picture with the focus on the
+# picture. Four Shift+Tabs past the slider and the buttons reach the list of
+# test pictures, where Down picks the edge; a click on the picture then
+# chooses a block that the slanted edge crosses.
+photograph_image_block() {
+    xdotool windowmove --sync "$WINDOW" 0 0
+    xdotool key F4
+    local block
+    block=$(x_find_window "Image Block" 30)
+    xdotool windowmove --sync "$block" 0 0
+    x_focus "$block"
+    sleep 0.5
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab Down
+    sleep 0.5
+    xdotool mousemove --window "$block" 111 228 click 1
+    sleep 1
+    x_grab_settled "$block" "$output"
+}
+
 trap x_cleanup EXIT
 if $quantise; then
     x_open_main_window "$program" --samples 20,30,40,200,210,220,60,50 --quality 15
@@ -185,6 +210,8 @@ elif $quantise; then
     photograph_quantise
 elif $build; then
     photograph_build
+elif $image_block; then
+    photograph_image_block
 else
     photograph_spike
 fi

@@ -3,13 +3,19 @@
 #include "window/form1.h"
 #include "window/form_start_state.h"
 #include "cli/headless_run.h"
+#include "cli/image_run.h"
+#include "picture/grey_picture.h"
 #include "options/window_display.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <exception>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,13 +40,24 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 
 } // namespace
 
-int WinMain(int argc, char* argv[], const StartState& start)
+// The picture of --image, read before the window opens, with where to begin.
+struct PictureStart {
+    GreyImage picture;
+    QString name;
+    BlockPlace block;
+    int quality = kDefaultQuality;
+};
+
+int WinMain(int argc, char* argv[], const StartState& start, std::optional<PictureStart> picture)
 {
     platform::Application application(argc, argv);
     try {
         application.Initialize();
         application.CreateForm(Form1);
         ApplyStartState(start, *Form1);
+        if (picture)
+            Form1->OpenImageBlock(std::move(picture->picture), picture->name, picture->block.col,
+                                  picture->block.row, picture->quality);
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);
@@ -65,11 +82,25 @@ int main(int argc, char* argv[])
     }
     if (!line.outputs.empty())
         return RunHeadless(line, argc, argv);
+    // The window's picture is read first, so a bad one is a bad command line
+    // whether or not there is a display.
+    std::optional<PictureStart> picture;
+    if (line.image) {
+        try {
+            picture = PictureStart{ReadGreyImage(*line.image),
+                                   QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.image))).fileName(),
+                                   line.block, line.quality.value_or(kDefaultQuality)};
+            CheckBlockInside(picture->picture, line.block);
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
+            return 2;
+        }
+    }
     if (!WindowCanOpen(line.platformAsked, std::getenv)) {
         SayOnStandardError(QString(DCT_PROGRAM_NAME) + ": " +
                            EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY "
                                          "is set (--print, --coefficients and --plot need none)"));
         return 1;
     }
-    return WinMain(argc, argv, line.start);
+    return WinMain(argc, argv, line.start, std::move(picture));
 }

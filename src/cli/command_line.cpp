@@ -52,12 +52,37 @@ QList<QCommandLineOption> ProgramOptions()
         {"quality",
          T::tr("Quantise the coefficients as JPEG does at quality Q, 1 to 100: --coefficients then also gives each "
                "step, level and dequantised value, and --print and --plot the signal rebuilt from the dequantised "
-               "coefficients. Without an output, the window opens with the Quantise lesson set so."),
+               "coefficients. Without an output, the window opens with the Quantise lesson set so. With --image, the "
+               "quality that scales the block lesson's table (50 if not given)."),
          T::tr("Q")},
         {"step",
          T::tr("As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
                "most 10000."),
          T::tr("S")},
+        {"image",
+         T::tr("The 8x8 block lesson on this picture, any format Qt reads, in grey. Without a block output below "
+               "it opens the window with the Image Block window on it."),
+         T::tr("FILE")},
+        {"block", T::tr("The block of --image to study, in blocks from the top left (0,0 if not given)."),
+         T::tr("COL,ROW")},
+        {"block-samples", T::tr("Without opening the window, write the block's 64 grey values to standard output, "
+                                "eight lines of eight.")},
+        {"block-coefficients", T::tr("Without opening the window, write the block's 64 coefficients to standard "
+                                     "output, eight lines of eight.")},
+        {"block-levels", T::tr("Without opening the window, write the block's 64 quantised levels to standard "
+                               "output, eight lines of eight.")},
+        {"zigzag", T::tr("Without opening the window, write the block's 64 levels in zig-zag order to standard "
+                         "output, on one line.")},
+        {"compressed",
+         T::tr("Without opening the window, write the whole picture rebuilt at the quality into FILE, a grey PNG "
+               "of the original size (.png in any case); - writes it to standard output."),
+         T::tr("FILE")},
+        {"jpeg",
+         T::tr("Without opening the window, write the JPEG file libjpeg makes of the picture with the quality's "
+               "table into FILE (.jpg or .jpeg in any case); - writes it to standard output."),
+         T::tr("FILE")},
+        {"figures", T::tr("Without opening the window, write the whole picture's psnr, nonzero levels, JPEG bytes "
+                          "and bits-per-pixel to standard output, one a line.")},
     };
 }
 
@@ -133,12 +158,24 @@ void ReadPlot(const std::string& value, Reading& reading)
             CommandLineText::tr("not a picture name: it must end in .png or .svg, or be - for standard output"));
 }
 
+void ReadBlock(const std::string& value, Reading& reading)
+{
+    if (const auto place = ParseBlockPlace(value))
+        reading.line.block = *place;
+    else
+        reading.refusal = BadValue("block", value, CommandLineText::tr("not two whole numbers COL,ROW from 0 up"));
+}
+
+// One quality for both lessons: the row's quantisation, or with --image the
+// block's table (a row output cannot come with --image).
 void ReadQuality(const std::string& value, Reading& reading)
 {
-    if (const auto quality = ParseQuality(value))
+    if (const auto quality = ParseQuality(value)) {
+        reading.line.quality = *quality;
         reading.line.start.quantisation = QualityQuantisation{*quality};
-    else
+    } else {
         reading.refusal = BadValue("quality", value, CommandLineText::tr("not a whole number from 1 to 100"));
+    }
 }
 
 void ReadStep(const std::string& value, Reading& reading)
@@ -150,8 +187,57 @@ void ReadStep(const std::string& value, Reading& reading)
                                    CommandLineText::tr("not a plain decimal number above 0 and at most 10000"));
 }
 
+// An output file of the block lesson, by its suffix.
+void ReadImageFile(const Given& option, HeadlessOutput::Kind kind, Reading& reading)
+{
+    const std::string& value = *option.value;
+    const bool png = kind == HeadlessOutput::Kind::Compressed;
+    const bool named = value == kStandardOutputName ||
+                       (png ? HasSuffix(value, ".png") : HasSuffix(value, ".jpg") || HasSuffix(value, ".jpeg"));
+    if (named)
+        reading.line.outputs.push_back({kind, value});
+    else
+        reading.refusal = BadValue(QString::fromStdString(option.name), value,
+                                   png ? CommandLineText::tr("not a PNG name: it must end in .png, or be - for "
+                                                             "standard output")
+                                       : CommandLineText::tr("not a JPEG name: it must end in .jpg or .jpeg, or be - "
+                                                             "for standard output"));
+}
+
+// The block lesson's options; false for any other.
+bool ReadImageOption(const Given& option, Reading& reading)
+{
+    using Kind = HeadlessOutput::Kind;
+    const std::string& name = option.name;
+    const std::string value = option.value.value_or(std::string());
+    CommandLine& line = reading.line;
+    if (name == "image")
+        line.image = value;
+    else if (name == "block")
+        ReadBlock(value, reading);
+    else if (name == "block-samples")
+        line.outputs.push_back({Kind::BlockSamples, {}});
+    else if (name == "block-coefficients")
+        line.outputs.push_back({Kind::BlockCoefficients, {}});
+    else if (name == "block-levels")
+        line.outputs.push_back({Kind::BlockLevels, {}});
+    else if (name == "zigzag")
+        line.outputs.push_back({Kind::ZigZag, {}});
+    else if (name == "figures")
+        line.outputs.push_back({Kind::Figures, {}});
+    else if (name == "compressed")
+        ReadImageFile(option, Kind::Compressed, reading);
+    else if (name == "jpeg")
+        ReadImageFile(option, Kind::Jpeg, reading);
+    else
+        return false;
+    return true;
+}
+
 void Read(const Given& option, Reading& reading)
 {
+    if (ReadImageOption(option, reading))
+        return;
     const std::string& name = option.name;
     const std::string value = option.value.value_or(std::string());
     CommandLine& line = reading.line;
@@ -239,7 +325,8 @@ std::vector<Given> Scan(const std::vector<std::string>& arguments, QString& refu
 // the two silently ignored.
 QString Repeated(const std::vector<Given>& given)
 {
-    const std::vector<std::string> once = {"samples", "count", "size", "show-all", "quality", "step"};
+    const std::vector<std::string> once = {"samples", "count", "size",  "show-all",
+                                           "quality", "step",  "image", "block"};
     std::vector<std::string> seen;
     for (const Given& option : given) {
         if (std::find(once.begin(), once.end(), option.name) == once.end())
@@ -266,6 +353,31 @@ QString BothQuantisations(const std::vector<Given>& given)
     return {};
 }
 
+bool IsGiven(const std::vector<Given>& given, const std::string& name)
+{
+    return std::any_of(given.begin(), given.end(), [&name](const Given& option) { return option.name == name; });
+}
+
+// The block lesson works on a picture and the row lesson on eight samples:
+// an option of the one makes no sense with the other.
+QString Mismatched(const std::vector<Given>& given)
+{
+    const bool image = IsGiven(given, "image");
+    const std::vector<std::string> rowOnly = {"print", "coefficients", "plot", "step", "dft", "compaction"};
+    const std::vector<std::string> imageOnly = {"block",      "block-samples", "block-coefficients", "block-levels",
+                                                "zigzag",     "compressed",    "jpeg",               "figures"};
+    for (const Given& option : given) {
+        const auto listed = [&option](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), option.name) != names.end();
+        };
+        if (image && listed(rowOnly))
+            return CommandLineText::tr("--%1 cannot be used with --image").arg(Text(option.name));
+        if (!image && listed(imageOnly))
+            return CommandLineText::tr("--%1 needs --image").arg(Text(option.name));
+    }
+    return {};
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -276,10 +388,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         reading.refusal = Repeated(given);
     if (reading.refusal.isEmpty())
         reading.refusal = BothQuantisations(given);
+    if (reading.refusal.isEmpty())
+        reading.refusal = Mismatched(given);
     for (auto option = given.begin(); option != given.end() && reading.refusal.isEmpty(); ++option)
         Read(*option, reading);
     if (!reading.refusal.isEmpty())
         return {std::nullopt, (QString(kProgram) + ": " + reading.refusal).toStdString()};
+    // With a picture the quality is the block lesson's, not the row's.
+    if (reading.line.image)
+        reading.line.start.quantisation = NoQuantisation{};
     return {reading.line, {}};
 }
 

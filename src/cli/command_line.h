@@ -12,10 +12,26 @@
 #include <vector>
 
 struct HeadlessOutput {
-    enum class Kind { Print, CoefficientTexts, Plot, DftTexts, CompactionTexts };
+    enum class Kind {
+        Print,
+        CoefficientTexts,
+        Plot,
+        // The row lessons': the DFT and the energy each transform keeps.
+        DftTexts,
+        CompactionTexts,
+        // The block lesson's, of --image: texts on standard output, then
+        // the whole picture rebuilt (PNG) and libjpeg's file.
+        BlockSamples,
+        BlockCoefficients,
+        BlockLevels,
+        ZigZag,
+        Figures,
+        Compressed,
+        Jpeg,
+    };
     Kind kind;
     // The file's name byte for byte as given, "-" for standard output; empty
-    // for the texts that always go to standard output.
+    // for the outputs that always go to standard output.
     std::string path;
 };
 
@@ -28,6 +44,11 @@ struct CommandLine {
     PlotSize plotSize = kDefaultPlotSize;
     // -platform was given, so Qt is told where to show the window.
     bool platformAsked = false;
+    // --image: the picture's name byte for byte; with no output the Image
+    // Block window opens on it.
+    std::optional<std::string> image;
+    BlockPlace block;
+    std::optional<int> quality;
 };
 
 // A command line read, or what makes it one the program cannot follow: a

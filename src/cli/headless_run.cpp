@@ -3,6 +3,8 @@
 #include "dct/comparison_text.h"
 #include "dct/quantisation.h"
 #include "dct/quantised_text.h"
+#include "cli/image_run.h"
+#include "export/file_read.h"
 #include "export/export.h"
 #include "export/file_replace.h"
 #include "options/picture_names.h"
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <exception>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -76,8 +79,15 @@ std::string CoefficientsOutput(const CommandLine& line, const DctModel& model, c
     return CoefficientLines(captions);
 }
 
+
+// Texts go to standard output, pictures to the file named.
+void WriteImageOutput(const HeadlessOutput& output, ImageRun& image)
+{
+    WriteOutput(output.path.empty() ? std::string(kStandardOutputName) : output.path, image.Bytes(output.kind));
+}
+
 void WriteEach(const CommandLine& line, const DctModel& exact, const CaptionTexts& captions,
-               const platform::HeadlessApplication& application)
+               const platform::HeadlessApplication& application, std::optional<ImageRun>& image)
 {
     // Print and the plot show the row rebuilt from what quantisation kept.
     const DctModel model = QuantisedModel(exact, line.start.quantisation);
@@ -101,6 +111,15 @@ void WriteEach(const CommandLine& line, const DctModel& exact, const CaptionText
                                          QSize(line.plotSize.width, line.plotSize.height), model, line.start.showAll,
                                          application.LightPalette()));
             break;
+        case HeadlessOutput::Kind::BlockSamples:
+        case HeadlessOutput::Kind::BlockCoefficients:
+        case HeadlessOutput::Kind::BlockLevels:
+        case HeadlessOutput::Kind::ZigZag:
+        case HeadlessOutput::Kind::Figures:
+        case HeadlessOutput::Kind::Compressed:
+        case HeadlessOutput::Kind::Jpeg:
+            WriteImageOutput(output, image.value());
+            break;
         }
     }
 }
@@ -113,8 +132,20 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
     CaptionTexts captions;
     ApplyToModel(line.start, model, captions);
     try {
-        const platform::HeadlessApplication application(Draws(line), argc, argv);
-        WriteEach(line, model, captions, application);
+        // Qt reads the picture, so a run on one sets Qt up as drawing does.
+        const platform::HeadlessApplication application(Draws(line) || line.image.has_value(), argc, argv);
+        std::optional<ImageRun> image;
+        try {
+            if (line.image)
+                image.emplace(*line.image, line.block, line.quality.value_or(kDefaultQuality));
+        } catch (const ReadError& error) {
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
+            return 2;
+        } catch (const ImageRefusal& error) {
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
+            return 2;
+        }
+        WriteEach(line, model, captions, application, image);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
         return 1;

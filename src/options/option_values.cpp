@@ -3,6 +3,7 @@
 #include "dct/number_text.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -54,3 +55,17 @@ SampleList ParseSampleList(std::string_view text)
         text.remove_prefix(comma + 1);
     }
 }
+
+std::optional<BlockPlace> ParseBlockPlace(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const auto col = ParseBounded(text.substr(0, comma), 0, kLargest);
+    const auto row = ParseBounded(text.substr(comma + 1), 0, kLargest);
+    if (!col || !row)
+        return std::nullopt;
+    return BlockPlace{*col, *row};
+}
+

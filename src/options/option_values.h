@@ -33,3 +33,17 @@ struct SampleList {
     std::optional<std::string> rejected;
 };
 SampleList ParseSampleList(std::string_view text);
+
+// A block of a picture, counted in blocks from the top left.
+struct BlockPlace {
+    int col = 0;
+    int row = 0;
+};
+
+// COL,ROW: two decimal numbers from 0 up, with nothing around them. Whether
+// the picture has that block is for whoever reads the picture.
+std::optional<BlockPlace> ParseBlockPlace(std::string_view text);
+
+// The JPEG quality of the block lesson when none is given; qualities are
+// read by dct/quantisation_parse.h's ParseQuality, as the row lesson's are.
+inline constexpr int kDefaultQuality = 50;

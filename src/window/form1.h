@@ -2,6 +2,7 @@
 // the count of coefficients used, and the plot of samples and rebuilt signal.
 #pragma once
 
+#include "block/grey_image.h"
 #include "dct/dct.h"
 #include "dct/quantisation.h"
 #include "platform/handler_call.h"
@@ -18,6 +19,7 @@ class DctDftWindow;
 class BuildSignalWindow;
 class Canvas;
 class HelpWindow;
+class ImageBlockWindow;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
@@ -111,6 +113,15 @@ public:
 
     // Opens the Quantise window with the setting in its controls.
     void ShowQuantised(const Quantisation& quantisation);
+    // The Image Block window (F4) and what it asks of the form.
+    void ImageBlockClick(QObject* Sender);
+    void ImageOpenChosen(QObject* Sender, const std::string& path);
+    void ImageSaveChosen(QObject* Sender, const std::string& path);
+    void ImageRowChosen(QObject* Sender, const SampleBlock& samples);
+    // Opens the Image Block window on a picture read for the command line.
+    void OpenImageBlock(GreyImage picture, const QString& name, int col, int row, int quality);
+    // The window once F4 has opened it, else null.
+    ImageBlockWindow* ImageBlock() const;
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
@@ -150,6 +161,7 @@ private:
     void InvalidatePlot();
     // The plot as the model and "Show All" stand, as every paint draws it.
     void DrawPlotOn(Canvas& canvas) const;
+    void CreateImageBlock();
     static QString CountKeysHint();
 
     // Takes the field's text over as its sample, as leaving the field does,
@@ -165,6 +177,7 @@ private:
     QPointer<DctDftWindow> dctDftWindow_;
     QPointer<QuantiseWindow> quantiseWindow_;
     QPointer<BuildSignalWindow> buildSignalWindow_;
+    QPointer<ImageBlockWindow> imageBlockWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

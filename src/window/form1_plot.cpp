@@ -35,6 +35,7 @@ void TForm1::BindPlotEvents()
     Bind(PlotMenu, &PlotContextMenu::DctAndDftChosen, &TForm1::DctAndDftClick);
     Bind(PlotMenu, &PlotContextMenu::BuildSignalChosen, &TForm1::BuildSignalClick);
     Bind(PlotMenu, &PlotContextMenu::QuantiseChosen, &TForm1::QuantiseClick);
+    Bind(PlotMenu, &PlotContextMenu::ImageBlockChosen, &TForm1::ImageBlockClick);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut);
         Bind(shortcut, &QShortcut::activated, &TForm1::MenuKeyPress);

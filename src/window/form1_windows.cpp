@@ -10,6 +10,7 @@
 #include "window/build_signal_window.h"
 #include "window/help_window.h"
 #include "window/quantise_window.h"
+#include "window/image_block_window.h"
 #include "window/reconstruction_figures_text.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ void TForm1::BindWindowKeys()
     Bind(key(QKeySequence(Qt::Key_F3)), &QShortcut::activated, &TForm1::DctAndDftClick);
     Bind(key(QKeySequence(Qt::Key_F5)), &QShortcut::activated, &TForm1::BuildSignalClick);
     Bind(key(QKeySequence(Qt::Key_F6)), &QShortcut::activated, &TForm1::QuantiseClick);
+    Bind(key(QKeySequence(Qt::Key_F4)), &QShortcut::activated, &TForm1::ImageBlockClick);
 }
 
 void TForm1::HelpKeyPress(QObject*)
@@ -97,6 +99,53 @@ void TForm1::BuildSignalClick(QObject*)
 void TForm1::BuiltRowChosen(QObject*, const SampleBlock& samples)
 {
     TakeSamples(samples);
+}
+
+void TForm1::ImageBlockClick(QObject*)
+{
+    CreateImageBlock();
+    imageBlockWindow_->ShowBeside();
+}
+
+void TForm1::CreateImageBlock()
+{
+    if (!imageBlockWindow_) {
+        imageBlockWindow_ = new ImageBlockWindow(this);
+        Bind(imageBlockWindow_.data(), &ExtraWindow::HelpAsked, &TForm1::HelpKeyPress);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::OpenChosen, &TForm1::ImageOpenChosen);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::SaveChosen, &TForm1::ImageSaveChosen);
+        Bind(imageBlockWindow_.data(), &ImageBlockWindow::RowChosen, &TForm1::ImageRowChosen);
+    }
+}
+
+ImageBlockWindow* TForm1::ImageBlock() const
+{
+    return imageBlockWindow_.data();
+}
+
+void TForm1::ImageOpenChosen(QObject*, const std::string& path)
+{
+    imageBlockWindow_->LoadFile(path);
+}
+
+void TForm1::ImageSaveChosen(QObject*, const std::string& path)
+{
+    imageBlockWindow_->SaveJpeg(path);
+}
+
+void TForm1::ImageRowChosen(QObject*, const SampleBlock& samples)
+{
+    TakeSamples(samples);
+}
+
+void TForm1::OpenImageBlock(GreyImage picture, const QString& name, int col, int row, int quality)
+{
+    CreateImageBlock();
+    imageBlockWindow_->ShowPicture(std::move(picture), name);
+    imageBlockWindow_->SetQuality(quality);
+    imageBlockWindow_->ChooseBlock(col, row);
+    // Beside the main window once that is on the screen, as F4 would.
+    QMetaObject::invokeMethod(this, [this] { ImageBlockClick(this); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormPlotInvalidated(QObject*)

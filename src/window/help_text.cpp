@@ -85,6 +85,16 @@ QString Actions()
            Action(QT_TRANSLATE_NOOP("HelpText", "F6"),
                   QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
                                                 "or by one step, rounded to levels and rebuilt.")) +
+                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "
+                                                "weighted cosine, greyed where the count leaves it out; a bar chart "
+                                                "of the coefficients; grey-level strips of the samples and of the "
+                                                "rebuilt signal; and, for the chosen count, the share of the energy "
+                                                "kept, the RMS error and the largest error.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F4"),
+                  QT_TRANSLATE_NOOP("HelpText", "The Image Block window: an 8x8 block of a picture through every "
+                                                "step of JPEG. A click on the picture or the arrow keys choose the "
+                                                "block; the slider sets the quality; Open Image… or dropping a file "
+                                                "loads a picture; Save JPEG… writes libjpeg's file.")) +
            QString("</table>");
 }
 
@@ -195,6 +205,31 @@ QString HelpHtml(const QString& exportPath)
                                                 "are drawn over the target as you go, with the RMS and largest "
                                                 "error, and a verdict once the RMS error is under the threshold you "
                                                 "choose.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "The Image Block window"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "F4 takes the transform from eight samples to the 64 pixels of an "
+                                                "8x8 block of a picture, as JPEG does. It starts on a built-in test "
+                                                "picture (choose another in its list); Open Image… or a file dropped "
+                                                "onto the window shows any picture, in grey. Click a block, or move "
+                                                "with the arrow keys while the picture has the focus.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "For the chosen block it shows the 64 grey values, their 64 "
+                                                    "coefficients (the 2-D DCT: the row transform on every row, then "
+                                                    "on every column), and the 64 basis images with a bar for how "
+                                                    "much the block uses each. Each coefficient is divided by its "
+                                                    "step in the quantisation table and rounded to a level; zeros "
+                                                    "are greyed. The quality slider scales JPEG's table, and each "
+                                                    "step can be typed, from 1 to 255.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "The levels in zig-zag order become run-length symbols, whose "
+                                                    "bits in the standard Huffman tables are the block's size. The "
+                                                    "block rebuilt from the levels stands beside the difference, "
+                                                    "eight times magnified, with its RMS and largest error. The "
+                                                    "whole picture at that table is worked out in the background: "
+                                                    "its PSNR, the non-zero levels, and the size of the real JPEG "
+                                                    "file libjpeg writes with the same table, which Save JPEG… "
+                                                    "saves. Use row as samples puts one row of the block into the "
+                                                    "main window.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
     return html;
 }

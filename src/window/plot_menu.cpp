@@ -62,6 +62,7 @@ PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
     connect(addAction(Tr("Build the Signal…") + "\tF5"), &QAction::triggered, this,
             &PlotContextMenu::BuildSignalChosen);
     connect(addAction(Tr("Quantise…") + "\tF6"), &QAction::triggered, this, &PlotContextMenu::QuantiseChosen);
+    connect(addAction(Tr("&Image Block…") + "\tF4"), &QAction::triggered, this, &PlotContextMenu::ImageBlockChosen);
 }
 
 void PlotContextMenu::AddExamples()

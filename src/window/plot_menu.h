@@ -30,6 +30,7 @@ signals:
     void DctAndDftChosen();
     void BuildSignalChosen();
     void QuantiseChosen();
+    void ImageBlockChosen();
 
 private:
     void AddExamples();

@@ -357,6 +357,153 @@ for name in /dev/stdout /proc/self/fd/1; do
     [[ $lines == 71 ]] || fail "$lines lines came through the pipe: $(cat "$scratch/err")"
 done
 
+# --- The block lesson on a picture ------------------------------------------
+# Pictures made here, never taken from elsewhere: a 20x12 grey ramp (3x2
+# blocks, the last ones cut by the edge) and a colour one.
+pictures="$scratch/pictures"
+mkdir -p "$pictures"
+convert -size 12x20 gradient:white-black -rotate 90 -depth 8 "$pictures/ramp.png"
+convert -size 20x12 gradient:red-blue "$pictures/colour.png"
+echo "not a picture" >"$pictures/text.png"
+ramp_png="$pictures/ramp.png"
+
+run --help
+for option in --image --block --quality --block-samples --block-coefficients --block-levels --zigzag \
+    --compressed --jpeg --figures; do
+    grep -qE -- "^ +$option( |$)" out || fail "the help does not list $option"
+done
+
+# Texts in the order given; the block at 2,1 is the bottom right one.
+run --image "$ramp_png" --block 2,1 --zigzag --block-samples --block-levels --block-coefficients --quality 90
+expect_status 0
+expect_no_stderr
+expect_files
+[[ $(wc -l <out) == 25 ]] || fail "zig-zag, samples, levels, coefficients: $(wc -l <out) lines, expected 25"
+[[ $(head -n 1 out | awk -F'\t' '{print NF}') == 64 ]] || fail "zig-zag line: $(head -n 1 out)"
+[[ $(sed -n 2p out | awk -F'\t' '{print NF}') == 8 ]] || fail "first sample line: $(sed -n 2p out)"
+# Columns beyond the picture's edge repeat its last column.
+sed -n 2p out | awk -F'\t' '{ for (i = 5; i <= 8; ++i) if ($i != $4) exit 1 }' \
+    || fail "the edge block does not repeat the last column: $(sed -n 2p out)"
+[[ $(sed -n 18p out) == *.* ]] || fail "coefficients without decimals: $(sed -n 18p out)"
+
+# Defaults: block 0,0 at quality 50, the same as said outright.
+run --image "$ramp_png" --block-levels --zigzag
+cp out "$scratch/defaults"
+run --image "$ramp_png" --block 0,0 --quality 50 --block-levels --zigzag
+cmp -s out "$scratch/defaults" || fail "block 0,0 at quality 50 is not the default"
+run --image "$ramp_png" --quality 5 --block-levels --zigzag
+cmp -s out "$scratch/defaults" && fail "quality 5 gives the levels of quality 50"
+
+# The JPEG file decodes with Qt's own reader (read back as a picture here),
+# and --figures counts its bytes.
+run --image "$ramp_png" --quality 75 --jpeg out.JPEG --figures --compressed rebuilt.Png
+expect_status 0
+expect_no_stderr
+expect_files out.JPEG rebuilt.Png
+[[ $(head -c 3 out.JPEG | xxd -p) == ffd8ff ]] || fail "no JPEG start of image"
+[[ $(awk -F'\t' '$1 == "bytes" { print $2 }' out) == "$(stat -c %s out.JPEG)" ]] \
+    || fail "--figures bytes $(grep bytes out), file $(stat -c %s out.JPEG)"
+for name in psnr nonzero bytes bits-per-pixel; do
+    grep -qE "^$name"$'\t'"[0-9.]+$" out || fail "--figures lacks $name: $(cat out)"
+done
+# A grey PNG (colour type 0, 8 bits) of the original 20x12.
+[[ $(xxd -p -s 16 -l 10 rebuilt.Png) == 000000140000000c0800 ]] \
+    || fail "--compressed header: $(xxd -p -s 16 -l 10 rebuilt.Png)"
+cp out.JPEG "$scratch/written.jpg"
+cp rebuilt.Png "$scratch/rebuilt.png"
+run --image "$scratch/written.jpg" --block 2,1 --block-samples
+expect_status 0
+expect_no_stderr
+[[ $(wc -l <out) == 8 ]] || fail "the written JPEG does not read back as 3x2 blocks"
+run --image "$scratch/rebuilt.png" --block-samples
+expect_status 0
+# Standard output takes the files too, byte for byte the same.
+run --image "$ramp_png" --quality 75 --jpeg -
+cmp -s out "$scratch/written.jpg" || fail "--jpeg - differs from the file"
+run --image "$ramp_png" --quality 75 --compressed -
+cmp -s out "$scratch/rebuilt.png" || fail "--compressed - differs from the file"
+
+# Colour becomes grey; a lossless quality of 100 stays close.
+run --image "$pictures/colour.png" --quality 100 --figures
+expect_status 0
+psnr=$(awk -F'\t' '$1 == "psnr" { print $2 }' out)
+awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p > 40) }' || fail "psnr at quality 100: $psnr"
+
+# A name that is no UTF-8 reads and writes as given.
+odd=$(printf 'pic\xff.png')
+cp "$ramp_png" "$scratch/$odd"
+run --image "$scratch/$odd" --jpeg "$(printf 'out\xfe.jpg')"
+expect_status 0
+[[ -s $(printf 'out\xfe.jpg') ]] || fail "no file of the name as given"
+
+# --image with no output opens the window, which needs a display.
+run --image "$ramp_png" --block 1,0
+expect_status 1
+expect_stderr_has DISPLAY
+
+# The picture is read before anything is written: nothing comes out of a
+# line whose picture cannot be read.
+run --image missing.png --block-samples --jpeg out.jpg
+expect_status 2
+expect_no_stdout
+expect_files
+expect_stderr_has "Could not read $work/missing.png: No such file or directory"
+run --image "$pictures/text.png" --figures
+expect_status 2
+expect_stderr_has "Could not read $pictures/text.png: not an image Qt can read"
+run --image "$pictures" --figures
+expect_status 2
+expect_stderr_has "Could not read $pictures: Is a directory"
+run --image missing.png
+expect_status 2
+expect_stderr_has "Could not read $work/missing.png"
+
+# Lines that cannot be followed: status 2, naming the option, nothing written.
+while IFS='|' read -r args texts; do
+    [[ -z $args ]] && continue
+    eval "set -- $args"
+    run "$@"
+    expect_status 2
+    expect_no_stdout
+    IFS=';' read -ra wanted <<<"$texts"
+    expect_stderr_has "${wanted[@]}"
+    expect_files
+done <<CASES
+--image $ramp_png --block 3,0 --figures --jpeg a.jpg  |--block;'3,0';outside
+--image $ramp_png --block 0,2 --block-samples         |--block;'0,2';outside
+--image $ramp_png --block 1 --figures                 |--block;'1'
+--image $ramp_png --block -1,0 --figures              |--block;'-1,0'
+--image $ramp_png --quality 0 --figures               |--quality;'0'
+--image $ramp_png --quality 101 --figures             |--quality;'101'
+--image $ramp_png --quality high --figures            |--quality;'high'
+--image $ramp_png --quality 5 --quality 6 --figures   |--quality;more than once
+--image $ramp_png --block 0,0 --block 0,0 --figures   |--block;more than once
+--image $ramp_png --image $ramp_png --figures         |--image;more than once
+--image $ramp_png --print text.txt                    |--print;--image
+--image $ramp_png --coefficients                      |--coefficients;--image
+--image $ramp_png --plot p.png                        |--plot;--image
+--image $ramp_png --step 4                            |step
+--image $ramp_png --compressed c.jpg                  |--compressed;'c.jpg';.png
+--image $ramp_png --jpeg j.png                        |--jpeg;'j.png';.jpg;.jpeg
+--image $ramp_png --jpeg .jpg.txt                     |--jpeg;'.jpg.txt'
+--block-samples                                       |--block-samples;needs --image
+--samples $ramp --figures                             |--figures;needs --image
+--jpeg j.jpg                                          |--jpeg;needs --image
+--compressed c.png                                    |--compressed;needs --image
+--block 1,1 --print text.txt                          |--block;needs --image
+--image                                               |--image
+CASES
+
+cannot_write_image() {
+    run --image "$ramp_png" "$@"
+    expect_status 1
+    expect_files
+}
+cannot_write_image --jpeg missing/out.jpg
+expect_cannot_write missing/out.jpg "No such file or directory"
+cannot_write_image --compressed missing/out.png
+expect_cannot_write missing/out.png "No such file or directory"
+
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
     exit 1

@@ -1,0 +1,85 @@
+// The GUI thread while the quality slider moves over a picture of 12
+// megapixels: every move restudies the block and restarts the whole-picture
+// pass on its worker, and each finished pass is shown. What counts is the
+// longest time the event loop went without a turn, which must stay under a
+// 60 Hz frame (16.7 ms) for the window never to feel stuck.
+#include "block/test_images.h"
+#include "window/image_block_window.h"
+#include "window/image_pass_runner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+// A drag on a slider reports a move about every 8 ms; 125 of them are a second.
+constexpr int kMoveInterval = 8;
+constexpr int kMoves = 125;
+
+void WaitForPass(ImageBlockWindow& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &ImageBlockWindow::PassFinished, &loop, &QEventLoop::quit);
+    if (!window.CurrentOutcome())
+        loop.exec();
+}
+
+void SliderOverTwelveMegapixels(benchmark::State& state)
+{
+    ImageBlockWindow window(nullptr);
+    window.ShowPicture(MakeTestImage(TestImage::Texture, kWidth, kHeight), "texture");
+    window.show();
+    QApplication::processEvents();
+    WaitForPass(window);
+
+    double longest = 0.0;
+    int finished = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.nsecsElapsed();
+        // A zero timer runs at every turn of the loop: the gap between two
+        // of its calls is the longest anything kept the loop.
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, double(now - last) / 1e6);
+            last = now;
+        });
+        QEventLoop loop;
+        int moves = 0;
+        QTimer mover;
+        mover.setInterval(kMoveInterval);
+        QObject::connect(&mover, &QTimer::timeout, [&] {
+            // Back and forth over most of the range, as a hand would.
+            window.SetQuality(10 + (moves * 3) % 80);
+            if (++moves == kMoves)
+                mover.stop();
+        });
+        const auto connection = QObject::connect(&window, &ImageBlockWindow::PassFinished, [&] {
+            ++finished;
+            if (moves == kMoves)
+                loop.quit();
+        });
+        last = clock.nsecsElapsed();
+        probe.start();
+        mover.start();
+        loop.exec();
+        QObject::disconnect(connection);
+    }
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["passes_shown"] = finished;
+    state.SetLabel("4000x3000, 125 moves 8 ms apart");
+}
+BENCHMARK(SliderOverTwelveMegapixels)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,43 @@
+// The block lesson's outputs of a command line: one picture, one block of
+// it, one quality.
+#pragma once
+
+#include "block/block_lesson.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
+#include "cli/command_line.h"
+#include "jpeg/jpeg_encode.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// A command line that names something the picture does not have.
+class ImageRefusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ImageRefusal "--block 'C,R': ..." unless the picture has that block.
+void CheckBlockInside(const GreyImage& image, BlockPlace block);
+
+class ImageRun {
+public:
+    // Reads the picture before anything is written. Throws ReadError when it
+    // cannot be read and ImageRefusal for a block outside it.
+    ImageRun(const std::string& path, BlockPlace block, int quality);
+
+    // The bytes of one block output; each whole-picture result is worked out
+    // once, at its first use.
+    std::string Bytes(HeadlessOutput::Kind kind);
+
+private:
+    const ImageResult& Compressed();
+    const JpegBytes& Jpeg();
+
+    GreyImage image_;
+    StepTable steps_;
+    BlockLesson lesson_;
+    std::optional<ImageResult> compressed_;
+    std::optional<JpegBytes> jpeg_;
+};

@@ -1,0 +1,45 @@
+#include "export/file_read.h"
+
+#include "export/unique_fd.h"
+#include "export/write_error.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+std::string AbsoluteName(const std::string& path)
+{
+    std::error_code noWorkingDirectory;
+    const auto absolute = std::filesystem::absolute(path, noWorkingDirectory);
+    return noWorkingDirectory ? path : absolute.string();
+}
+
+} // namespace
+
+void ThrowReadError(const std::string& path, const std::string& reason)
+{
+    throw ReadError("Could not read " + AbsoluteName(path) + ": " + reason);
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!fd)
+        ThrowReadError(path, EnglishReason(errno));
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowReadError(path, EnglishReason(errno));
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}

@@ -1,0 +1,25 @@
+// Pictures between Qt and the block lesson: any image Qt reads as the 8-bit
+// grey the lesson takes, and the lesson's grey back as a Qt image or PNG.
+#pragma once
+
+#include "block/grey_image.h"
+
+#include <QImage>
+
+#include <string>
+
+// Colour pixels become their luma (GreyOf), as stored: alpha is ignored, not
+// blended with any background. 8-bit grey, and indexed pixels whose palette
+// is grey, keep their values exactly; 16-bit grey is scaled by Qt's own
+// conversion to 8 bits. A null image gives an empty picture.
+GreyImage GreyImageOf(const QImage& image);
+
+// The file's bytes as Qt reads them. Throws ReadError "Could not read <absolute
+// path>: <reason>", the reason the system's or "not an image Qt can read".
+GreyImage ReadGreyImage(const std::string& path);
+
+// The same pixels as a Format_Grayscale8 image of its own.
+QImage QImageOf(const GreyImage& image);
+
+// A grey PNG file of the picture at its own size.
+std::string GreyPngBytes(const GreyImage& image);

@@ -1,0 +1,51 @@
+// The whole picture through one table, worked out on a thread of its own so
+// the window stays responsive: the lesson's pass (with its progress and
+// cancel), libjpeg's file, and the rebuilt picture ready to show. A new start
+// cancels the pass still running; only the latest start ever finishes.
+#pragma once
+
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_encode.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+struct PassOutcome {
+    std::shared_ptr<const GreyImage> Original;
+    StepTable Steps{};
+    ImageResult Result;
+    JpegBytes Jpeg;
+    QImage Rebuilt;       // Result.Rebuilt as a Qt picture
+    QImage RebuiltFitted; // the same scaled to the size asked for
+};
+
+class ImagePassRunner : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ImagePassRunner(QObject* parent = nullptr);
+    // Cancels the pass and waits for the worker, which libjpeg may keep a
+    // moment longer.
+    ~ImagePassRunner() override;
+
+    void Start(std::shared_ptr<const GreyImage> image, const StepTable& steps, QSize fittedSize);
+    bool Running() const { return running_; }
+
+signals:
+    // Block rows done out of all, for the latest start only.
+    void Progress(int done, int total);
+    void Finished(std::shared_ptr<const PassOutcome> outcome);
+
+private:
+    QThreadPool pool_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    unsigned generation_ = 0;
+    bool running_ = false;
+};

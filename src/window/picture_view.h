@@ -1,0 +1,53 @@
+// A picture fitted into its area, optionally with the grid of its 8x8 blocks
+// and the chosen block outlined; a click or the arrow keys choose a block.
+// Only a copy scaled to the area is painted, so a picture of many megapixels
+// costs its scaling once, not at every paint.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // full is the picture at its own size; fitted, when not null, the same
+    // already scaled to FittedSize() (as a worker thread may have made it).
+    void SetPicture(const QImage& full, const QImage& fitted = {});
+    void SetChosenBlock(int col, int row);
+    void SetShowsGrid(bool shows) { showsGrid_ = shows; update(); }
+
+    // The size the picture is drawn at in the area as it is now.
+    QSize FittedSize() const;
+    // The size a picture of that size would be drawn at.
+    QSize FittedSizeFor(QSize picture) const;
+    // The area's pixel inside the picture, in blocks; (-1, -1) outside.
+    QPoint BlockAt(QPoint position) const;
+    // Where the chosen block is drawn, for a click on it.
+    QRect ChosenBlockRect() const;
+
+    QSize sizeHint() const override { return {320, 240}; }
+
+signals:
+    void BlockClicked(int col, int row);
+    // An arrow key: one block left, right, up or down.
+    void BlockStepped(int across, int down);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect PictureRect() const;
+    void Refit();
+
+    QImage full_;
+    QImage fitted_;
+    int col_ = 0;
+    int row_ = 0;
+    bool showsGrid_ = true;
+};

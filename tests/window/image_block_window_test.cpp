@@ -1,0 +1,323 @@
+// The Image Block window as a user drives it: F4 opens one, a click or the
+// arrow keys choose a block, the quality and the table change its levels,
+// a row goes to the main window as samples, and files that cannot be read
+// leave everything as it was.
+#include "block/block_grid.h"
+#include "block/block_lesson.h"
+#include "export/file_read.h"
+#include "form_fixture.h"
+#include "jpeg/jpeg_decode.h"
+#include "picture/grey_picture.h"
+#include "platform/edit.h"
+#include "window/image_block_window.h"
+#include "window/image_pass_runner.h"
+#include "window/picture_view.h"
+#include "window/plot_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <fstream>
+
+namespace {
+
+ImageBlockWindow* OpenWithF4(TForm1& form)
+{
+    QTest::keyClick(&form, Qt::Key_F4);
+    ImageBlockWindow* window = form.ImageBlock();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        qWarning("the image block window was not shown");
+    return window;
+}
+
+// Where block (col, row) of the picture is drawn in the view.
+QPoint BlockCentre(const PictureView& view, const GreyImage& picture, int col, int row)
+{
+    const QSize fitted = view.FittedSize();
+    const QPoint origin((view.width() - fitted.width()) / 2, (view.height() - fitted.height()) / 2);
+    return origin + QPoint(int((col * 8 + 4) * double(fitted.width()) / picture.Width),
+                           int((row * 8 + 4) * double(fitted.height()) / picture.Height));
+}
+
+QString Cell(const QTableWidget& table, int v, int u)
+{
+    return table.item(v, u)->text();
+}
+
+// The table shows the block lesson's levels of this block at these steps.
+bool ShowsLevels(const ImageBlockWindow& window, const StepTable& steps)
+{
+    const BlockLesson expected = StudyBlock(window.Picture(), window.ChosenCol(), window.ChosenRow(), steps);
+    if (window.Lesson().Levels != expected.Levels)
+        return false;
+    for (int v = 0; v < 8; ++v)
+        for (int u = 0; u < 8; ++u)
+            if (Cell(*window.LevelTable, v, u) != QString::number(expected.Levels[CellIndex(v, u)]))
+                return false;
+    return true;
+}
+
+bool WaitForPass(ImageBlockWindow& window)
+{
+    return QTest::qWaitFor([&] { return window.CurrentOutcome() != nullptr; }, 20000);
+}
+
+std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void WritePicture(const std::string& path, const GreyImage& picture)
+{
+    std::ofstream(path, std::ios::binary) << GreyPngBytes(picture);
+}
+
+GreyImage Stripes(int width, int height)
+{
+    GreyImage picture = BlankImage(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x * 37 + y * 11) % 256);
+    return picture;
+}
+
+void Drop(QWidget& target, const QByteArray& uriList)
+{
+    QMimeData data;
+    data.setData("text/uri-list", uriList);
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+}
+
+} // namespace
+
+class ImageBlockWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f4OpensOneNonModalWindow()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ImageBlockWindow* window = OpenWithF4(form);
+        QVERIFY(window);
+        QVERIFY(window->windowTitle().startsWith("Image Block"));
+        QVERIFY(!window->isModal());
+        QCOMPARE(window->TestImages->count(), 4);
+        QVERIFY(window->Picture().Width > 0);
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(OpenWithF4(form), window);
+        // The plot's menu names it and opens the same one.
+        const QList<QAction*> actions = form.PlotMenu->actions();
+        const auto entry = std::find_if(actions.begin(), actions.end(),
+                                        [](QAction* action) { return action->text() == "&Image Block…\tF4"; });
+        QVERIFY(entry != actions.end());
+        window->close();
+        (*entry)->trigger();
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(form.findChildren<ImageBlockWindow*>().size(), 1);
+    }
+
+    void clickAndArrowsChooseTheBlock()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        const GreyImage& picture = window->Picture();
+        QTest::mouseClick(window->Original, Qt::LeftButton, {}, BlockCentre(*window->Original, picture, 5, 3));
+        QCOMPARE(window->ChosenCol(), 5);
+        QCOMPARE(window->ChosenRow(), 3);
+        const PixelBlock block = BlockAt(picture, 5, 3);
+        QCOMPARE(Cell(*window->SampleTable, 0, 0), QString::number(block[0]));
+        QCOMPARE(Cell(*window->SampleTable, 7, 6), QString::number(block[CellIndex(7, 6)]));
+
+        QVERIFY(window->Original->hasFocus());
+        QTest::keyClick(window->Original, Qt::Key_Right);
+        QTest::keyClick(window->Original, Qt::Key_Right);
+        QTest::keyClick(window->Original, Qt::Key_Up);
+        QCOMPARE(window->ChosenCol(), 7);
+        QCOMPARE(window->ChosenRow(), 2);
+        QCOMPARE(window->Lesson().Samples, BlockAt(picture, 7, 2));
+        // The grid's edges hold the block where it is.
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(window->Original, Qt::Key_Up);
+        QCOMPARE(window->ChosenRow(), 0);
+        window->ChooseBlock(BlocksAcross(picture) - 1, BlocksDown(picture) - 1);
+        QTest::keyClick(window->Original, Qt::Key_Right);
+        QTest::keyClick(window->Original, Qt::Key_Down);
+        QCOMPARE(window->ChosenCol(), BlocksAcross(picture) - 1);
+        QCOMPARE(window->ChosenRow(), BlocksDown(picture) - 1);
+        // Outside the picture there is no block to choose.
+        QCOMPARE(window->Original->BlockAt(QPoint(-1, 5)), QPoint(-1, -1));
+        QCOMPARE(window->Original->BlockAt(QPoint(5, window->Original->height())), QPoint(-1, -1));
+    }
+
+    void qualityAndStepsChangeTheLevels()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        // Texture has detail in every block, so every quality shows.
+        window->TestImages->setCurrentIndex(2);
+        emit window->TestImages->activated(2);
+        window->ChooseBlock(4, 4);
+        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(50)));
+        const LevelGrid atFifty = window->Lesson().Levels;
+
+        window->Quality->setFocus();
+        QTest::keyClick(window->Quality, Qt::Key_End);
+        QCOMPARE(window->Quality->value(), 100);
+        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(100)));
+        window->Quality->setValue(5);
+        QCOMPARE(window->QualityValue->text(), QString("5"));
+        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(5)));
+        QVERIFY(window->Lesson().Levels != atFifty);
+        QCOMPARE(window->Steps(), ScaledLuminanceTable(5));
+
+        // A step typed into its cell; one outside 1..255 is put back.
+        window->StepTable_->item(0, 1)->setText("1");
+        StepTable steps = ScaledLuminanceTable(5);
+        steps[1] = 1;
+        QCOMPARE(window->Steps(), steps);
+        QVERIFY(ShowsLevels(*window, steps));
+        for (const char* bad : {"0", "256", "x", ""}) {
+            window->StepTable_->item(0, 1)->setText(bad);
+            QCOMPARE(Cell(*window->StepTable_, 0, 1), QString("1"));
+        }
+        QCOMPARE(window->Steps(), steps);
+
+        // The whole picture follows the table shown, libjpeg's file too.
+        QVERIFY(WaitForPass(*window));
+        const PassOutcome& outcome = *window->CurrentOutcome();
+        QCOMPARE(outcome.Steps, steps);
+        QCOMPARE(ReadContents(outcome.Jpeg).Steps, steps);
+        QVERIFY(window->PictureFigures->text().contains(QString("%1 bytes").arg(outcome.Jpeg.size())));
+        QVERIFY(window->Progress->isHidden());
+    }
+
+    void aNewQualityReplacesTheRunningPass()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Stripes(1024, 768), "stripes");
+        QSignalSpy finished(window, &ImageBlockWindow::PassFinished);
+        for (int quality = 10; quality <= 90; quality += 10)
+            window->SetQuality(quality);
+        QVERIFY(WaitForPass(*window));
+        QCOMPARE(window->CurrentOutcome()->Steps, ScaledLuminanceTable(90));
+        // Only the pass for the table shown reports; the others were dropped.
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        const auto result = CompressImage(window->Picture(), ScaledLuminanceTable(90));
+        QCOMPARE(window->CurrentOutcome()->Result.Psnr, result->Psnr);
+        QCOMPARE(window->CurrentOutcome()->Result.Rebuilt.Pixels, result->Rebuilt.Pixels);
+    }
+
+    void useRowReachesTheMainWindow()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ImageBlockWindow* window = OpenWithF4(form);
+        QVERIFY(window);
+        window->ChooseBlock(20, 15);
+        window->RowChoice->setValue(3);
+        QTest::mouseClick(window->UseRowButton, Qt::LeftButton);
+        const PixelBlock block = window->Lesson().Samples;
+        const auto fields = form.SampleFields();
+        for (int x = 0; x < 8; ++x) {
+            const int value = block[CellIndex(3, x)];
+            QCOMPARE(fields[std::size_t(x)]->text(), QString::number(value));
+            QCOMPARE(form.Model.Samples[std::size_t(x)], double(value));
+        }
+    }
+
+    void filesOpenAndBadOnesKeepWhatWasShown()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        const std::string good = Bytes(fixture.WorkFile("stripes\xff.png"));
+        WritePicture(good, Stripes(40, 24));
+        QString asked;
+        QString answer = QFile::decodeName(QByteArray::fromStdString(good));
+        window->AskImageName = [&](QWidget*, const QString& folder) {
+            asked = folder;
+            return answer;
+        };
+        QTest::mouseClick(window->OpenButton, Qt::LeftButton);
+        QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
+        window->ChooseBlock(2, 1);
+
+        // Missing, not a picture, a folder: an error box names it, nothing changes.
+        const std::string text = Bytes(fixture.WorkFile("text.png"));
+        std::ofstream(text) << "no picture";
+        const struct {
+            QString name;
+            QString reason;
+        } bad[] = {{fixture.WorkFile("missing.png"), "No such file or directory"},
+                   {fixture.WorkFile("text.png"), "not an image Qt can read"},
+                   {fixture.WorkFile(""), "Is a directory"}};
+        for (const auto& c : bad) {
+            answer = c.name;
+            const QString message = NextModalBoxText([&] { QTest::mouseClick(window->OpenButton, Qt::LeftButton); });
+            QVERIFY2(message.startsWith("Could not read ") && message.endsWith(": " + c.reason), qPrintable(message));
+            QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
+            QCOMPARE(window->ChosenCol(), 2);
+            QCOMPARE(window->ChosenRow(), 1);
+        }
+        // The dialog starts where the last picture came from.
+        QCOMPARE(asked, QFileInfo(fixture.WorkFile("text.png")).absolutePath());
+
+        // A dropped file is named by its percent-encoded bytes.
+        const std::string dropped = Bytes(fixture.WorkFile("dropped\xfe.png"));
+        WritePicture(dropped, Stripes(16, 16));
+        Drop(*window, "file://" + QByteArray::fromStdString(dropped).toPercentEncoding("/") + "\r\n");
+        QCOMPARE(window->Picture().Width, 16);
+        const QString message = NextModalBoxText([&] { Drop(*window, "file:///nowhere/at-all.png\r\n"); });
+        QCOMPARE(message, QString("Could not read /nowhere/at-all.png: No such file or directory"));
+        QCOMPARE(window->Picture().Width, 16);
+    }
+
+    void saveJpegWritesLibjpegsFile()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->SetQuality(30);
+        const QString path = fixture.WorkFile("saved.jpg");
+        window->AskJpegName = [&](QWidget*, const QString&) { return path; };
+        QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+        const std::string file = ReadFileBytes(Bytes(path));
+        const auto* data = reinterpret_cast<const unsigned char*>(file.data());
+        QCOMPARE(ReadContents({data, file.size()}).Steps, ScaledLuminanceTable(30));
+        const QImage read(path);
+        QCOMPARE(read.size(), QSize(window->Picture().Width, window->Picture().Height));
+
+        const QString message = NextModalBoxText([&] {
+            window->AskJpegName = [&](QWidget*, const QString&) { return fixture.WorkFile("none/saved.jpg"); };
+            QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+        });
+        QVERIFY2(message.startsWith("Could not write "), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(ImageBlockWindowTest)
+#include "image_block_window_test.moc"
