@@ -71,6 +71,8 @@ std::string ImageRun::Bytes(HeadlessOutput::Kind kind)
     case Kind::Print:
     case Kind::CoefficientTexts:
     case Kind::Plot:
+    case Kind::DftTexts:
+    case Kind::CompactionTexts:
         break;
     }
     throw std::logic_error("not an output of the block lesson");

@@ -63,7 +63,8 @@ QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable
     for (int v = 0; v < kSide; ++v)
         for (int u = 0; u < kSide; ++u) {
             auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // As a plain int: the flags type would bring in a meta-type cache of its own.
+            item->setData(Qt::TextAlignmentRole, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
             if (!editable)
                 item->setFlags(Qt::ItemIsEnabled);
             table->setItem(v, u, item);

@@ -77,6 +77,11 @@ QString Actions()
                                                 "scale, the row repeated and mirrored beyond its ends, both rows "
                                                 "rebuilt from the count's N real numbers with their errors, and the "
                                                 "energy each keeps for N = 1 to 8.")) +
+           Action(QT_TRANSLATE_NOOP("HelpText", "F4"),
+                  QT_TRANSLATE_NOOP("HelpText", "The Image Block window: an 8x8 block of a picture through every "
+                                                "step of JPEG. A click on the picture or the arrow keys choose the "
+                                                "block; the slider sets the quality; Open Image… or dropping a file "
+                                                "loads a picture; Save JPEG… writes libjpeg's file.")) +
            Action(QT_TRANSLATE_NOOP("HelpText", "F5"),
                   QT_TRANSLATE_NOOP("HelpText", "Build the Signal: set the eight coefficients by hand, each with a "
                                                 "box and a slider, until their weighted basis functions add up to a "
@@ -85,16 +90,6 @@ QString Actions()
            Action(QT_TRANSLATE_NOOP("HelpText", "F6"),
                   QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
                                                 "or by one step, rounded to levels and rebuilt.")) +
-                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: eight rows with each coefficient's "
-                                                "weighted cosine, greyed where the count leaves it out; a bar chart "
-                                                "of the coefficients; grey-level strips of the samples and of the "
-                                                "rebuilt signal; and, for the chosen count, the share of the energy "
-                                                "kept, the RMS error and the largest error.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F4"),
-                  QT_TRANSLATE_NOOP("HelpText", "The Image Block window: an 8x8 block of a picture through every "
-                                                "step of JPEG. A click on the picture or the arrow keys choose the "
-                                                "block; the slider sets the quality; Open Image… or dropping a file "
-                                                "loads a picture; Save JPEG… writes libjpeg's file.")) +
            QString("</table>");
 }
 
