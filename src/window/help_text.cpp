@@ -19,78 +19,84 @@ QString Paragraph(const char* text)
     return QString("<p>%1</p>").arg(Tr(text));
 }
 
-// One row of the table of keys and mouse actions.
-QString Action(const char* what, const char* effect)
-{
-    return QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(what), Tr(effect));
-}
+// The table of keys and mouse actions, a row each: what to press, what it does.
+struct KeyAction {
+    const char* what;
+    const char* effect;
+};
+
+constexpr KeyAction kKeyActions[] = {
+    {QT_TRANSLATE_NOOP("HelpText", "Tab, Shift+Tab"),
+     QT_TRANSLATE_NOOP("HelpText", "Move between Show All, the count, Print and the eight sample fields. "
+                                   "Leaving a sample field takes its number over.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Typing in a sample field"),
+     QT_TRANSLATE_NOOP("HelpText", "A whole number from -2147483648 to 2147483647, or a hexadecimal "
+                                   "one after $, x or 0x. Anything else puts the field back.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Up, Down in the count"),
+     QT_TRANSLATE_NOOP("HelpText", "Use one coefficient more or fewer, from 1 to 8; its arrows do the "
+                                   "same with the mouse.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Space on Show All"),
+     QT_TRANSLATE_NOOP("HelpText", "Switch between the line through eight points and the curve.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Alt+P, or Enter or Space on Print"),
+     QT_TRANSLATE_NOOP("HelpText", "Take over the number being typed, then write text.txt.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Drag a dot"),
+     QT_TRANSLATE_NOOP("HelpText", "Press the left button on a sample's dot (the pointer changes over "
+                                   "one) and move up or down: the sample, its field, the coefficients "
+                                   "and the plot follow. Release to keep it.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Escape while dragging"),
+     QT_TRANSLATE_NOOP("HelpText", "Put the sample back to where it was before the drag. Opening a menu or "
+                                   "another window, or switching away from the window, puts it back "
+                                   "as well.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Rest the pointer on the plot"),
+     QT_TRANSLATE_NOOP("HelpText", "A tooltip gives the position and the rebuilt value there, as in "
+                                   "\"x = 2.3 rebuilt 140.1234\"; over a dot, the sample, as in "
+                                   "\"sample 3: 200\".")},
+    {QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Shift+F10, Menu key"),
+     QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Shift+F10 opens it wherever the focus is; the Menu "
+                                   "key does too, except in a sample field or the count, where it opens "
+                                   "that field's own menu (Undo, Copy, Paste …) as in any text field. "
+                                   "Examples sets all eight samples at once: flat, "
+                                   "ramp, step, a single spike, alternating, the cosine of each "
+                                   "coefficient 1 to 7 (the keys 1 to 7 in the menu), or random ones. Copy Plot puts the picture on "
+                                   "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
+                                   "opens the window of F2, DCT and DFT that of F3.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F1"),
+     QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F2"),
+     QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: one row for each k, coefficient 0 at "
+                                   "the top, with its coefficient, its cosine weighted by the "
+                                   "coefficient (or, switched, the cosine itself) and a bar, so that "
+                                   "the bars make a bar chart of the coefficients; grey where the "
+                                   "count leaves the row out; grey-level strips of the samples and of "
+                                   "the rebuilt signal; and, for the chosen count, the share of the "
+                                   "energy kept, the RMS error and the largest error. Rest the pointer "
+                                   "on a row or bar to read its values.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F3"),
+     QT_TRANSLATE_NOOP("HelpText", "The DCT and DFT window: both transforms of the samples on one "
+                                   "scale, the row repeated and mirrored beyond its ends, both rows "
+                                   "rebuilt from the count's N real numbers with their errors, and the "
+                                   "energy each keeps for N = 1 to 8.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F4"),
+     QT_TRANSLATE_NOOP("HelpText", "The Image Block window: an 8x8 block of a picture through every "
+                                   "step of JPEG. A click on the picture or the arrow keys choose the "
+                                   "block; the slider sets the quality; Open Image… or dropping a file "
+                                   "loads a picture; Save JPEG… writes libjpeg's file.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F5"),
+     QT_TRANSLATE_NOOP("HelpText", "Build the Signal: set the eight coefficients by hand, each with a "
+                                   "box and a slider, until their weighted basis functions add up to a "
+                                   "grey target row. Show the answer puts the true coefficients in; Use "
+                                   "as samples sends the built row, rounded, to the main window.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F6"),
+     QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
+                                   "or by one step, rounded to levels and rebuilt.")},
+};
 
 QString Actions()
 {
-    return QString("<table cellspacing='2' cellpadding='3'>") +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Tab, Shift+Tab"),
-                  QT_TRANSLATE_NOOP("HelpText", "Move between Show All, the count, Print and the eight sample fields. "
-                                                "Leaving a sample field takes its number over.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Typing in a sample field"),
-                  QT_TRANSLATE_NOOP("HelpText", "A whole number from -2147483648 to 2147483647, or a hexadecimal "
-                                                "one after $, x or 0x. Anything else puts the field back.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Up, Down in the count"),
-                  QT_TRANSLATE_NOOP("HelpText", "Use one coefficient more or fewer, from 1 to 8; its arrows do the "
-                                                "same with the mouse.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Space on Show All"),
-                  QT_TRANSLATE_NOOP("HelpText", "Switch between the line through eight points and the curve.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Alt+P, or Enter or Space on Print"),
-                  QT_TRANSLATE_NOOP("HelpText", "Take over the number being typed, then write text.txt.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Drag a dot"),
-                  QT_TRANSLATE_NOOP("HelpText", "Press the left button on a sample's dot (the pointer changes over "
-                                                "one) and move up or down: the sample, its field, the coefficients "
-                                                "and the plot follow. Release to keep it.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Escape while dragging"),
-                  QT_TRANSLATE_NOOP("HelpText", "Put the sample back to where it was before the drag. Opening a menu or "
-                                                "another window, or switching away from the window, puts it back "
-                                                "as well.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Rest the pointer on the plot"),
-                  QT_TRANSLATE_NOOP("HelpText", "A tooltip gives the position and the rebuilt value there, as in "
-                                                "\"x = 2.3 rebuilt 140.1234\"; over a dot, the sample, as in "
-                                                "\"sample 3: 200\".")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Shift+F10, Menu key"),
-                  QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Shift+F10 opens it wherever the focus is; the Menu "
-                                                "key does too, except in a sample field or the count, where it opens "
-                                                "that field's own menu (Undo, Copy, Paste …) as in any text field. "
-                                                "Examples sets all eight samples at once: flat, "
-                                                "ramp, step, a single spike, alternating, the cosine of each "
-                                                "coefficient 1 to 7 (the keys 1 to 7 in the menu), or random ones. Copy Plot puts the picture on "
-                                                "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
-                                                "opens the window of F2, DCT and DFT that of F3.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F1"), QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F2"),
-                  QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: one row for each k, coefficient 0 at "
-                                                "the top, with its coefficient, its cosine weighted by the "
-                                                "coefficient (or, switched, the cosine itself) and a bar, so that "
-                                                "the bars make a bar chart of the coefficients; grey where the "
-                                                "count leaves the row out; grey-level strips of the samples and of "
-                                                "the rebuilt signal; and, for the chosen count, the share of the "
-                                                "energy kept, the RMS error and the largest error. Rest the pointer "
-                                                "on a row or bar to read its values.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F3"),
-                  QT_TRANSLATE_NOOP("HelpText", "The DCT and DFT window: both transforms of the samples on one "
-                                                "scale, the row repeated and mirrored beyond its ends, both rows "
-                                                "rebuilt from the count's N real numbers with their errors, and the "
-                                                "energy each keeps for N = 1 to 8.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F4"),
-                  QT_TRANSLATE_NOOP("HelpText", "The Image Block window: an 8x8 block of a picture through every "
-                                                "step of JPEG. A click on the picture or the arrow keys choose the "
-                                                "block; the slider sets the quality; Open Image… or dropping a file "
-                                                "loads a picture; Save JPEG… writes libjpeg's file.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F5"),
-                  QT_TRANSLATE_NOOP("HelpText", "Build the Signal: set the eight coefficients by hand, each with a "
-                                                "box and a slider, until their weighted basis functions add up to a "
-                                                "grey target row. Show the answer puts the true coefficients in; Use "
-                                                "as samples sends the built row, rounded, to the main window.")) +
-           Action(QT_TRANSLATE_NOOP("HelpText", "F6"),
-                  QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
-                                                "or by one step, rounded to levels and rebuilt.")) +
-           QString("</table>");
+    QString table("<table cellspacing='2' cellpadding='3'>");
+    for (const KeyAction& action : kKeyActions)
+        table += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(action.what), Tr(action.effect));
+    return table + QString("</table>");
 }
 
 } // namespace
