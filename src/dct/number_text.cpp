@@ -21,17 +21,6 @@ std::string ToChars(double value, Format... format)
     return std::string(buffer, end);
 }
 
-std::optional<int> HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
 bool IsDecimalDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -90,6 +79,17 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
 }
 
 } // namespace
+
+std::optional<int> HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return std::nullopt;
+}
 
 std::string FormatFixed(double value, int decimals)
 {

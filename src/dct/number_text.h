@@ -21,6 +21,10 @@ std::optional<std::int32_t> TextToInteger(std::string_view text);
 // Why text is not read as an integer, in the words the conversion uses.
 std::string NotAnIntegerMessage(std::string_view text);
 
+// The value of one hexadecimal digit, in either case; none for any other
+// character.
+std::optional<int> HexDigitValue(char c);
+
 // A sample in the general format with 15 significant digits; for the whole
 // numbers a sample holds this is its plain decimal form.
 std::string SampleToText(double sample);

@@ -1,17 +1,8 @@
 #include "desktop/uri_list.h"
 
-namespace {
+#include "dct/number_text.h"
 
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
+namespace {
 
 std::optional<std::string> PercentDecoded(std::string_view text)
 {
@@ -23,8 +14,8 @@ std::optional<std::string> PercentDecoded(std::string_view text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const auto high = HexDigit(text[i + 1]);
-        const auto low = HexDigit(text[i + 2]);
+        const auto high = HexDigitValue(text[i + 1]);
+        const auto low = HexDigitValue(text[i + 2]);
         if (!high || !low)
             return std::nullopt;
         bytes += static_cast<char>(*high * 16 + *low);

@@ -9,17 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 
-namespace {
-
-std::string AbsoluteName(const std::string& path)
-{
-    std::error_code noWorkingDirectory;
-    const auto absolute = std::filesystem::absolute(path, noWorkingDirectory);
-    return noWorkingDirectory ? path : absolute.string();
-}
-
-} // namespace
-
 void ThrowReadError(const std::string& path, const std::string& reason)
 {
     throw ReadError("Could not read " + AbsoluteName(path) + ": " + reason);

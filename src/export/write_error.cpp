@@ -4,16 +4,12 @@
 
 #include <filesystem>
 
-namespace {
-
 std::string AbsoluteName(const std::string& path)
 {
     std::error_code noWorkingDirectory;
     const auto absolute = std::filesystem::absolute(path, noWorkingDirectory);
     return noWorkingDirectory ? path : absolute.string();
 }
-
-} // namespace
 
 std::string EnglishReason(int error)
 {

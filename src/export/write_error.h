@@ -14,6 +14,10 @@ public:
 // since the rest of the sentence is English too.
 std::string EnglishReason(int error);
 
+// path made absolute against the working folder, not resolved through links;
+// as given when there is no working folder.
+std::string AbsoluteName(const std::string& path);
+
 // Throws "Could not write <path made absolute>: <reason>".
 [[noreturn]] void ThrowWriteError(const std::string& path, const std::string& reason);
 [[noreturn]] void ThrowWriteError(const std::string& path, int error);
