@@ -4,7 +4,8 @@
 # listed, and only Form1 may be there. Left aside are what the compiler and
 # Qt place there for themselves: the references to the exception-handling
 # personality and Qt's constant descriptions of meta-types, which need
-# relocations and are never written.
+# relocations and are never written, and what the sanitizers add to find
+# faults.
 #
 # Usage: writable_globals_test.sh LIBRARY...
 set -euo pipefail
@@ -16,6 +17,7 @@ found=$(for library in "$@"; do
             if (section !~ /^\.(data|bss|tbss|tdata)(\.|$)/) next
             if (section ~ /^\.data\.rel\.ro/) next
             if (name ~ /^DW\.ref\./) next
+            if (name ~ /^__(odr_asan|asan|ubsan|sancov)/) next
             if (name ~ /^_ZN9QtPrivate25QMetaTypeInterfaceWrapper/) next
             print library ": " name " in " section
         }'
