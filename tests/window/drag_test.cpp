@@ -304,11 +304,8 @@ private slots:
         QVERIFY(form.Model.Samples[4] > 190.0 && form.Model.Samples[4] < 210.0);
         QCOMPARE(form.Data5->text(), QString::number(form.Model.Samples[4]));
         QVERIFY(form.Data2->hasFocus());
-        QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
-        QCOMPARE(form.Model.Samples[1], 0.0);
-        QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[1], 55.0);
+        TabTakesOverUnfinishedTyping(form, form.Data2, 0.0, 55.0);
     }
 
     void draggingTheDotOfUnfinishedTypingReplacesIt()

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "platform/edit.h"
 #include "platform/paint_box.h"
 
 #include <QApplication>
@@ -129,4 +130,13 @@ void TabInto(TForm1& form, QWidget* field)
 {
     for (int steps = 0; steps < 12 && !field->hasFocus(); ++steps)
         QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+}
+
+void TabTakesOverUnfinishedTyping(TForm1& form, platform::Edit* field, double before, double after)
+{
+    const auto index = static_cast<std::size_t>(field->Tag);
+    QVERIFY(field->Modified());
+    QCOMPARE(form.Model.Samples.at(index), before);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(form.Model.Samples.at(index), after);
 }

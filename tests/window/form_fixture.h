@@ -55,6 +55,14 @@ bool HasKeyboard(const QWidget& window);
 // is in, and with nothing to repaint it sends no new frame to wait for.
 void SettleFrames();
 
+namespace platform {
+class Edit;
+} // namespace platform
+
+// field holds typing not taken over yet, its sample still before; Tab then
+// takes it over as after.
+void TabTakesOverUnfinishedTyping(TForm1& form, platform::Edit* field, double before, double after);
+
 // Puts the focus on field the way a user does it, with the keyboard.
 void TabInto(TForm1& form, QWidget* field);
 

@@ -223,10 +223,7 @@ private slots:
             menu->close();
             QTRY_VERIFY(form.Data2->hasFocus());
         }
-        QVERIFY(form.Data2->Modified());
-        QCOMPARE(form.Model.Samples[1], 0.0);
-        QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[1], 55.0);
+        TabTakesOverUnfinishedTyping(form, form.Data2, 0.0, 55.0);
     }
 
     void copyPutsTheOnScreenPlotOnTheClipboard()
