@@ -1,6 +1,7 @@
 #include "window/build_signal_window.h"
 
 #include "dct/example_signals.h"
+#include "window/example_names.h"
 #include "window/figure_text.h"
 #include "dct/signal_exercise.h"
 #include "platform/paint_box.h"
@@ -32,19 +33,7 @@ constexpr int kSliderReach = 400;
 // the usual range, and rest at their end beyond it.
 constexpr double kSpinReach = 1e10;
 
-struct NamedShape {
-    const char* name;
-    ExampleShape shape;
-};
-
-constexpr NamedShape kShapes[] = {
-    {QT_TRANSLATE_NOOP("BuildSignalWindow", "Flat (all 128)"), ExampleShape::Flat},
-    {QT_TRANSLATE_NOOP("BuildSignalWindow", "Ramp"), ExampleShape::Ramp},
-    {QT_TRANSLATE_NOOP("BuildSignalWindow", "Step"), ExampleShape::Step},
-    {QT_TRANSLATE_NOOP("BuildSignalWindow", "Single spike"), ExampleShape::Spike},
-    {QT_TRANSLATE_NOOP("BuildSignalWindow", "Alternating"), ExampleShape::Alternating},
-};
-constexpr int kShapeCount = static_cast<int>(std::size(kShapes));
+constexpr int kShapeCount = static_cast<int>(std::size(kNamedExamples));
 constexpr int kCosineCount = kHighestCosineFrequency - kLowestCosineFrequency + 1;
 constexpr int kDefaultTarget = 1; // the ramp: several coefficients to find
 
@@ -63,8 +52,8 @@ BuildSignalWindow::BuildSignalWindow(const DctModel& mainModel, QWidget* parent)
 
     Target = new QComboBox(this);
     Target->setAccessibleName(tr("Target"));
-    for (const NamedShape& shape : kShapes)
-        Target->addItem(tr(shape.name));
+    for (const NamedExample& example : kNamedExamples)
+        Target->addItem(PlainName(example));
     for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
         Target->addItem(tr("Cosine k = %1").arg(k));
     Target->addItem(tr("A random row"));
@@ -188,7 +177,7 @@ void BuildSignalWindow::Refresh()
 void BuildSignalWindow::TargetChosen(int index)
 {
     if (index < kShapeCount)
-        exercise_.Samples = ExampleSamples(kShapes[index].shape);
+        exercise_.Samples = ExampleSamples(kNamedExamples[index].shape);
     else if (index < RandomTargetIndex())
         exercise_.Samples = CosineSamples(index - kShapeCount + kLowestCosineFrequency);
     else if (index == RandomTargetIndex())

@@ -1,6 +1,7 @@
 #include "window/plot_menu.h"
 
 #include "dct/example_signals.h"
+#include "window/example_names.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,19 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-
-struct NamedExample {
-    const char* name;
-    ExampleShape shape;
-};
-
-constexpr NamedExample kExamples[] = {
-    {QT_TRANSLATE_NOOP("TForm1", "&Flat (all 128)"), ExampleShape::Flat},
-    {QT_TRANSLATE_NOOP("TForm1", "&Ramp"), ExampleShape::Ramp},
-    {QT_TRANSLATE_NOOP("TForm1", "&Step"), ExampleShape::Step},
-    {QT_TRANSLATE_NOOP("TForm1", "Single s&pike"), ExampleShape::Spike},
-    {QT_TRANSLATE_NOOP("TForm1", "&Alternating"), ExampleShape::Alternating},
-};
 
 QString Tr(const char* text)
 {
@@ -72,8 +60,8 @@ void PlotContextMenu::AddExamples()
     const auto offer = [this, examples](const QString& name, const SampleBlock& samples) {
         connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples); });
     };
-    for (const NamedExample& example : kExamples)
-        offer(Tr(example.name), ExampleSamples(example.shape));
+    for (const NamedExample& example : kNamedExamples)
+        offer(MenuName(example), ExampleSamples(example.shape));
     for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
         offer(Tr("Cosine k = &%1").arg(k), CosineSamples(k)); // the digit picks it: k is what tells them apart
     connect(examples->addAction(Tr("Ra&ndom (0 to 255)")), &QAction::triggered, this,

@@ -1,10 +1,12 @@
 #include "window/quantise_window.h"
 
 #include "dct/basis.h"
+#include "dct/jpeg_quality.h"
 #include "dct/number_text.h"
 #include "dct/quantisation_figures.h"
 #include "dct/quantisation_parse.h"
 #include "dct/quantised_text.h"
+#include "options/option_values.h"
 #include "platform/paint_box.h"
 #include "plot/quantised_plot.h"
 #include "window/quantisation_figures_text.h"
@@ -30,9 +32,6 @@ using platform::PaintBox;
 namespace {
 
 constexpr int kGap = 8;
-constexpr int kDefaultQuality = 50;
-constexpr int kLowestQuality = 1;
-constexpr int kHighestQuality = 100;
 
 // The table's texts are the coefficients worksheet's, cell for cell, so the
 // window and the command line can never disagree on a digit.
