@@ -11,6 +11,16 @@ if(DCT_SANITIZE)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# Most of the program is windows, texts and files: compiled for size, it is
+# a third smaller than at CMake's -O3, and every start maps that much less of
+# it. The arithmetic over whole pictures and signals asks for speed instead
+# (dct_compiled_for_speed). Neither level changes a result: no option here
+# lets the compiler reorder or fuse floating-point operations.
+add_compile_options("$<$<CONFIG:Release>:-Os>")
+function(dct_compiled_for_speed target)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:Release>:-O3>")
+endfunction()
+
 # Our own targets are strict; Qt's and GoogleTest's headers come in as system
 # headers and are not held to these warnings.
 function(dct_strict_warnings target)

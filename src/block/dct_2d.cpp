@@ -1,5 +1,7 @@
 #include "block/dct_2d.h"
 
+#include "dct/row_cosines.h"
+
 
 namespace {
 
@@ -22,27 +24,21 @@ struct CosineTable {
     Grid Transposed{};
 };
 
-// The products w_k * cos(n * pi * 0.5 * 0.125) exactly as the row lesson's
-// std::cos and multiplication give them, written out bit for bit so that no
-// table is built at run time; a test holds them to the computed values.
-constexpr Grid kWeightedCosines{
-    0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2, 0x1.6a09e667f3bcdp-2,
-    0x1.f6297cff75cbp-2, 0x1.a9b66290ea1a3p-2, 0x1.1c73b39ae68c9p-2, 0x1.8f8b83c69a60dp-4, -0x1.8f8b83c69a608p-4, -0x1.1c73b39ae68c6p-2, -0x1.a9b66290ea1a4p-2, -0x1.f6297cff75cbp-2,
-    0x1.d906bcf328d46p-2, 0x1.87de2a6aea964p-3, -0x1.87de2a6aea962p-3, -0x1.d906bcf328d46p-2, -0x1.d906bcf328d47p-2, -0x1.87de2a6aea96dp-3, 0x1.87de2a6aea967p-3, 0x1.d906bcf328d44p-2,
-    0x1.a9b66290ea1a3p-2, -0x1.8f8b83c69a608p-4, -0x1.f6297cff75cbp-2, -0x1.1c73b39ae68c8p-2, 0x1.1c73b39ae68c5p-2, 0x1.f6297cff75cbp-2, 0x1.8f8b83c69a61dp-4, -0x1.a9b66290ea1a2p-2,
-    0x1.6a09e667f3bcdp-2, -0x1.6a09e667f3bccp-2, -0x1.6a09e667f3bcep-2, 0x1.6a09e667f3bcbp-2, 0x1.6a09e667f3bcep-2, -0x1.6a09e667f3bc5p-2, -0x1.6a09e667f3bc9p-2, 0x1.6a09e667f3bc4p-2,
-    0x1.1c73b39ae68c9p-2, -0x1.f6297cff75cbp-2, 0x1.8f8b83c69a60cp-4, 0x1.a9b66290ea1a5p-2, -0x1.a9b66290ea1a2p-2, -0x1.8f8b83c69a602p-4, 0x1.f6297cff75cb2p-2, -0x1.1c73b39ae68c2p-2,
-    0x1.87de2a6aea964p-3, -0x1.d906bcf328d47p-2, 0x1.d906bcf328d44p-2, -0x1.87de2a6aea965p-3, -0x1.87de2a6aea971p-3, 0x1.d906bcf328d46p-2, -0x1.d906bcf328d43p-2, 0x1.87de2a6aea95fp-3,
-    0x1.8f8b83c69a60dp-4, -0x1.1c73b39ae68c8p-2, 0x1.a9b66290ea1a5p-2, -0x1.f6297cff75cb2p-2, 0x1.f6297cff75cbp-2, -0x1.a9b66290ea1a1p-2, 0x1.1c73b39ae68c2p-2, -0x1.8f8b83c69a616p-4
-};
+// 1/sqrt(8) as the nearest double, the row lesson's w_0.
+constexpr double kFirstWeight = 0x1.6a09e667f3bcdp-2;
+
+constexpr double WeightedRowCosine(std::size_t k, std::size_t j)
+{
+    return RowCosine(static_cast<int>(k), static_cast<int>(j)) * (k == 0 ? kFirstWeight : 0.5);
+}
 
 constexpr CosineTable MakeCosineTable()
 {
     CosineTable table;
     for (std::size_t k = 0; k < kSide; ++k)
         for (std::size_t j = 0; j < kSide; ++j) {
-            table.Weighted[k * kSide + j] = kWeightedCosines[k * kSide + j];
-            table.Transposed[j * kSide + k] = kWeightedCosines[k * kSide + j];
+            table.Weighted[k * kSide + j] = WeightedRowCosine(k, j);
+            table.Transposed[j * kSide + k] = WeightedRowCosine(k, j);
         }
     return table;
 }
@@ -130,5 +126,5 @@ CoefficientGrid InverseDCT2D(const CoefficientGrid& coefficients)
 
 double WeightedCosine(int k, int j)
 {
-    return kWeightedCosines.at(static_cast<std::size_t>(k * kBlockSide + j));
+    return kCosines.Weighted.at(static_cast<std::size_t>(k * kBlockSide + j));
 }

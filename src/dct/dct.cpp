@@ -1,6 +1,7 @@
 #include "dct/dct.h"
 
 #include "dct/number_text.h"
+#include "dct/row_cosines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,14 @@ double Weight(int k)
     return k == 0 ? FirstWeight() : kHigherWeight;
 }
 
+// cos((2x + 1) k pi / 16); at a sample position x the very value the
+// transform used.
+double CosineAt(int k, double x)
+{
+    const bool samplePosition = x >= 0.0 && x <= kBlockLength - 1.0 && x == static_cast<int>(x);
+    return samplePosition ? RowCosine(k, static_cast<int>(x)) : std::cos(SixteenthsOfPi((2.0 * x + 1.0) * k));
+}
+
 } // namespace
 
 CoefficientBlock ForwardDCT(const SampleBlock& samples)
@@ -40,9 +49,8 @@ CoefficientBlock ForwardDCT(const SampleBlock& samples)
         // as a double before the next term comes.
         double& coefficient = coefficients[static_cast<std::size_t>(k)];
         for (int j = 0; j < kBlockLength; ++j) {
-            const int n = (2 * j + 1) * k;
             const double shifted = samples[static_cast<std::size_t>(j)] - kLevelShift;
-            coefficient += std::cos(SixteenthsOfPi(n)) * (shifted * w);
+            coefficient += RowCosine(k, j) * (shifted * w);
         }
         w = kHigherWeight;
     }
@@ -70,11 +78,10 @@ double EvaluateIDCT(const DctModel& model, double x)
 
 double WeightedBasisValue(const DctModel& model, int k, double x)
 {
-    const double a = SixteenthsOfPi((2.0 * x + 1.0) * k);
-    return std::cos(a) * (Weight(k) * model.Coefficients.at(static_cast<std::size_t>(k)));
+    return CosineAt(k, x) * (Weight(k) * model.Coefficients.at(static_cast<std::size_t>(k)));
 }
 
 double BasisCosine(int k, double x)
 {
-    return std::cos(SixteenthsOfPi((2.0 * x + 1.0) * k));
+    return CosineAt(k, x);
 }

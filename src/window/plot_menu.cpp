@@ -57,13 +57,16 @@ void PlotContextMenu::AddExamples()
 {
     QMenu* examples = addMenu(Tr("&Examples"));
     examples->setObjectName("ExamplesMenu");
-    const auto offer = [this, examples](const QString& name, const SampleBlock& samples) {
-        connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples); });
+    // Each example's samples are made when it is chosen: at start-up the
+    // menu only needs their names, and a cosine computed there would map the
+    // maths library's trigonometry into every start.
+    const auto offer = [this, examples](const QString& name, auto samples) {
+        connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples()); });
     };
     for (const NamedExample& example : kNamedExamples)
-        offer(MenuName(example), ExampleSamples(example.shape));
-    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
-        offer(Tr("Cosine k = &%1").arg(k), CosineSamples(k)); // the digit picks it: k is what tells them apart
+        offer(MenuName(example), [shape = example.shape] { return ExampleSamples(shape); });
+    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) // the digit picks it: k is what tells them apart
+        offer(Tr("Cosine k = &%1").arg(k), [k] { return CosineSamples(k); });
     connect(examples->addAction(Tr("Ra&ndom (0 to 255)")), &QAction::triggered, this,
             [this] { emit ExampleChosen(RandomSamples(random_)); });
 }

@@ -2,6 +2,7 @@
 #include "dct/dct.h"
 #include "model_state.h"
 #include "dct/number_text.h"
+#include "dct/row_cosines.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,21 @@ struct CaptionCase {
     Block samples;
     Captions expected;
 };
+
+// The written-out cosines are the C library's, bit for bit, at the angles
+// the transform forms; between sample positions the curve asks the library.
+TEST(RowCosines, AreTheLibrarysCosinesBitForBit)
+{
+    const double pi = 3.141592653589793;
+    for (int k = 0; k < kBlockLength; ++k)
+        for (int j = 0; j < kBlockLength; ++j) {
+            volatile double n = (2 * j + 1) * k; // computed here, not by the compiler
+            EXPECT_EQ(RowCosine(k, j), std::cos(n * pi * 0.5 * 0.125)) << k << ", " << j;
+            EXPECT_EQ(BasisCosine(k, j), RowCosine(k, j)) << k << ", " << j;
+        }
+    volatile double between = 2.5;
+    EXPECT_EQ(BasisCosine(3, 2.5), std::cos((2.0 * between + 1.0) * 3 * pi * 0.5 * 0.125));
+}
 
 TEST_F(Transform, LabelsShowEachCoefficientWithFourDecimalsAndItsSign)
 {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
@@ -14,6 +17,22 @@ TEST(Contrast, MatchesTheKnownRatios)
     EXPECT_NEAR(ContrastRatio({118, 118, 118}, kWhite), 4.54, 0.01);
     // Black on a dark scheme's window colour: the plot that could not be seen.
     EXPECT_NEAR(ContrastRatio(kBlack, {34, 32, 32}), 1.3, 0.05);
+}
+
+// The written-out levels are the sRGB formula as std::pow computes it, bit
+// for bit, in each channel's share of the luminance.
+TEST(Contrast, LuminanceIsTheFormulaBitForBit)
+{
+    const auto linear = [](int level) {
+        volatile double value = level / 255.0; // computed here, not by the compiler
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    for (int level = 0; level <= 255; ++level) {
+        EXPECT_EQ(RelativeLuminance({level, 0, 0}), 0.2126 * linear(level) + 0.0 + 0.0) << level;
+        EXPECT_EQ(RelativeLuminance({0, level, 0}), 0.0 + 0.7152 * linear(level) + 0.0) << level;
+        EXPECT_EQ(RelativeLuminance({0, 0, level}), 0.0 + 0.0 + 0.0722 * linear(level)) << level;
+    }
+    EXPECT_EQ(RelativeLuminance({-5, 300, 0}), RelativeLuminance({0, 255, 0}));
 }
 
 TEST(Contrast, KeepsTheTextColourWhereItReads)
