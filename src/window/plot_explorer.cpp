@@ -56,7 +56,12 @@ void PlotExplorer::Move(QPoint position)
     } else {
         box_.unsetCursor();
     }
-    if (drag_ || QToolTip::isVisible())
+    // While a dot is dragged its field shows the value; a tip shown anew on
+    // every step would cost each step a wait for the window system to finish
+    // drawing both windows before the tip could be drawn.
+    if (drag_)
+        QToolTip::hideText();
+    else if (QToolTip::isVisible())
         ShowHint(position);
 }
 
