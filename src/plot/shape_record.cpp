@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -18,26 +20,53 @@ ShapeBox Cut(std::int64_t left, std::int64_t top, std::int64_t right, std::int64
     return {within(left, width), within(top, height), within(right, width), within(bottom, height)};
 }
 
-ShapeBox BoxOf(const DrawnShape& shape, int width, int height)
+ShapeBox BoxOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width, int height)
 {
-    if (shape.kind == DrawnShape::Kind::Text)
-        return {0, 0, std::max(width, 0), std::max(height, 0)};
-    const std::int64_t left = std::min(shape.x1, shape.x2);
-    const std::int64_t right = std::max(shape.x1, shape.x2);
-    const std::int64_t top = std::min(shape.y1, shape.y2);
-    const std::int64_t bottom = std::max(shape.y1, shape.y2);
-    return Cut(left - kReach, top - kReach, right + kReach + 1, bottom + kReach + 1, width, height);
+    return Cut(std::min(x1, x2) - kReach, std::min(y1, y2) - kReach, std::max(x1, x2) + kReach + 1,
+               std::max(y1, y2) + kReach + 1, width, height);
 }
 
-bool Meet(const ShapeBox& a, const ShapeBox& b)
+// A slanting line's box is mostly empty: it is boxed in pieces this long
+// along both axes, so that a long slant is repainted as a staircase.
+constexpr std::int64_t kPieceLength = 64;
+constexpr std::int64_t kMostPieces = 64;
+
+// The boxes that together cover every pixel the shape may touch.
+void AddBoxesOf(const DrawnShape& shape, int width, int height, std::vector<ShapeBox>& boxes)
 {
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    if (shape.kind == DrawnShape::Kind::Text) {
+        boxes.push_back({0, 0, std::max(width, 0), std::max(height, 0)});
+        return;
+    }
+    const std::int64_t dx = std::int64_t{shape.x2} - shape.x1;
+    const std::int64_t dy = std::int64_t{shape.y2} - shape.y1;
+    const std::int64_t pieces = shape.kind == DrawnShape::Kind::Line
+                                    ? std::clamp<std::int64_t>(std::min(std::abs(dx), std::abs(dy)) / kPieceLength, 1,
+                                                               kMostPieces)
+                                    : 1;
+    for (std::int64_t i = 0; i < pieces; ++i) {
+        const ShapeBox box = BoxOf(shape.x1 + dx * i / pieces, shape.y1 + dy * i / pieces,
+                                   shape.x1 + dx * (i + 1) / pieces, shape.y1 + dy * (i + 1) / pieces, width, height);
+        if (box.left < box.right && box.top < box.bottom)
+            boxes.push_back(box);
+    }
+}
+
+std::int64_t PixelsOf(const ShapeBox& box)
+{
+    return std::int64_t{box.right - box.left} * (box.bottom - box.top);
 }
 
 ShapeBox Joined(const ShapeBox& a, const ShapeBox& b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
+
+// Boxes are joined into one area while that paints at most this many pixels
+// more than the boxes themselves: every area costs the window system a
+// request and a pass over the others, and on a 3840x2160 screen under Xvfb
+// areas joined up to about 256 by 256 pixels of waste redrew fastest.
+constexpr std::int64_t kWasteWorthAnArea = 256 * 256;
 
 } // namespace
 
@@ -102,21 +131,36 @@ std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const 
     std::set_symmetric_difference(sortedBefore.begin(), sortedBefore.end(), sortedAfter.begin(), sortedAfter.end(),
                                   std::back_inserter(changed));
     std::vector<ShapeBox> boxes;
-    for (const DrawnShape& shape : changed) {
-        ShapeBox box = BoxOf(shape, width, height);
-        if (box.left >= box.right || box.top >= box.bottom)
-            continue;
-        // Boxes that meet become one: a changed curve is one area, not seventy.
-        for (auto other = boxes.begin(); other != boxes.end();) {
-            if (Meet(box, *other)) {
-                box = Joined(box, *other);
-                boxes.erase(other);
-                other = boxes.begin();
-            } else {
-                ++other;
+    for (const DrawnShape& shape : changed)
+        AddBoxesOf(shape, width, height, boxes);
+    std::sort(boxes.begin(), boxes.end(), [](const ShapeBox& a, const ShapeBox& b) { return a.left < b.left; });
+
+    // Each box joins the area it wastes least in, if that waste stays small:
+    // a changed curve becomes a few areas along it, not one over its whole
+    // swing nor one for each of its seventy lines.
+    struct Area {
+        ShapeBox box;
+        std::int64_t covered; // the pixels of its boxes, counted once per box
+    };
+    std::vector<Area> areas;
+    for (const ShapeBox& box : boxes) {
+        Area* best = nullptr;
+        std::int64_t bestWaste = 0;
+        for (Area& area : areas) {
+            const std::int64_t waste = PixelsOf(Joined(area.box, box)) - area.covered - PixelsOf(box);
+            if (waste <= kWasteWorthAnArea && (!best || waste < bestWaste)) {
+                best = &area;
+                bestWaste = waste;
             }
         }
-        boxes.push_back(box);
+        if (best)
+            *best = {Joined(best->box, box), best->covered + PixelsOf(box)};
+        else
+            areas.push_back({box, PixelsOf(box)});
     }
-    return boxes;
+    std::vector<ShapeBox> result;
+    result.reserve(areas.size());
+    for (const Area& area : areas)
+        result.push_back(area.box);
+    return result;
 }

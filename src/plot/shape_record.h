@@ -60,8 +60,10 @@ private:
 };
 
 // The parts of an area width by height that must be painted again for what
-// before drew to show what after draws: the box of every shape drawn in one
-// and not the other, with room for pen ends and outlines, cut to the area.
-// A changed text, whose extent the recording cannot know, takes the area.
+// before drew to show what after draws: they cover the box of every shape
+// drawn in one and not the other, with room for pen ends and outlines, cut to
+// the area; a slanting line is boxed in pieces along it, and boxes are joined
+// where that adds little to paint. A changed text, whose extent the
+// recording cannot know, takes the area.
 std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height);

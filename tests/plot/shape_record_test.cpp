@@ -91,6 +91,27 @@ TEST(ShapeRecordTest, ShapesThatMeetBecomeOneArea)
     EXPECT_TRUE(Covers(areas, 0, 100) && Covers(areas, 100, 50) && Covers(areas, 100, 150) && Covers(areas, 200, 100));
 }
 
+// A long slanting line that moves is repainted along itself, not over the
+// whole box it spans: at 3840 by 2160 that box is most of the plot.
+TEST(ShapeRecordTest, AMovedSlantIsRepaintedAlongItself)
+{
+    const auto slant = [](int end) {
+        return [end](Canvas& canvas) {
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(1000, end);
+        };
+    };
+    const auto areas = ChangedAreas(Record(slant(1000)), Record(slant(990)), 1200, 1200);
+    for (int step = 0; step <= 1000; step += 10)
+        EXPECT_TRUE(Covers(areas, step, step) && Covers(areas, step, step * 990 / 1000)) << step;
+    long long area = 0;
+    for (const ShapeBox& box : areas)
+        area += static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
+    EXPECT_LT(area, 1000LL * 1000 / 3);
+    EXPECT_FALSE(Covers(areas, 900, 100));
+    EXPECT_FALSE(Covers(areas, 100, 900));
+}
+
 // Far-off coordinates, as int-limit samples give, are cut to the area
 // without overflow; a changed text, of unknown extent, takes the whole area.
 TEST(ShapeRecordTest, AreasStayInsideTheBoxWhateverIsDrawn)
