@@ -35,11 +35,15 @@ constexpr const char* kWidestOrdinaryCoefficient = "-362.0387";
 // The coefficient labels are 60 pixels wide, enough for a text such as
 // "-271.8826" in MS Sans Serif. Liberation Sans and Arial share its narrow
 // digits; the wider digits of most other faces would cut such texts short.
+// The families are looked up among those installed by name: asking the font
+// configuration whether a missing family has an alias costs every start
+// several milliseconds.
 QFont FormFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QStringList installed = QFontDatabase::families();
     for (const char* family : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive)) {
             font = QFont(family);
             break;
         }
