@@ -1,32 +1,31 @@
 #include "window/window_icon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
-#include <QString>
+
+#include <cstdint>
 
 namespace {
 
-// What title bars, task bars and window lists draw; each size more is
-// decoded and sent to the X server at every start, and desktops take the
-// large ones from the icon theme anyway.
-constexpr int kSizes[] = {16, 32, 48};
+struct IconPicture {
+    int size;
+    const std::uint32_t* pixels; // size * size, row by row, as 0xAARRGGBB
+};
 
-// Read as PNG outright: left to guess, Qt's image reader loads every image
-// format plugin to ask whether it reads the file, the SVG one among them,
-// which is what the PNGs are there to spare the start.
-QPixmap IconPixmap(int size)
-{
-    QImageReader reader(QString(":/icons/%1x%1/io.github.dct_teacher.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
+// kIconPictures: what title bars, task bars and window lists draw, 16, 32
+// and 48 pixels, as pixels made at build time from the icon's PNG sizes. A
+// PNG decoded here would bring the PNG and zlib code into every start.
+#include "icon_pixels.inc"
 
 } // namespace
 
 QIcon WindowIcon()
 {
     QIcon icon;
-    for (const int size : kSizes)
-        icon.addPixmap(IconPixmap(size));
+    for (const IconPicture& picture : kIconPictures) {
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
