@@ -55,56 +55,30 @@ const CosineTable& Cosines()
 // side by side over contiguous memory, which the compiler can do in vector
 // registers without changing a single rounding.
 
-// R[y][k] = sum over x of w_k cos(k, x) s[y][x]: each row transformed.
-Grid ForwardRows(const CosineTable& table, const Grid& samples)
+// out[y][i] = sum over j of m[j][i] in[y][j]: every row of in times m.
+Grid RowsTimes(const Grid& m, const Grid& in)
 {
-    Grid rows{};
+    Grid out{};
     for (std::size_t y = 0; y < kSide; ++y)
-        for (std::size_t x = 0; x < kSide; ++x) {
-            const double value = samples[y * kSide + x];
-            for (std::size_t k = 0; k < kSide; ++k)
-                rows[y * kSide + k] += table.Transposed[x * kSide + k] * value;
+        for (std::size_t j = 0; j < kSide; ++j) {
+            const double value = in[y * kSide + j];
+            for (std::size_t i = 0; i < kSide; ++i)
+                out[y * kSide + i] += m[j * kSide + i] * value;
         }
-    return rows;
+    return out;
 }
 
-// C[v][u] = sum over y of w_v cos(v, y) R[y][u]: each column transformed.
-Grid ForwardColumns(const CosineTable& table, const Grid& rows)
+// out[i][u] = sum over j of m[i][j] in[j][u]: m times every column of in.
+Grid ColumnsTimes(const Grid& m, const Grid& in)
 {
-    Grid result{};
-    for (std::size_t v = 0; v < kSide; ++v)
-        for (std::size_t y = 0; y < kSide; ++y) {
-            const double weighted = table.Weighted[v * kSide + y];
+    Grid out{};
+    for (std::size_t i = 0; i < kSide; ++i)
+        for (std::size_t j = 0; j < kSide; ++j) {
+            const double weight = m[i * kSide + j];
             for (std::size_t u = 0; u < kSide; ++u)
-                result[v * kSide + u] += weighted * rows[y * kSide + u];
+                out[i * kSide + u] += weight * in[j * kSide + u];
         }
-    return result;
-}
-
-// T[y][u] = sum over v of w_v cos(v, y) C[v][u]: each column rebuilt.
-Grid InverseColumns(const CosineTable& table, const Grid& coefficients)
-{
-    Grid columns{};
-    for (std::size_t y = 0; y < kSide; ++y)
-        for (std::size_t v = 0; v < kSide; ++v) {
-            const double weighted = table.Weighted[v * kSide + y];
-            for (std::size_t u = 0; u < kSide; ++u)
-                columns[y * kSide + u] += weighted * coefficients[v * kSide + u];
-        }
-    return columns;
-}
-
-// P[y][x] = sum over u of w_u cos(u, x) T[y][u]: each row rebuilt.
-Grid InverseRows(const CosineTable& table, const Grid& columns)
-{
-    Grid values{};
-    for (std::size_t y = 0; y < kSide; ++y)
-        for (std::size_t u = 0; u < kSide; ++u) {
-            const double value = columns[y * kSide + u];
-            for (std::size_t x = 0; x < kSide; ++x)
-                values[y * kSide + x] += table.Weighted[u * kSide + x] * value;
-        }
-    return values;
+    return out;
 }
 
 } // namespace
@@ -115,13 +89,17 @@ CoefficientGrid ForwardDCT2D(const PixelBlock& pixels)
     for (std::size_t i = 0; i < shifted.size(); ++i)
         shifted[i] = pixels[i] - kLevelShift;
     const CosineTable& table = Cosines();
-    return ForwardColumns(table, ForwardRows(table, shifted));
+    // R[y][k] = sum over x of w_k cos(k, x) s[y][x], each row transformed;
+    // then C[v][u] = sum over y of w_v cos(v, y) R[y][u], each column.
+    return ColumnsTimes(table.Weighted, RowsTimes(table.Transposed, shifted));
 }
 
 CoefficientGrid InverseDCT2D(const CoefficientGrid& coefficients)
 {
     const CosineTable& table = Cosines();
-    return InverseRows(table, InverseColumns(table, coefficients));
+    // T[y][u] = sum over v of w_v cos(v, y) C[v][u], each column rebuilt;
+    // then P[y][x] = sum over u of w_u cos(u, x) T[y][u], each row.
+    return RowsTimes(table.Weighted, ColumnsTimes(table.Transposed, coefficients));
 }
 
 double WeightedCosine(int k, int j)
