@@ -32,11 +32,7 @@ constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
 
 BasisWindow* OpenWithF2(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F2);
-    auto* window = form.findChild<BasisWindow*>();
-    if (window && !QTest::qWaitForWindowExposed(window))
-        qWarning("the basis window was not shown");
-    return window;
+    return OpenWithKey<BasisWindow>(form, Qt::Key_F2, OpenedWhen::Exposed);
 }
 
 // The application's font at pointSize while it lives, as a desktop sets it.

@@ -22,11 +22,7 @@ namespace {
 
 BasisWindow* OpenWithF2(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F2);
-    auto* window = form.findChild<BasisWindow*>();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("the basis window did not become active");
-    return window;
+    return OpenWithKey<BasisWindow>(form, Qt::Key_F2);
 }
 
 void EnterSample(platform::Edit* field, const char* text)

@@ -23,11 +23,7 @@ namespace {
 
 BuildSignalWindow* OpenWithF5(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F5);
-    auto* window = form.findChild<BuildSignalWindow*>();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("the Build the Signal window did not become active");
-    return window;
+    return OpenWithKey<BuildSignalWindow>(form, Qt::Key_F5);
 }
 
 void ChooseTarget(BuildSignalWindow& window, int index)

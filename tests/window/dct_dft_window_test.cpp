@@ -25,11 +25,7 @@ namespace {
 
 DctDftWindow* OpenWithF3(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F3);
-    auto* window = form.findChild<DctDftWindow*>();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("the DCT and DFT window did not become active");
-    return window;
+    return OpenWithKey<DctDftWindow>(form, Qt::Key_F3);
 }
 
 // Waits for the widgets' idea of the active window too: after a close it

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -69,3 +70,22 @@ void TabInto(TForm1& form, QWidget* field);
 // The text of the next modal box to appear, which is then closed; empty if
 // none comes within the wait.
 QString NextModalBoxText(const std::function<void()>& action);
+
+// What a key that opens a window waits for before the test goes on.
+enum class OpenedWhen { Exposed, Active };
+
+// Presses key on the form and gives the window of that kind it opened, once
+// shown or active; a warning says when it never was.
+template <class Window>
+Window* OpenWithKey(TForm1& form, Qt::Key key, OpenedWhen when = OpenedWhen::Active)
+{
+    QTest::keyClick(&form, key);
+    auto* window = form.findChild<Window*>();
+    const auto opened = [&] {
+        return when == OpenedWhen::Active ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window);
+    };
+    if (window && !opened())
+        qWarning("the %s was not %s", Window::staticMetaObject.className(),
+                 when == OpenedWhen::Active ? "active" : "shown");
+    return window;
+}

@@ -35,11 +35,7 @@ namespace {
 
 ImageBlockWindow* OpenWithF4(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F4);
-    ImageBlockWindow* window = form.ImageBlock();
-    if (window && !QTest::qWaitForWindowExposed(window))
-        qWarning("the image block window was not shown");
-    return window;
+    return OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
 }
 
 // Where block (col, row) of the picture is drawn in the view.

@@ -39,11 +39,7 @@ constexpr SampleBlock kBusyRow{12, 200, 37, 255, 90, 0, 140, 66};
 
 QuantiseWindow* OpenWithF6(TForm1& form)
 {
-    QTest::keyClick(&form, Qt::Key_F6);
-    auto* window = form.findChild<QuantiseWindow*>();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("the Quantise window did not become active");
-    return window;
+    return OpenWithKey<QuantiseWindow>(form, Qt::Key_F6);
 }
 
 QStringList TableCells(const QuantiseWindow& window)
