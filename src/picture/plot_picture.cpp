@@ -12,8 +12,8 @@
 
 namespace {
 
-// What the window shows where the plot is: the paint box draws no background
-// of its own, so the window's colour shows through.
+// What the window shows where the plot is: the paint box draws on the
+// window's colour.
 void PaintPlot(QPainter& painter, QSize size, const DctModel& model, bool showAll, const QPalette& palette)
 {
     const QRect area(QPoint(0, 0), size);

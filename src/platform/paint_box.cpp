@@ -2,20 +2,55 @@
 
 #include "platform/qpainter_canvas.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <stdexcept>
 
 namespace platform {
 
+namespace {
+
+// Whether the painter draws into the window's own pixels, not into a
+// picture of the box taken with grab or render.
+bool PaintsOnScreen(const QWidget& box, QPainter& painter)
+{
+    QBackingStore* store = box.window()->backingStore();
+    return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+// Events after which the box's pixels in the window may be elsewhere, cut
+// off or coloured otherwise.
+bool MovesPixels(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // Each paint covers its area itself, so the window need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PaintBox::Invalidate()
@@ -31,10 +66,16 @@ bool PaintBox::InvalidateChanges(const std::function<void(Canvas&)>& draw)
     const bool known = shown_ && shownSize_ == size();
     const std::vector<ShapeBox> changed =
         known ? ChangedAreas(*shown_, now.shapes, width(), height()) : std::vector<ShapeBox>{};
-    if (!known)
+    // Once the pixels are known again, later changes can draw over them.
+    if (!known || (!changed.empty() && !pixels_.Known() && WhollyShown())) {
         update();
-    for (const ShapeBox& box : changed)
-        update(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    } else {
+        for (const ShapeBox& box : changed) {
+            const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
+            pixels_.Asked(area);
+            update(area);
+        }
+    }
     shown_ = std::move(now.shapes);
     shownSize_ = size();
     return !known || !changed.empty();
@@ -47,16 +88,48 @@ Canvas& PaintBox::GetCanvas() const
     return *canvas_;
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    QPainterCanvas canvas(painter, rect(), palette());
-    canvas_ = &canvas;
-    struct Forget {
-        Canvas*& canvas;
-        ~Forget() { canvas = nullptr; }
-    } forget{canvas_};
-    emit Paint();
+    const bool onScreen = PaintsOnScreen(*this, painter);
+    const bool shownWhole = WhollyShown();
+    PaintGround(painter, event->region(), onScreen, shownWhole);
+    {
+        QPainterCanvas canvas(painter, rect(), palette());
+        canvas_ = &canvas;
+        struct Forget {
+            Canvas*& canvas;
+            ~Forget() { canvas = nullptr; }
+        } forget{canvas_};
+        emit Paint();
+    }
+    if (onScreen)
+        pixels_.Painted(event->region(), rect(), shownWhole, shownSize_ == size() ? shown_ : std::nullopt);
+}
+
+void PaintBox::PaintGround(QPainter& painter, const QRegion& region, bool onScreen, bool shownWhole)
+{
+    // Shapes drawn again over themselves change nothing but for text, whose
+    // blended edges would darken; rubbing out leaves the window's plain
+    // colour, which a patterned window would not show.
+    if (onScreen && shownWhole && shown_ && shownSize_ == size() && pixels_.MayDrawOver(region, rect()) &&
+        DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*shown_) && palette().window().style() == Qt::SolidPattern) {
+        QPainterCanvas eraser(painter, rect(), palette(), QPainterCanvas::Inks::Background);
+        Replay(GoneShapes(pixels_.Shapes(), *shown_), eraser);
+    } else {
+        painter.fillRect(rect(), palette().window());
+    }
+}
+
+bool PaintBox::WhollyShown() const
+{
+    return isVisible() && visibleRegion() == QRegion(rect());
+}
+
+void PaintBox::WatchParents()
+{
+    for (QWidget* parent = parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())
+        parent->installEventFilter(this);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
@@ -86,10 +159,23 @@ void PaintBox::contextMenuEvent(QContextMenuEvent* event)
 
 bool PaintBox::event(QEvent* event)
 {
+    if (MovesPixels(event->type()))
+        pixels_.Forget();
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        WatchParents();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     emit Hint(static_cast<QHelpEvent*>(event)->pos());
     return true;
+}
+
+bool PaintBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (MovesPixels(event->type()))
+        pixels_.Forget();
+    if (event->type() == QEvent::ParentChange)
+        WatchParents();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // An area the program draws on itself, whenever it needs painting.
 #pragma once
 
+#include "platform/shown_pixels.h"
 #include "plot/shape_record.h"
 
 #include <QWidget>
@@ -56,12 +57,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the paint in progress starts from: the window colour, or where
+    // the pixels are known, them with the shapes that went rubbed out.
+    void PaintGround(QPainter& painter, const QRegion& region, bool onScreen, bool shownWhole);
+    bool WhollyShown() const;
+    // The box's pixels go wherever any of its parents goes.
+    void WatchParents();
+
     Canvas* canvas_ = nullptr;
     // What the box shows, or will once the requested paints are done.
     std::optional<std::vector<DrawnShape>> shown_;
     QSize shownSize_;
+    ShownPixels pixels_;
 };
 
 } // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/qpainter_canvas.h"
 
 #include "desktop/contrast.h"
+#include "plot/line_pixels.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
+#include <QVarLengthArray>
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -31,7 +36,36 @@ ClipPoint ToClipPoint(QPoint point)
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
+// A painter that only moves its drawing by whole pixels draws each of its
+// coordinates in one pixel: a widget's painter in the window's pixels at
+// scale 1 does.
+bool MovesByWholePixels(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::trunc(transform.dx()) &&
+           transform.dy() == std::trunc(transform.dy());
+}
+
 } // namespace
+
+// The pixels of the image the painter draws on, where it draws on one
+// directly and its coordinates are whole pixels of it.
+std::optional<QPainterCanvas::ImagePixels> DirectPixels(QPainter& painter, bool pixelExact)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!pixelExact || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image || painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !image->isDetached())
+        return std::nullopt;
+    const QRegion shown = engine->systemClip().isEmpty() ? QRegion(image->rect()) : engine->systemClip() & image->rect();
+    const QTransform transform = painter.deviceTransform();
+    return QPainterCanvas::ImagePixels{image->bits(), image->bytesPerLine(),
+                                       QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())),
+                                       std::vector<QRect>(shown.begin(), shown.end())};
+}
 
 // The text colour on the window colour, as every label of the window is
 // drawn: black in the default light palette, light in a dark one. A palette
@@ -48,10 +82,12 @@ QColor PlotGreyInk(const QPalette& palette)
     return QColor(grey.red, grey.green, grey.blue);
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)
+QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette, Inks inks)
     : painter_(painter), ink_(PlotInk(palette)), greyInk_(PlotGreyInk(palette)),
+      background_(inks == Inks::Background ? std::optional(palette.color(QPalette::Window)) : std::nullopt),
       bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
-      brush_(painter.brush())
+      brush_(painter.brush()), pixelExact_(MovesByWholePixels(painter.deviceTransform())),
+      image_(DirectPixels(painter, pixelExact_))
 {
     pen_.setWidth(1);
 }
@@ -79,11 +115,13 @@ void QPainterCanvas::SetBrushColor(Color color)
 void QPainterCanvas::SetBrushGreyLevel(int level)
 {
     const int grey = std::clamp(level, 0, 255);
-    brush_.setColor(QColor(grey, grey, grey));
+    brush_.setColor(background_ ? *background_ : QColor(grey, grey, grey));
 }
 
 QColor QPainterCanvas::InkOf(Color color) const
 {
+    if (background_)
+        return *background_;
     switch (color) {
     case Color::Black:
         break;
@@ -105,11 +143,55 @@ void QPainterCanvas::LineTo(int x, int y)
     const auto visible = ClipToArea(from.x(), from.y(), x, y, bounds_);
     if (!visible)
         return;
+    if (visible->from == ToClipPoint(from) && visible->to == ToClipPoint(current_)) {
+        // Uncut, so rasterised as the integer line it is.
+        if (pixelExact_) {
+            DrawLinePixels(from, current_);
+            return;
+        }
+        painter_.setPen(pen_);
+        painter_.drawLine(from, current_);
+        return;
+    }
     painter_.setPen(pen_);
-    if (visible->from == ToClipPoint(from) && visible->to == ToClipPoint(current_))
-        painter_.drawLine(from, current_); // uncut, so rasterised as the integer line it is
-    else
-        painter_.drawLine(QLineF(visible->from.x, visible->from.y, visible->to.x, visible->to.y));
+    painter_.drawLine(QLineF(visible->from.x, visible->from.y, visible->to.x, visible->to.y));
+}
+
+void QPainterCanvas::DrawLinePixels(QPoint from, QPoint to)
+{
+    const QColor colour = pen_.color();
+    const bool dotted = pen_.style() == Qt::DotLine;
+    if (!image_ || colour.alpha() != 255) {
+        ForEachLineRun(from.x(), from.y(), to.x(), to.y(), dotted, [&](const PixelRun& run) {
+            painter_.fillRect(QRect(run.left, run.y, run.right - run.left + 1, 1), colour);
+        });
+        return;
+    }
+    const quint32 pixel = colour.rgba();
+    const ImagePixels& image = *image_;
+    // Only the parts of the area the line's box meets are looked at for
+    // each of its runs.
+    const QRect box = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                          .translated(image.offset);
+    QVarLengthArray<QRect, 16> met;
+    for (const QRect& area : image.clip)
+        if (area.intersects(box))
+            met.push_back(area & box);
+    if (met.isEmpty())
+        return;
+    ForEachLineRun(from.x(), from.y(), to.x(), to.y(), dotted, [&](const PixelRun& run) {
+        const int y = run.y + image.offset.y();
+        for (const QRect& area : met) {
+            if (y < area.top() || y > area.bottom())
+                continue;
+            const int left = std::max(run.left + image.offset.x(), area.left());
+            const int right = std::min(run.right + image.offset.x(), area.right());
+            if (left <= right)
+                std::fill_n(reinterpret_cast<quint32*>(image.bits + y * image.bytesPerLine) + left, right - left + 1,
+                            pixel);
+        }
+    });
 }
 
 void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)

@@ -10,6 +10,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
+#include <vector>
+
 namespace platform {
 
 // The colour the plot's lines and dots are drawn in under palette.
@@ -20,10 +23,14 @@ QColor PlotGreyInk(const QPalette& palette);
 
 class QPainterCanvas : public Canvas {
 public:
+    // Plot draws the plot's black in the palette's PlotInk and its grey in
+    // PlotGreyInk; Background draws every ink, grey levels too, in the
+    // window colour, to rub out exactly the pixels the same shapes drew.
+    enum class Inks { Plot, Background };
+
     // bounds is the area that can show anything; drawing far outside it is
-    // cut down before it reaches the painter. The plot's black is drawn in
-    // palette's PlotInk, its grey in PlotGreyInk.
-    QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette);
+    // cut down before it reaches the painter.
+    QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette, Inks inks = Inks::Plot);
 
     void SetPenStyle(PenStyle style) override;
     void SetPenColor(Color color) override;
@@ -36,16 +43,31 @@ public:
     void FillRect(int x1, int y1, int x2, int y2) override;
     void RightAlignedText(int right, int middle, const std::string& text) override;
 
+    // Where the painter draws each coordinate in one pixel of an image of
+    // its own, lines are written there directly: many times faster than
+    // the painter, which blends each pixel of a steep line on its own.
+    struct ImagePixels {
+        uchar* bits;
+        qsizetype bytesPerLine;
+        QPoint offset;
+        std::vector<QRect> clip;
+    };
+
 private:
     QColor InkOf(Color color) const;
+    // Lights the pixels of an uncut line as every picture of the plot does.
+    void DrawLinePixels(QPoint from, QPoint to);
 
     QPainter& painter_;
     QColor ink_;
     QColor greyInk_;
+    std::optional<QColor> background_; // while rubbing out
     ClipArea bounds_;
     QPen pen_;
     QBrush brush_;
     QPoint current_;
+    bool pixelExact_; // the painter draws in the pixels of the coordinates
+    std::optional<ImagePixels> image_;
 };
 
 } // namespace platform

@@ -68,6 +68,13 @@ ShapeBox Joined(const ShapeBox& a, const ShapeBox& b)
 // areas joined up to about 256 by 256 pixels of waste redrew fastest.
 constexpr std::int64_t kWasteWorthAnArea = 256 * 256;
 
+// Drawings are compared as collections of shapes, in whatever order drawn.
+std::vector<DrawnShape> Sorted(std::vector<DrawnShape> shapes)
+{
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
 } // namespace
 
 void ShapeRecorder::SetBrushColor(Color color)
@@ -123,10 +130,8 @@ void ShapeRecorder::Add(DrawnShape::Kind kind, int x1, int y1, int x2, int y2, s
 std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height)
 {
-    std::vector<DrawnShape> sortedBefore = before;
-    std::vector<DrawnShape> sortedAfter = after;
-    std::sort(sortedBefore.begin(), sortedBefore.end());
-    std::sort(sortedAfter.begin(), sortedAfter.end());
+    const std::vector<DrawnShape> sortedBefore = Sorted(before);
+    const std::vector<DrawnShape> sortedAfter = Sorted(after);
     std::vector<DrawnShape> changed;
     std::set_symmetric_difference(sortedBefore.begin(), sortedBefore.end(), sortedAfter.begin(), sortedAfter.end(),
                                   std::back_inserter(changed));
@@ -163,4 +168,48 @@ std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const 
     for (const Area& area : areas)
         result.push_back(area.box);
     return result;
+}
+
+std::vector<DrawnShape> GoneShapes(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after)
+{
+    const std::vector<DrawnShape> sortedBefore = Sorted(before);
+    const std::vector<DrawnShape> sortedAfter = Sorted(after);
+    std::vector<DrawnShape> gone;
+    std::set_difference(sortedBefore.begin(), sortedBefore.end(), sortedAfter.begin(), sortedAfter.end(),
+                        std::back_inserter(gone));
+    return gone;
+}
+
+void Replay(const std::vector<DrawnShape>& shapes, Canvas& canvas)
+{
+    for (const DrawnShape& shape : shapes) {
+        canvas.SetPenStyle(shape.penStyle);
+        canvas.SetPenColor(shape.penColor);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        if (shape.brushLevel >= 0)
+            canvas.SetBrushGreyLevel(shape.brushLevel);
+        else
+            canvas.SetBrushColor(shape.brushColor);
+        switch (shape.kind) {
+        case DrawnShape::Kind::Line:
+            canvas.MoveTo(shape.x1, shape.y1);
+            canvas.LineTo(shape.x2, shape.y2);
+            break;
+        case DrawnShape::Kind::Ellipse:
+            canvas.Ellipse(shape.x1, shape.y1, shape.x2, shape.y2);
+            break;
+        case DrawnShape::Kind::Rect:
+            canvas.FillRect(shape.x1, shape.y1, shape.x2, shape.y2);
+            break;
+        case DrawnShape::Kind::Text:
+            canvas.RightAlignedText(shape.x1, shape.y1, shape.text);
+            break;
+        }
+    }
+}
+
+bool DrawnOpaque(const std::vector<DrawnShape>& shapes)
+{
+    return std::none_of(shapes.begin(), shapes.end(),
+                        [](const DrawnShape& shape) { return shape.kind == DrawnShape::Kind::Text; });
 }

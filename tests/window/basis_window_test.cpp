@@ -15,8 +15,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -45,6 +51,35 @@ void CollectNames(QAccessibleInterface* node, QStringList& names)
     names << node->text(QAccessible::Name);
     for (int i = 0; i < node->childCount(); ++i)
         CollectNames(node->child(i), names);
+}
+
+// The parts of the window that repaint only where their drawing changed.
+std::vector<QWidget*> Drawings(BasisWindow& window)
+{
+    std::vector<QWidget*> parts(window.Curves.begin(), window.Curves.end());
+    parts.insert(parts.end(), window.Bars.begin(), window.Bars.end());
+    parts.push_back(window.SampleStrip);
+    parts.push_back(window.RebuiltStrip);
+    return parts;
+}
+
+// What the screen shows of each part wholly in view, after the paints so
+// far, is what a paint of the whole part draws now; the first that is not.
+QString FirstPartShownWrong(BasisWindow& window)
+{
+    QApplication::processEvents();
+    for (QWidget* part : Drawings(window)) {
+        if (part->visibleRegion() != QRegion(part->rect()))
+            continue;
+        const QPoint at = part->mapTo(&window, QPoint(0, 0));
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId(), at.x(), at.y(), part->width(), part->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (shown != part->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            return part->accessibleName();
+    }
+    return {};
 }
 
 } // namespace
@@ -99,6 +134,54 @@ private slots:
         QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
         QCOMPARE(window->Figures->text(), FiguresOf(form.Model));
         QTRY_VERIFY(rows.paints >= 1);
+    }
+
+    // Each change repaints only what moved, drawing over what the parts
+    // showed: what shows must still be each whole part as it now is, after
+    // changes of samples, of N and of the kind of row, in another colour
+    // scheme, and after the content scrolled away and back.
+    void partialRepaintsShowWhatAFullPaintDraws()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        BasisWindow* window = OpenWithF2(form);
+        QVERIFY(window);
+        const auto edit = [&](platform::Edit* field, const char* text) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            EnterSample(field, text);
+            fixture.PaintsAfterPendingEvents();
+        };
+        const auto allShownRight = [&](const char* after) {
+            const QString wrong = FirstPartShownWrong(*window);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 after %2").arg(wrong, after)));
+        };
+        edit(form.Data1, "200");
+        edit(form.Data3, "-120");
+        allShownRight("samples");
+        QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+        fixture.PaintsAfterPendingEvents();
+        allShownRight("N");
+        window->UnitChoice->click();
+        edit(form.Data5, "90");
+        allShownRight("the basis functions themselves");
+        window->WeightedChoice->click();
+
+        QPalette dark = window->palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        window->setPalette(dark);
+        edit(form.Data2, "-60");
+        allShownRight("a dark palette");
+
+        window->resize(window->width(), window->height() / 2);
+        QScrollBar* bar = window->Scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        edit(form.Data4, "30");
+        bar->setValue(0);
+        edit(form.Data6, "-30");
+        allShownRight("scrolling");
     }
 
     void closingItLeavesTheMainWindowAsItWas()

@@ -1,0 +1,143 @@
+// The plot's canvas on a painter: the screen, a picture of a widget and an
+// image light the same pixels for every shape, and the same shapes drawn in
+// the window colour rub out exactly what they drew.
+#include "platform/qpainter_canvas.h"
+#include "plot/shape_record.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using platform::QPainterCanvas;
+
+constexpr QSize kArea(96, 64);
+
+// Lines of both styles and inks, level, upright, steep, shallow and drawn
+// either way, and the other shapes between them.
+void Drawing(Canvas& canvas)
+{
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    const Line lines[] = {{2, 3, 90, 3},   {90, 5, 2, 5},   {4, 1, 4, 60},   {6, 60, 6, 1},  {0, 0, 95, 63},
+                          {95, 0, 0, 63},  {10, 2, 20, 62}, {20, 62, 11, 2}, {30, 30, 30, 30}, {40, 40, 43, 40},
+                          {-50, 10, 150, 50}, {50, -20, 60, 90}};
+    int i = 0;
+    for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
+        for (const Line& line : lines) {
+            canvas.SetPenStyle(style);
+            canvas.SetPenColor(i++ % 3 == 0 ? Color::Grey : Color::Black);
+            canvas.MoveTo(line.x0, line.y0);
+            canvas.LineTo(line.x1, line.y1);
+        }
+    }
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(Color::Grey);
+    canvas.Ellipse(50, 20, 57, 27);
+    canvas.SetBrushGreyLevel(90);
+    canvas.FillRect(60, 40, 75, 48);
+}
+
+QPalette Palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(239, 239, 239));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+// The drawing on a device of the area's size, moved by offset there.
+template <class Device>
+QImage DrawnOn(Device& device, QPoint offset, const std::function<void(Canvas&)>& draw)
+{
+    {
+        QPainter painter(&device);
+        painter.fillRect(QRect(QPoint(0, 0), device.size()), Palette().color(QPalette::Window));
+        painter.translate(offset);
+        QPainterCanvas canvas(painter, QRect(QPoint(0, 0), kArea), Palette());
+        draw(canvas);
+    }
+    QImage image;
+    if constexpr (std::is_same_v<Device, QImage>)
+        image = device;
+    else
+        image = device.toImage();
+    return image.convertToFormat(QImage::Format_RGB32).copy(QRect(offset, kArea));
+}
+
+} // namespace
+
+class CanvasPixelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTargetLightsTheSamePixels()
+    {
+        QImage plain(kArea, QImage::Format_RGB32);
+        const QImage reference = DrawnOn(plain, {}, Drawing);
+        QImage premultiplied(kArea, QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(DrawnOn(premultiplied, {}, Drawing), reference);
+        QImage larger(kArea + QSize(20, 20), QImage::Format_RGB32);
+        QCOMPARE(DrawnOn(larger, QPoint(13, 7), Drawing), reference);
+        QPixmap pixmap(kArea);
+        QCOMPARE(DrawnOn(pixmap, {}, Drawing), reference);
+        // A dotted line lights every third pixel from where it starts, and
+        // a line drawn backwards both its ends.
+        const QImage dotted = DrawnOn(plain, {}, [](Canvas& canvas) {
+            canvas.SetPenStyle(PenStyle::Dot);
+            canvas.MoveTo(90, 5);
+            canvas.LineTo(2, 5);
+            canvas.SetPenStyle(PenStyle::Solid);
+            canvas.MoveTo(60, 50);
+            canvas.LineTo(10, 9);
+        });
+        const QColor ink = platform::PlotInk(Palette());
+        const QColor window = Palette().color(QPalette::Window);
+        for (const int x : {90, 87, 3})
+            QCOMPARE(dotted.pixelColor(x, 5), ink);
+        for (const int x : {89, 88, 2})
+            QCOMPARE(dotted.pixelColor(x, 5), window);
+        QCOMPARE(dotted.pixelColor(60, 50), ink);
+        QCOMPARE(dotted.pixelColor(10, 9), ink);
+    }
+
+    void theSameShapesInTheWindowColourRubOutWhatTheyDrew_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+
+    void theSameShapesInTheWindowColourRubOutWhatTheyDrew()
+    {
+        QFETCH(qreal, scale);
+        ShapeRecorder recording;
+        Drawing(recording);
+        QImage image(kArea * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Palette().color(QPalette::Window));
+        const QImage empty = image.copy();
+        {
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter, QRect(QPoint(0, 0), kArea), Palette());
+            Replay(recording.shapes, canvas);
+        }
+        QVERIFY(image != empty);
+        {
+            QPainter painter(&image);
+            QPainterCanvas eraser(painter, QRect(QPoint(0, 0), kArea), Palette(), QPainterCanvas::Inks::Background);
+            Replay(recording.shapes, eraser);
+        }
+        QCOMPARE(image, empty);
+    }
+};
+
+QTEST_MAIN(CanvasPixelsTest)
+#include "canvas_pixels_test.moc"
