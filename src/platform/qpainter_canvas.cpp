@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
-#include <QVarLengthArray>
 #include <QLineF>
 
 #include <algorithm>
@@ -169,29 +168,15 @@ void QPainterCanvas::DrawLinePixels(QPoint from, QPoint to)
     }
     const quint32 pixel = colour.rgba();
     const ImagePixels& image = *image_;
-    // Only the parts of the area the line's box meets are looked at for
-    // each of its runs.
-    const QRect box = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
-                          .translated(image.offset);
-    QVarLengthArray<QRect, 16> met;
-    for (const QRect& area : image.clip)
-        if (area.intersects(box))
-            met.push_back(area & box);
-    if (met.isEmpty())
-        return;
-    ForEachLineRun(from.x(), from.y(), to.x(), to.y(), dotted, [&](const PixelRun& run) {
-        const int y = run.y + image.offset.y();
-        for (const QRect& area : met) {
-            if (y < area.top() || y > area.bottom())
-                continue;
-            const int left = std::max(run.left + image.offset.x(), area.left());
-            const int right = std::min(run.right + image.offset.x(), area.right());
-            if (left <= right)
-                std::fill_n(reinterpret_cast<quint32*>(image.bits + y * image.bytesPerLine) + left, right - left + 1,
-                            pixel);
-        }
-    });
+    // Each part of the area is walked for the stretch of the line in it.
+    for (const QRect& area : image.clip) {
+        const QRect part = area.translated(-image.offset);
+        const PixelBounds bounds{part.left(), part.top(), part.right(), part.bottom()};
+        ForEachLineRunWithin(from.x(), from.y(), to.x(), to.y(), dotted, bounds, [&](const PixelRun& run) {
+            quint32* row = reinterpret_cast<quint32*>(image.bits + (run.y + image.offset.y()) * image.bytesPerLine);
+            std::fill(row + run.left + image.offset.x(), row + run.right + image.offset.x() + 1, pixel);
+        });
+    }
 }
 
 void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)

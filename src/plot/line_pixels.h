@@ -2,6 +2,7 @@
 // here so that the screen and every picture of the plot light the same ones.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,16 +13,27 @@ struct PixelRun {
     int right;
 };
 
+// The pixels from (left, top) to (right, bottom), both corners included.
+struct PixelBounds {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
 // Both ends and one pixel for every step along the line's longer axis, each
-// the one nearest the true line; a dotted line lights every third of them,
-// the first where it starts. Neighbouring pixels of a row come as one run,
-// and runs in the order the line is drawn. Written out here, not behind a
-// function pointer, because a steep line gives a run for every pixel.
+// the one nearest the true line (halfway goes back towards the start); a
+// dotted line lights every third of them, the first where it starts. Only
+// the pixels within bounds are given, neighbouring ones of a row as one run,
+// and runs in the order the line is drawn. The walk starts where the line
+// enters bounds, so a long line costs only its part there. Written out here,
+// not behind a function pointer, because a steep line gives a run a pixel.
 template <class RunSink>
-void ForEachLineRun(int x0, int y0, int x1, int y1, bool dotted, RunSink&& sink)
+void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const PixelBounds& bounds, RunSink&& sink)
 {
+    // Products of two coordinates' differences need more than 64 bits.
+    __extension__ using Wide = __int128;
     constexpr std::int64_t kDotPitch = 3;
-    // Wide enough that no difference or doubled step overflows.
     const std::int64_t dx = std::abs(std::int64_t{x1} - x0);
     const std::int64_t dy = std::abs(std::int64_t{y1} - y0);
     const bool alongX = dx >= dy;
@@ -29,21 +41,35 @@ void ForEachLineRun(int x0, int y0, int x1, int y1, bool dotted, RunSink&& sink)
     const std::int64_t minor = alongX ? dy : dx;
     const std::int64_t majorStep = (alongX ? x1 < x0 : y1 < y0) ? -1 : 1;
     const std::int64_t minorStep = (alongX ? y1 < y0 : x1 < x0) ? -1 : 1;
-    std::int64_t along = alongX ? x0 : y0;
-    std::int64_t across = alongX ? y0 : x0;
-    // Twice the distance past the midpoint between the two candidate pixels
-    // of the next step, times the major extent: integers only, so every
-    // drawing of one line lights the same pixels.
-    std::int64_t error = 2 * minor - major;
+    const std::int64_t alongStart = alongX ? x0 : y0;
+    const std::int64_t low = alongX ? bounds.left : bounds.top;
+    const std::int64_t high = alongX ? bounds.right : bounds.bottom;
+    const std::int64_t acrossLow = alongX ? bounds.top : bounds.left;
+    const std::int64_t acrossHigh = alongX ? bounds.bottom : bounds.right;
+    const std::int64_t first = std::max<std::int64_t>(0, majorStep > 0 ? low - alongStart : alongStart - high);
+    const std::int64_t last = std::min(major, majorStep > 0 ? high - alongStart : alongStart - low);
+    if (first > last)
+        return;
+    // How far across the line has gone at step first: the minor extent's
+    // share of it, rounded to nearest with halves down. Then twice the
+    // distance past the midpoint between the next step's two candidates,
+    // times the major extent: integers only, so every drawing of one line,
+    // whole or in parts, lights the same pixels.
+    const Wide twiceMajor = Wide{2} * major;
+    const Wide ahead = Wide{2} * minor * first - major;
+    const Wide crossed = major == 0 ? 0 : (ahead > 0 ? (ahead + twiceMajor - 1) / twiceMajor : -(-ahead / twiceMajor));
+    std::int64_t along = alongStart + first * majorStep;
+    std::int64_t across = (alongX ? y0 : x0) + static_cast<std::int64_t>(crossed) * minorStep;
+    Wide error = Wide{2} * minor * (first + 1) - major - twiceMajor * crossed;
     PixelRun run{0, 0, 0};
     bool open = false;
-    for (std::int64_t step = 0; step <= major; ++step) {
-        if (!dotted || step % kDotPitch == 0) {
+    for (std::int64_t step = first; step <= last; ++step) {
+        if ((!dotted || step % kDotPitch == 0) && across >= acrossLow && across <= acrossHigh) {
             const int x = static_cast<int>(alongX ? along : across);
             const int y = static_cast<int>(alongX ? across : along);
             if (open && y == run.y && (x == run.right + 1 || x == run.left - 1)) {
-                run.left = x < run.left ? x : run.left;
-                run.right = x > run.right ? x : run.right;
+                run.left = std::min(run.left, x);
+                run.right = std::max(run.right, x);
             } else {
                 if (open)
                     sink(run);
@@ -53,11 +79,19 @@ void ForEachLineRun(int x0, int y0, int x1, int y1, bool dotted, RunSink&& sink)
         }
         if (error > 0) {
             across += minorStep;
-            error -= 2 * major;
+            error -= twiceMajor;
         }
-        error += 2 * minor;
+        error += Wide{2} * minor;
         along += majorStep;
     }
     if (open)
         sink(run);
+}
+
+// The whole line's runs.
+template <class RunSink>
+void ForEachLineRun(int x0, int y0, int x1, int y1, bool dotted, RunSink&& sink)
+{
+    const PixelBounds whole{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    ForEachLineRunWithin(x0, y0, x1, y1, dotted, whole, sink);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -78,12 +79,50 @@ TEST(LinePixels, ARowsNeighboursComeAsOneRun)
     EXPECT_EQ(runs[0].right, 9);
 }
 
+// A line walked only within bounds, as a partial repaint does, lights there
+// exactly the pixels of the whole line, whichever way it runs.
+TEST(LinePixels, WithinBoundsAreTheWholeLinesPixelsThere)
+{
+    const PixelBounds boxes[] = {{10, 10, 40, 30}, {0, 0, 0, 0}, {-30, -30, 5, 200}, {33, -5, 34, 90}, {50, 50, 49, 60}};
+    for (const Line& line : {Line{2, 3, 90, 3}, Line{90, 3, 2, 3}, Line{5, -10, 5, 80}, Line{0, 0, 35, 100},
+                             Line{35, 100, 0, 0}, Line{0, 100, 35, 0}, Line{-20, 7, 50, -3}, Line{12, 12, 12, 12},
+                             Line{-40, -40, 80, 80}, Line{3, 60, 97, 2}}) {
+        for (const bool dotted : {false, true}) {
+            for (const PixelBounds& box : boxes) {
+                std::vector<Pixel> expected;
+                for (const Pixel& pixel : PixelsOf(line.x0, line.y0, line.x1, line.y1, dotted))
+                    if (pixel.first >= box.left && pixel.first <= box.right && pixel.second >= box.top &&
+                        pixel.second <= box.bottom)
+                        expected.push_back(pixel);
+                std::vector<Pixel> within;
+                ForEachLineRunWithin(line.x0, line.y0, line.x1, line.y1, dotted, box, [&](const PixelRun& run) {
+                    for (int x = run.left; x <= run.right; ++x)
+                        within.emplace_back(x, run.y);
+                });
+                std::sort(expected.begin(), expected.end());
+                std::sort(within.begin(), within.end());
+                EXPECT_EQ(within, expected) << line.x0 << "," << line.y0 << " to " << line.x1 << "," << line.y1
+                                            << (dotted ? " dotted" : "") << " in " << box.left << "," << box.top;
+            }
+        }
+    }
+}
+
 TEST(LinePixels, EndsAtTheLimitsOfIntDoNotOverflow)
 {
     constexpr int kLowest = std::numeric_limits<int>::min();
     constexpr int kHighest = std::numeric_limits<int>::max();
     EXPECT_EQ(PixelsOf(kHighest - 2, kLowest, kHighest, kLowest + 2, false),
               (std::vector<Pixel>{{kHighest - 2, kLowest}, {kHighest - 1, kLowest + 1}, {kHighest, kLowest + 2}}));
+    // Walked from far away into a small box, the line still meets it where
+    // it should: the middle of this one crosses the centre.
+    std::vector<Pixel> within;
+    ForEachLineRunWithin(kLowest, kLowest, kHighest, kHighest, false, PixelBounds{-1, -1, 1, 1},
+                         [&](const PixelRun& run) {
+                             for (int x = run.left; x <= run.right; ++x)
+                                 within.emplace_back(x, run.y);
+                         });
+    EXPECT_EQ(within, (std::vector<Pixel>{{-1, -1}, {0, 0}, {1, 1}}));
 }
 
 } // namespace
