@@ -169,8 +169,12 @@ void QPainterCanvas::DrawLinePixels(QPoint from, QPoint to)
     const quint32 pixel = colour.rgba();
     const ImagePixels& image = *image_;
     // Each part of the area is walked for the stretch of the line in it.
+    const QRect box = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     for (const QRect& area : image.clip) {
         const QRect part = area.translated(-image.offset);
+        if (!part.intersects(box))
+            continue;
         const PixelBounds bounds{part.left(), part.top(), part.right(), part.bottom()};
         ForEachLineRunWithin(from.x(), from.y(), to.x(), to.y(), dotted, bounds, [&](const PixelRun& run) {
             quint32* row = reinterpret_cast<quint32*>(image.bits + (run.y + image.offset.y()) * image.bytesPerLine);

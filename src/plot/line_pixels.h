@@ -28,11 +28,25 @@ struct PixelBounds {
 // and runs in the order the line is drawn. The walk starts where the line
 // enters bounds, so a long line costs only its part there. Written out here,
 // not behind a function pointer, because a steep line gives a run a pixel.
+namespace line_pixels {
+
+// Products of two coordinates' differences need more than 64 bits.
+__extension__ using Wide = __int128;
+
+// n / d rounded down, for d > 0.
+constexpr Wide FloorDivide(Wide n, Wide d)
+{
+    const Wide quotient = n / d;
+    return n % d != 0 && n < 0 ? quotient - 1 : quotient;
+}
+
+} // namespace line_pixels
+
 template <class RunSink>
 void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const PixelBounds& bounds, RunSink&& sink)
 {
-    // Products of two coordinates' differences need more than 64 bits.
-    __extension__ using Wide = __int128;
+    using line_pixels::FloorDivide;
+    using line_pixels::Wide;
     constexpr std::int64_t kDotPitch = 3;
     const std::int64_t dx = std::abs(std::int64_t{x1} - x0);
     const std::int64_t dy = std::abs(std::int64_t{y1} - y0);
@@ -42,29 +56,39 @@ void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const Pix
     const std::int64_t majorStep = (alongX ? x1 < x0 : y1 < y0) ? -1 : 1;
     const std::int64_t minorStep = (alongX ? y1 < y0 : x1 < x0) ? -1 : 1;
     const std::int64_t alongStart = alongX ? x0 : y0;
+    const std::int64_t acrossStart = alongX ? y0 : x0;
     const std::int64_t low = alongX ? bounds.left : bounds.top;
     const std::int64_t high = alongX ? bounds.right : bounds.bottom;
     const std::int64_t acrossLow = alongX ? bounds.top : bounds.left;
     const std::int64_t acrossHigh = alongX ? bounds.bottom : bounds.right;
-    const std::int64_t first = std::max<std::int64_t>(0, majorStep > 0 ? low - alongStart : alongStart - high);
-    const std::int64_t last = std::min(major, majorStep > 0 ? high - alongStart : alongStart - low);
+    // The steps whose pixel lies within bounds along the line, then across
+    // it: at step i the line has gone across the minor extent's share of
+    // i, rounded to nearest with halves down, ceil((2 minor i - major) /
+    // (2 major)) pixels.
+    Wide first = std::max<std::int64_t>(0, majorStep > 0 ? low - alongStart : alongStart - high);
+    Wide last = std::min(major, majorStep > 0 ? high - alongStart : alongStart - low);
+    const std::int64_t nearest = minorStep > 0 ? acrossLow - acrossStart : acrossStart - acrossHigh;
+    const std::int64_t farthest = minorStep > 0 ? acrossHigh - acrossStart : acrossStart - acrossLow;
+    if (minor == 0) {
+        if (nearest > 0 || farthest < 0)
+            return;
+    } else {
+        first = std::max(first, FloorDivide(Wide{major} * (2 * nearest - 1), Wide{2} * minor) + 1);
+        last = std::min(last, FloorDivide(Wide{major} * (2 * farthest + 1), Wide{2} * minor));
+    }
     if (first > last)
         return;
-    // How far across the line has gone at step first: the minor extent's
-    // share of it, rounded to nearest with halves down. Then twice the
-    // distance past the midpoint between the next step's two candidates,
-    // times the major extent: integers only, so every drawing of one line,
-    // whole or in parts, lights the same pixels.
-    const Wide twiceMajor = Wide{2} * major;
-    const Wide ahead = Wide{2} * minor * first - major;
-    const Wide crossed = major == 0 ? 0 : (ahead > 0 ? (ahead + twiceMajor - 1) / twiceMajor : -(-ahead / twiceMajor));
-    std::int64_t along = alongStart + first * majorStep;
-    std::int64_t across = (alongX ? y0 : x0) + static_cast<std::int64_t>(crossed) * minorStep;
-    Wide error = Wide{2} * minor * (first + 1) - major - twiceMajor * crossed;
+    const Wide crossed = major == 0 ? 0 : -FloorDivide(Wide{major} - Wide{2} * minor * first, Wide{2} * major);
+    // Twice the distance past the midpoint between the next step's two
+    // candidates, times the major extent: integers only, so every drawing
+    // of one line, whole or in parts, lights the same pixels.
+    auto error = static_cast<std::int64_t>(Wide{2} * minor * (first + 1) - major - Wide{2} * major * crossed);
+    std::int64_t along = alongStart + static_cast<std::int64_t>(first) * majorStep;
+    std::int64_t across = acrossStart + static_cast<std::int64_t>(crossed) * minorStep;
     PixelRun run{0, 0, 0};
     bool open = false;
-    for (std::int64_t step = first; step <= last; ++step) {
-        if ((!dotted || step % kDotPitch == 0) && across >= acrossLow && across <= acrossHigh) {
+    for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
+        if (!dotted || step % kDotPitch == 0) {
             const int x = static_cast<int>(alongX ? along : across);
             const int y = static_cast<int>(alongX ? across : along);
             if (open && y == run.y && (x == run.right + 1 || x == run.left - 1)) {
@@ -79,9 +103,9 @@ void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const Pix
         }
         if (error > 0) {
             across += minorStep;
-            error -= twiceMajor;
+            error -= 2 * major;
         }
-        error += Wide{2} * minor;
+        error += 2 * minor;
         along += majorStep;
     }
     if (open)

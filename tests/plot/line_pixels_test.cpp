@@ -83,10 +83,23 @@ TEST(LinePixels, ARowsNeighboursComeAsOneRun)
 // exactly the pixels of the whole line, whichever way it runs.
 TEST(LinePixels, WithinBoundsAreTheWholeLinesPixelsThere)
 {
-    const PixelBounds boxes[] = {{10, 10, 40, 30}, {0, 0, 0, 0}, {-30, -30, 5, 200}, {33, -5, 34, 90}, {50, 50, 49, 60}};
-    for (const Line& line : {Line{2, 3, 90, 3}, Line{90, 3, 2, 3}, Line{5, -10, 5, 80}, Line{0, 0, 35, 100},
-                             Line{35, 100, 0, 0}, Line{0, 100, 35, 0}, Line{-20, 7, 50, -3}, Line{12, 12, 12, 12},
-                             Line{-40, -40, 80, 80}, Line{3, 60, 97, 2}}) {
+    std::vector<Line> lines{{2, 3, 90, 3},   {90, 3, 2, 3},   {5, -10, 5, 80}, {0, 0, 35, 100},  {35, 100, 0, 0},
+                            {0, 100, 35, 0}, {-20, 7, 50, -3}, {12, 12, 12, 12}, {-40, -40, 80, 80}, {3, 60, 97, 2}};
+    std::vector<PixelBounds> boxes{{10, 10, 40, 30}, {0, 0, 0, 0}, {-30, -30, 5, 200}, {33, -5, 34, 90}, {50, 50, 49, 60}};
+    // And lines and boxes of every slant and size, the same each run.
+    unsigned seed = 12345;
+    const auto next = [&seed](int span) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(span)) - span / 2;
+    };
+    for (int i = 0; i < 60; ++i)
+        lines.push_back({next(200), next(200), next(200), next(200)});
+    for (int i = 0; i < 20; ++i) {
+        const int left = next(160);
+        const int top = next(160);
+        boxes.push_back({left, top, left + next(60) + 30, top + next(60) + 30});
+    }
+    for (const Line& line : lines) {
         for (const bool dotted : {false, true}) {
             for (const PixelBounds& box : boxes) {
                 std::vector<Pixel> expected;
