@@ -85,31 +85,44 @@ void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const Pix
     auto error = static_cast<std::int64_t>(Wide{2} * minor * (first + 1) - major - Wide{2} * major * crossed);
     std::int64_t along = alongStart + static_cast<std::int64_t>(first) * majorStep;
     std::int64_t across = acrossStart + static_cast<std::int64_t>(crossed) * minorStep;
-    PixelRun run{0, 0, 0};
-    bool open = false;
-    for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
-        if (!dotted || step % kDotPitch == 0) {
-            const int x = static_cast<int>(alongX ? along : across);
-            const int y = static_cast<int>(alongX ? across : along);
-            if (open && y == run.y && (x == run.right + 1 || x == run.left - 1)) {
-                run.left = std::min(run.left, x);
-                run.right = std::max(run.right, x);
-            } else {
-                if (open)
-                    sink(run);
-                run = {y, x, x};
-                open = true;
+    // The pixels from one step to another at the same place across.
+    const auto give = [&](std::int64_t start, std::int64_t end) {
+        const std::int64_t lowest = std::min(start, end);
+        const std::int64_t highest = std::max(start, end);
+        const int at = static_cast<int>(across);
+        if (alongX)
+            sink(PixelRun{at, static_cast<int>(lowest), static_cast<int>(highest)});
+        else
+            for (std::int64_t y = lowest; y <= highest; ++y)
+                sink(PixelRun{static_cast<int>(y), at, at});
+    };
+    if (dotted) {
+        for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
+            if (step % kDotPitch == 0)
+                give(along, along);
+            if (error > 0) {
+                across += minorStep;
+                error -= 2 * major;
             }
+            error += 2 * minor;
+            along += majorStep;
         }
+        return;
+    }
+    // The pixels of one row (or column) of a solid line go out together.
+    std::int64_t runStart = along;
+    for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
         if (error > 0) {
+            give(runStart, along);
             across += minorStep;
             error -= 2 * major;
+            runStart = along + majorStep;
         }
         error += 2 * minor;
         along += majorStep;
     }
-    if (open)
-        sink(run);
+    if (runStart != along)
+        give(runStart, along - majorStep);
 }
 
 // The whole line's runs.
