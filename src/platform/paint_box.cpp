@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -23,6 +24,16 @@ bool PaintsOnScreen(const QWidget& box, QPainter& painter)
 {
     QBackingStore* store = box.window()->backingStore();
     return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+// Whether the window's pixels under a paint are still what was painted
+// there before: a window whose pixels carry alpha has the painted area
+// cleared first (Wayland's shared-memory buffers do), so it must be drawn
+// from the window colour up.
+bool KeepsPixelsUnderPaint(QPainter& painter)
+{
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    return device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->hasAlphaChannel();
 }
 
 // Events after which the box's pixels in the window may be elsewhere, cut
@@ -112,7 +123,8 @@ void PaintBox::PaintGround(QPainter& painter, const QRegion& region, bool onScre
     // Shapes drawn again over themselves change nothing but for text, whose
     // blended edges would darken; rubbing out leaves the window's plain
     // colour, which a patterned window would not show.
-    if (onScreen && shownWhole && shown_ && shownSize_ == size() && pixels_.MayDrawOver(region, rect()) &&
+    if (onScreen && shownWhole && KeepsPixelsUnderPaint(painter) && shown_ && shownSize_ == size() &&
+        pixels_.MayDrawOver(region, rect()) &&
         DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*shown_) && palette().window().style() == Qt::SolidPattern) {
         QPainterCanvas eraser(painter, rect(), palette(), QPainterCanvas::Inks::Background);
         Replay(GoneShapes(pixels_.Shapes(), *shown_), eraser);

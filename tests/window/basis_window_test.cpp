@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QRadioButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,6 +64,18 @@ std::vector<QWidget*> Drawings(BasisWindow& window)
     return parts;
 }
 
+// What the window's pixels show of a part: read from the screen, or where
+// the platform cannot (Wayland), from the pixels the window hands it.
+QImage ShownOnScreen(QWidget& part)
+{
+    QWidget& window = *part.window();
+    const QRect area(part.mapTo(&window, QPoint(0, 0)), part.size());
+    QImage shown = window.screen()->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    if (shown.isNull() && window.backingStore()->paintDevice()->devType() == QInternal::Image)
+        shown = static_cast<QImage*>(window.backingStore()->paintDevice())->copy(area);
+    return shown.convertToFormat(QImage::Format_RGB32);
+}
+
 // What the screen shows of each part wholly in view, after the paints so
 // far, is what a paint of the whole part draws now; the first that is not.
 QString FirstPartShownWrong(BasisWindow& window)
@@ -71,11 +84,7 @@ QString FirstPartShownWrong(BasisWindow& window)
     for (QWidget* part : Drawings(window)) {
         if (part->visibleRegion() != QRegion(part->rect()))
             continue;
-        const QPoint at = part->mapTo(&window, QPoint(0, 0));
-        const QImage shown = window.screen()
-                                 ->grabWindow(window.winId(), at.x(), at.y(), part->width(), part->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage shown = ShownOnScreen(*part);
         if (shown != part->grab().toImage().convertToFormat(QImage::Format_RGB32))
             return part->accessibleName();
     }
