@@ -46,9 +46,7 @@ bool MovesByWholePixels(const QTransform& transform)
 
 } // namespace
 
-// The pixels of the image the painter draws on, where it draws on one
-// directly and its coordinates are whole pixels of it.
-std::optional<QPainterCanvas::ImagePixels> DirectPixels(QPainter& painter, bool pixelExact)
+std::optional<QPainterCanvas::ImagePixels> QPainterCanvas::DirectPixels(QPainter& painter, bool pixelExact)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!pixelExact || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
@@ -61,9 +59,9 @@ std::optional<QPainterCanvas::ImagePixels> DirectPixels(QPainter& painter, bool 
         return std::nullopt;
     const QRegion shown = engine->systemClip().isEmpty() ? QRegion(image->rect()) : engine->systemClip() & image->rect();
     const QTransform transform = painter.deviceTransform();
-    return QPainterCanvas::ImagePixels{image->bits(), image->bytesPerLine(),
-                                       QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())),
-                                       std::vector<QRect>(shown.begin(), shown.end())};
+    return ImagePixels{image->bits(), image->bytesPerLine(),
+                       QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())),
+                       std::vector<QRect>(shown.begin(), shown.end())};
 }
 
 // The text colour on the window colour, as every label of the window is

@@ -43,6 +43,7 @@ public:
     void FillRect(int x1, int y1, int x2, int y2) override;
     void RightAlignedText(int right, int middle, const std::string& text) override;
 
+private:
     // Where the painter draws each coordinate in one pixel of an image of
     // its own, lines are written there directly: many times faster than
     // the painter, which blends each pixel of a steep line on its own.
@@ -52,8 +53,10 @@ public:
         QPoint offset;
         std::vector<QRect> clip;
     };
+    // The pixels of the image the painter draws on, where it draws on one
+    // directly and its coordinates are whole pixels of it.
+    static std::optional<ImagePixels> DirectPixels(QPainter& painter, bool pixelExact);
 
-private:
     QColor InkOf(Color color) const;
     // Lights the pixels of an uncut line as every picture of the plot does.
     void DrawLinePixels(QPoint from, QPoint to);
