@@ -155,7 +155,10 @@ QWidget* BasisWindow::BuildContent()
     layout->addLayout(BuildRows(content), 1);
     layout->addLayout(BuildStrips(content));
     auto* figures = new QHBoxLayout;
-    figures->addWidget(Figures, 1);
+    // As wide as its text, so that new figures repaint the text and not the
+    // window's width.
+    figures->addWidget(Figures);
+    figures->addStretch(1);
     QuantiseButton = new QPushButton(tr("&Quantise…"), content);
     QuantiseButton->setToolTip(tr("The same row with its coefficients quantised as JPEG does (F6)"));
     connect(QuantiseButton, &QPushButton::clicked, this, &BasisWindow::QuantiseAsked);
@@ -219,7 +222,8 @@ QLayout* BasisWindow::BuildRows(QWidget* content)
         });
         Bars[at]->setMinimumSize(kSmallestBarWidth, kSmallestRowHeight);
         grid->addWidget(RowTitles[at], k, 0);
-        grid->addWidget(CoefficientTexts[at], k, 1);
+        // As tall as its text, so that a new value repaints the text and not the row.
+        grid->addWidget(CoefficientTexts[at], k, 1, Qt::AlignVCenter);
         grid->addWidget(Curves[at], k, 2);
         grid->addWidget(Bars[at], k, 3);
         grid->setRowStretch(k, 1);
