@@ -26,14 +26,21 @@ bool PaintsOnScreen(const QWidget& box, QPainter& painter)
     return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
-// Whether the window's pixels under a paint are still what was painted
-// there before: a window whose pixels carry alpha has the painted area
-// cleared first (Wayland's shared-memory buffers do), so it must be drawn
-// from the window colour up.
-bool KeepsPixelsUnderPaint(QPainter& painter)
+// Whether the window's pixels under a paint of region are still what was
+// painted there before. Some platforms clear the area of a paint to
+// transparent first where the pixels carry alpha (Qt's Wayland buffers do
+// for every window); a box's pixels are never transparent, so one of them
+// tells.
+bool KeepsPixelsUnderPaint(QPainter& painter, const QRegion& region)
 {
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
-    return device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->hasAlphaChannel();
+    if (device->devType() != QInternal::Image || region.isEmpty())
+        return false;
+    const auto& image = *static_cast<const QImage*>(device);
+    if (!image.hasAlphaChannel())
+        return true;
+    const QPoint pixel = painter.deviceTransform().map(region.begin()->topLeft());
+    return image.rect().contains(pixel) && qAlpha(image.pixel(pixel)) != 0;
 }
 
 // Events after which the box's pixels in the window may be elsewhere, cut
@@ -123,7 +130,7 @@ void PaintBox::PaintGround(QPainter& painter, const QRegion& region, bool onScre
     // Shapes drawn again over themselves change nothing but for text, whose
     // blended edges would darken; rubbing out leaves the window's plain
     // colour, which a patterned window would not show.
-    if (onScreen && shownWhole && KeepsPixelsUnderPaint(painter) && shown_ && shownSize_ == size() &&
+    if (onScreen && shownWhole && KeepsPixelsUnderPaint(painter, region) && shown_ && shownSize_ == size() &&
         pixels_.MayDrawOver(region, rect()) &&
         DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*shown_) && palette().window().style() == Qt::SolidPattern) {
         QPainterCanvas eraser(painter, rect(), palette(), QPainterCanvas::Inks::Background);
