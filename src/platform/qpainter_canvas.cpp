@@ -19,6 +19,8 @@ namespace {
 // leaves room for pen ends and dot outlines, and keeps coordinates small
 // enough for the painter's fixed-point rasteriser.
 constexpr int kSlack = 64;
+// Dots up to this size are drawn as copies of the painter's pixels.
+constexpr int kLargestCopiedEllipse = 64;
 
 ClipArea ToClipArea(const QRect& rect)
 {
@@ -185,10 +187,76 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!BoxMeetsArea(x1, y1, x2, y2, bounds_))
         return;
+    const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    if (image_ && box.width() > 0 && box.height() > 0 && box.width() <= kLargestCopiedEllipse &&
+        box.height() <= kLargestCopiedEllipse && pen_.color().alpha() == 255 && brush_.color().alpha() == 255) {
+        const EllipsePixels& pixels = EllipseOf(box.size());
+        WriteRuns(pixels.brush, box.topLeft(), brush_.color());
+        WriteRuns(pixels.pen, box.topLeft(), pen_.color());
+        return;
+    }
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
     // The box's right and bottom edges lie just outside the ellipse.
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+const QPainterCanvas::EllipsePixels& QPainterCanvas::EllipseOf(QSize size)
+{
+    const auto key = std::tuple(size.width(), size.height(), pen_.style());
+    if (const auto known = ellipses_.find(key); known != ellipses_.end())
+        return known->second;
+    // Drawn once by the painter, away from the edges, in two inks that tell
+    // the pen's pixels from the brush's.
+    constexpr int kMargin = 4;
+    const QRgb penInk = qRgb(255, 0, 0);
+    const QRgb brushInk = qRgb(0, 0, 255);
+    QImage drawn(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        QPen pen = pen_;
+        pen.setColor(penInk);
+        QBrush brush = brush_;
+        brush.setColor(brushInk);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawEllipse(QRect(QPoint(kMargin, kMargin), size));
+    }
+    EllipsePixels pixels;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            auto& runs = pixel == penInk ? pixels.pen : pixels.brush;
+            if (pixel != penInk && pixel != brushInk)
+                continue;
+            if (!runs.empty() && runs.back().y == y - kMargin && runs.back().right == x - kMargin - 1)
+                ++runs.back().right;
+            else
+                runs.push_back({y - kMargin, x - kMargin, x - kMargin});
+        }
+    }
+    return ellipses_.emplace(key, std::move(pixels)).first->second;
+}
+
+void QPainterCanvas::WriteRuns(const std::vector<PixelRun>& runs, QPoint at, const QColor& colour)
+{
+    const quint32 pixel = colour.rgba();
+    const ImagePixels& image = *image_;
+    const QPoint offset = at + image.offset;
+    for (const PixelRun& run : runs) {
+        const int y = run.y + offset.y();
+        for (const QRect& area : image.clip) {
+            if (y < area.top() || y > area.bottom())
+                continue;
+            const int left = std::max(run.left + offset.x(), area.left());
+            const int right = std::min(run.right + offset.x(), area.right());
+            if (left <= right) {
+                auto* row = reinterpret_cast<quint32*>(image.bits + y * image.bytesPerLine);
+                std::fill(row + left, row + right + 1, pixel);
+            }
+        }
+    }
 }
 
 void QPainterCanvas::FillRect(int x1, int y1, int x2, int y2)

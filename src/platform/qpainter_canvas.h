@@ -3,6 +3,7 @@
 
 #include "plot/canvas.h"
 #include "plot/clip.h"
+#include "plot/line_pixels.h"
 
 #include <QColor>
 #include <QPainter>
@@ -10,7 +11,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -57,9 +60,19 @@ private:
     // directly and its coordinates are whole pixels of it.
     static std::optional<ImagePixels> DirectPixels(QPainter& painter, bool pixelExact);
 
+    // The pixels the painter lights for an ellipse in a box of the size,
+    // as runs from the box's corner: those of the brush, then of the pen.
+    struct EllipsePixels {
+        std::vector<PixelRun> brush;
+        std::vector<PixelRun> pen;
+    };
+
     QColor InkOf(Color color) const;
     // Lights the pixels of an uncut line as every picture of the plot does.
     void DrawLinePixels(QPoint from, QPoint to);
+    const EllipsePixels& EllipseOf(QSize size);
+    // Writes runs moved by at, within the area being painted.
+    void WriteRuns(const std::vector<PixelRun>& runs, QPoint at, const QColor& colour);
 
     QPainter& painter_;
     QColor ink_;
@@ -71,6 +84,9 @@ private:
     QPoint current_;
     bool pixelExact_; // the painter draws in the pixels of the coordinates
     std::optional<ImagePixels> image_;
+    // A plot's dots are of one size: the painter draws one of each size and
+    // pen, and the others are copies of its pixels.
+    std::map<std::tuple<int, int, Qt::PenStyle>, EllipsePixels> ellipses_;
 };
 
 } // namespace platform

@@ -108,6 +108,43 @@ private slots:
         QCOMPARE(dotted.pixelColor(10, 9), ink);
     }
 
+    // Dots are copies of the painter's own: the same pixels as it draws,
+    // of every size, with a pen and brush of their own inks.
+    void dotsAreThePaintersOwnPixels()
+    {
+        struct Dot {
+            int x1, y1, x2, y2;
+            PenStyle style;
+        };
+        const Dot dots[] = {{3, 3, 10, 10, PenStyle::Solid}, {20, 4, 28, 12, PenStyle::Solid},
+                            {40, 2, 41, 3, PenStyle::Solid},  {50, 20, 90, 60, PenStyle::Solid},
+                            {5, 30, 30, 40, PenStyle::Dot},   {60, 5, 66, 11, PenStyle::Dot}};
+        QImage viaCanvas(kArea, QImage::Format_RGB32);
+        const QImage copies = DrawnOn(viaCanvas, {}, [&](Canvas& canvas) {
+            for (const Dot& dot : dots) {
+                canvas.SetPenStyle(dot.style);
+                canvas.SetPenColor(Color::Black);
+                canvas.SetBrushStyle(BrushStyle::Solid);
+                canvas.SetBrushColor(Color::Grey);
+                canvas.Ellipse(dot.x1, dot.y1, dot.x2, dot.y2);
+            }
+        });
+        QImage painted(kArea, QImage::Format_RGB32);
+        painted.fill(Palette().color(QPalette::Window));
+        {
+            QPainter painter(&painted);
+            for (const Dot& dot : dots) {
+                QPen pen(platform::PlotInk(Palette()));
+                pen.setWidth(1);
+                pen.setStyle(dot.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+                painter.setPen(pen);
+                painter.setBrush(platform::PlotGreyInk(Palette()));
+                painter.drawEllipse(QRect(QPoint(dot.x1, dot.y1), QPoint(dot.x2 - 1, dot.y2 - 1)));
+            }
+        }
+        QCOMPARE(copies, painted);
+    }
+
     void theSameShapesInTheWindowColourRubOutWhatTheyDrew_data()
     {
         QTest::addColumn<qreal>("scale");
