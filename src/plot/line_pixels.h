@@ -21,13 +21,6 @@ struct PixelBounds {
     int bottom;
 };
 
-// Both ends and one pixel for every step along the line's longer axis, each
-// the one nearest the true line (halfway goes back towards the start); a
-// dotted line lights every third of them, the first where it starts. Only
-// the pixels within bounds are given, neighbouring ones of a row as one run,
-// and runs in the order the line is drawn. The walk starts where the line
-// enters bounds, so a long line costs only its part there. Written out here,
-// not behind a function pointer, because a steep line gives a run a pixel.
 namespace line_pixels {
 
 // Products of two coordinates' differences need more than 64 bits.
@@ -42,6 +35,13 @@ constexpr Wide FloorDivide(Wide n, Wide d)
 
 } // namespace line_pixels
 
+// Both ends and one pixel for every step along the line's longer axis, each
+// the one nearest the true line (halfway goes back towards the start); a
+// dotted line lights every third of them, the first where it starts. Only
+// the pixels within bounds are given, neighbouring ones of a row as one run,
+// and runs in the order the line is drawn. The walk starts where the line
+// enters bounds, so a long line costs only its part there. Written out here,
+// not behind a function pointer, because a steep line gives a run a pixel.
 template <class RunSink>
 void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const PixelBounds& bounds, RunSink&& sink)
 {
@@ -83,46 +83,51 @@ void ForEachLineRunWithin(int x0, int y0, int x1, int y1, bool dotted, const Pix
     // candidates, times the major extent: integers only, so every drawing
     // of one line, whole or in parts, lights the same pixels.
     auto error = static_cast<std::int64_t>(Wide{2} * minor * (first + 1) - major - Wide{2} * major * crossed);
-    std::int64_t along = alongStart + static_cast<std::int64_t>(first) * majorStep;
+    const auto firstStep = static_cast<std::int64_t>(first);
+    const auto lastStep = static_cast<std::int64_t>(last);
+    std::int64_t along = alongStart + firstStep * majorStep;
     std::int64_t across = acrossStart + static_cast<std::int64_t>(crossed) * minorStep;
-    // The pixels from one step to another at the same place across.
-    const auto give = [&](std::int64_t start, std::int64_t end) {
-        const std::int64_t lowest = std::min(start, end);
-        const std::int64_t highest = std::max(start, end);
-        const int at = static_cast<int>(across);
+    // One step along; whether it went across too.
+    const auto advance = [&] {
+        const bool crossing = error > 0;
+        if (crossing) {
+            across += minorStep;
+            error -= 2 * major;
+        }
+        error += 2 * minor;
+        along += majorStep;
+        return crossing;
+    };
+    // The pixels from one step to another at the place across given.
+    const auto give = [&](std::int64_t from, std::int64_t to, std::int64_t at) {
+        const std::int64_t lowest = std::min(from, to);
+        const std::int64_t highest = std::max(from, to);
         if (alongX)
-            sink(PixelRun{at, static_cast<int>(lowest), static_cast<int>(highest)});
+            sink(PixelRun{static_cast<int>(at), static_cast<int>(lowest), static_cast<int>(highest)});
         else
             for (std::int64_t y = lowest; y <= highest; ++y)
-                sink(PixelRun{static_cast<int>(y), at, at});
+                sink(PixelRun{static_cast<int>(y), static_cast<int>(at), static_cast<int>(at)});
     };
     if (dotted) {
-        for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
+        for (std::int64_t step = firstStep; step <= lastStep; ++step) {
             if (step % kDotPitch == 0)
-                give(along, along);
-            if (error > 0) {
-                across += minorStep;
-                error -= 2 * major;
-            }
-            error += 2 * minor;
-            along += majorStep;
+                give(along, along, across);
+            advance();
         }
         return;
     }
     // The pixels of one row (or column) of a solid line go out together.
     std::int64_t runStart = along;
-    for (auto step = static_cast<std::int64_t>(first); step <= last; ++step) {
-        if (error > 0) {
-            give(runStart, along);
-            across += minorStep;
-            error -= 2 * major;
-            runStart = along + majorStep;
+    for (std::int64_t step = firstStep; step <= lastStep; ++step) {
+        const std::int64_t here = along;
+        const std::int64_t at = across;
+        if (advance()) {
+            give(runStart, here, at);
+            runStart = along;
         }
-        error += 2 * minor;
-        along += majorStep;
     }
     if (runStart != along)
-        give(runStart, along - majorStep);
+        give(runStart, along - majorStep, across);
 }
 
 // The whole line's runs.
