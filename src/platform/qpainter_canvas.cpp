@@ -177,8 +177,7 @@ void QPainterCanvas::DrawLinePixels(QPoint from, QPoint to)
             continue;
         const PixelBounds bounds{part.left(), part.top(), part.right(), part.bottom()};
         ForEachLineRunWithin(from.x(), from.y(), to.x(), to.y(), dotted, bounds, [&](const PixelRun& run) {
-            quint32* row = reinterpret_cast<quint32*>(image.bits + (run.y + image.offset.y()) * image.bytesPerLine);
-            std::fill(row + run.left + image.offset.x(), row + run.right + image.offset.x() + 1, pixel);
+            Write(run.y + image.offset.y(), run.left + image.offset.x(), run.right + image.offset.x(), pixel);
         });
     }
 }
@@ -187,6 +186,7 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!BoxMeetsArea(x1, y1, x2, y2, bounds_))
         return;
+    // The box's right and bottom edges lie just outside the ellipse.
     const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
     if (image_ && box.width() > 0 && box.height() > 0 && box.width() <= kLargestCopiedEllipse &&
         box.height() <= kLargestCopiedEllipse && pen_.color().alpha() == 255 && brush_.color().alpha() == 255) {
@@ -197,8 +197,7 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
     }
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
-    // The box's right and bottom edges lie just outside the ellipse.
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_.drawEllipse(box);
 }
 
 const QPainterCanvas::EllipsePixels& QPainterCanvas::EllipseOf(QSize size)
@@ -227,9 +226,9 @@ const QPainterCanvas::EllipsePixels& QPainterCanvas::EllipseOf(QSize size)
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb pixel = drawn.pixel(x, y);
-            auto& runs = pixel == penInk ? pixels.pen : pixels.brush;
             if (pixel != penInk && pixel != brushInk)
                 continue;
+            auto& runs = pixel == penInk ? pixels.pen : pixels.brush;
             if (!runs.empty() && runs.back().y == y - kMargin && runs.back().right == x - kMargin - 1)
                 ++runs.back().right;
             else
@@ -251,12 +250,16 @@ void QPainterCanvas::WriteRuns(const std::vector<PixelRun>& runs, QPoint at, con
                 continue;
             const int left = std::max(run.left + offset.x(), area.left());
             const int right = std::min(run.right + offset.x(), area.right());
-            if (left <= right) {
-                auto* row = reinterpret_cast<quint32*>(image.bits + y * image.bytesPerLine);
-                std::fill(row + left, row + right + 1, pixel);
-            }
+            if (left <= right)
+                Write(y, left, right, pixel);
         }
     }
+}
+
+void QPainterCanvas::Write(int y, int left, int right, quint32 pixel)
+{
+    auto* row = reinterpret_cast<quint32*>(image_->bits + y * image_->bytesPerLine);
+    std::fill(row + left, row + right + 1, pixel);
 }
 
 void QPainterCanvas::FillRect(int x1, int y1, int x2, int y2)

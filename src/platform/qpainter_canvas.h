@@ -73,6 +73,8 @@ private:
     const EllipsePixels& EllipseOf(QSize size);
     // Writes runs moved by at, within the area being painted.
     void WriteRuns(const std::vector<PixelRun>& runs, QPoint at, const QColor& colour);
+    // Sets the image's pixels of row y from left to right, both included.
+    void Write(int y, int left, int right, quint32 pixel);
 
     QPainter& painter_;
     QColor ink_;
