@@ -111,7 +111,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const bool onScreen = PaintsOnScreen(*this, painter);
     const bool shownWhole = WhollyShown();
-    PaintGround(painter, event->region(), onScreen, shownWhole);
+    // What this paint draws, as far as the box knows.
+    const std::vector<DrawnShape>* drawn = shown_ && shownSize_ == size() ? &*shown_ : nullptr;
+    PaintGround(painter, event->region(), onScreen && shownWhole ? drawn : nullptr);
     {
         QPainterCanvas canvas(painter, rect(), palette());
         canvas_ = &canvas;
@@ -122,19 +124,18 @@ void PaintBox::paintEvent(QPaintEvent* event)
         emit Paint();
     }
     if (onScreen)
-        pixels_.Painted(event->region(), rect(), shownWhole, shownSize_ == size() ? shown_ : std::nullopt);
+        pixels_.Painted(event->region(), rect(), shownWhole, drawn);
 }
 
-void PaintBox::PaintGround(QPainter& painter, const QRegion& region, bool onScreen, bool shownWhole)
+void PaintBox::PaintGround(QPainter& painter, const QRegion& region, const std::vector<DrawnShape>* drawn)
 {
     // Shapes drawn again over themselves change nothing but for text, whose
     // blended edges would darken; rubbing out leaves the window's plain
     // colour, which a patterned window would not show.
-    if (onScreen && shownWhole && KeepsPixelsUnderPaint(painter, region) && shown_ && shownSize_ == size() &&
-        pixels_.MayDrawOver(region, rect()) &&
-        DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*shown_) && palette().window().style() == Qt::SolidPattern) {
+    if (drawn && pixels_.MayDrawOver(region, rect()) && DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*drawn) &&
+        palette().window().style() == Qt::SolidPattern && KeepsPixelsUnderPaint(painter, region)) {
         QPainterCanvas eraser(painter, rect(), palette(), QPainterCanvas::Inks::Background);
-        Replay(GoneShapes(pixels_.Shapes(), *shown_), eraser);
+        Replay(GoneShapes(pixels_.Shapes(), *drawn), eraser);
     } else {
         painter.fillRect(rect(), palette().window());
     }

@@ -61,8 +61,9 @@ protected:
 
 private:
     // What the paint in progress starts from: the window colour, or where
-    // the pixels are known, them with the shapes that went rubbed out.
-    void PaintGround(QPainter& painter, const QRegion& region, bool onScreen, bool shownWhole);
+    // the pixels are known and the paint goes to the screen with drawn,
+    // them with the shapes that went rubbed out.
+    void PaintGround(QPainter& painter, const QRegion& region, const std::vector<DrawnShape>* drawn);
     bool WhollyShown() const;
     // The box's pixels go wherever any of its parents goes.
     void WatchParents();

@@ -29,7 +29,7 @@ bool ShownPixels::MayDrawOver(const QRegion& region, const QRect& whole) const
 }
 
 void ShownPixels::Painted(const QRegion& region, const QRect& whole, bool shownWhole,
-                          const std::optional<std::vector<DrawnShape>>& drawn)
+                          const std::vector<DrawnShape>* drawn)
 {
     const bool reachedAll = Within(whole, region) || (shapes_ && Within(asked_, region));
     if (drawn && shownWhole && reachedAll) {

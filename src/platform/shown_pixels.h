@@ -32,8 +32,7 @@ public:
     // A paint of region drew drawn, or what it drew is not known. The pixels
     // are known again once a paint has reached all that was asked for, or the
     // whole box, and the box showed whole.
-    void Painted(const QRegion& region, const QRect& whole, bool shownWhole,
-                 const std::optional<std::vector<DrawnShape>>& drawn);
+    void Painted(const QRegion& region, const QRect& whole, bool shownWhole, const std::vector<DrawnShape>* drawn);
 
 private:
     std::optional<std::vector<DrawnShape>> shapes_;
