@@ -6,9 +6,9 @@
 // and 2160). Every step checks that it dragged: a step that moved nothing
 // would time nothing.
 #include "paint_count.h"
-#include "window/basis_window.h"
-#include "window/form1.h"
-#include "window/plot_explorer.h"
+#include "lessons/basis/basis_window.h"
+#include "form/form1.h"
+#include "form/plot_explorer.h"
 #include "platform/paint_box.h"
 #include "plot/plot_geometry.h"
 #include "plot/sample_drag.h"

@@ -4,8 +4,8 @@
 // longest time the event loop went without a turn, which must stay under a
 // 60 Hz frame (16.7 ms) for the window never to feel stuck.
 #include "block/test_images.h"
-#include "window/image_block_window.h"
-#include "window/image_pass_runner.h"
+#include "lessons/image_block/image_block_window.h"
+#include "lessons/image_block/image_pass_runner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // How long the keys that press Print take to write "text.txt", from the key
 // to the file, with the events in between let run as the event loop would.
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // One quality change in the Quantise window as the student makes it: the
 // spin box stepped, the lesson worked out again and every open window
 // repainted, on the offscreen platform. It has to fit in a 60 Hz frame.
-#include "window/basis_window.h"
-#include "window/form1.h"
-#include "window/quantise_window.h"
+#include "lessons/basis/basis_window.h"
+#include "form/form1.h"
+#include "lessons/quantise/quantise_window.h"
 
 #include <benchmark/benchmark.h>
 

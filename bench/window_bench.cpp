@@ -2,9 +2,9 @@
 // window, then both windows repainted, on the offscreen platform. Each step
 // checks that it did what it times: the sample taken, the windows painted.
 #include "paint_count.h"
-#include "window/basis_window.h"
+#include "lessons/basis/basis_window.h"
 #include "platform/edit.h"
-#include "window/form1.h"
+#include "form/form1.h"
 #include "platform/paint_box.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """No two files of src, and no two of its libraries, include each other in a
-circle, however long: a library is the folder its files stand in.
+circle, however long: a library is the folder its files stand in, however
+deep (src/lessons/basis is one).
 
 Usage: include_cycles_test.py SRC-FOLDER
 """
@@ -13,11 +14,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 def graphs(src):
     files, folders = {}, {}
-    for folder in sorted(os.listdir(src)):
-        path = os.path.join(src, folder)
-        if not os.path.isdir(path):
-            continue
-        for name in sorted(os.listdir(path)):
+    for path, _, names in sorted(os.walk(src)):
+        folder = os.path.relpath(path, src)
+        for name in sorted(names):
             if not name.endswith(('.h', '.cpp')):
                 continue
             own = f'{folder}/{name}'
@@ -26,7 +25,8 @@ def graphs(src):
             # A source file and its header are one unit: the header's includes are the file's too.
             unit = own[:-4] + '.h' if own.endswith('.cpp') else own
             files.setdefault(unit, set()).update(i for i in included if i != unit)
-            folders.setdefault(folder, set()).update(i.split('/')[0] for i in included if i.split('/')[0] != folder)
+            folders.setdefault(folder, set()).update(
+                os.path.dirname(i) for i in included if os.path.dirname(i) != folder)
     return files, folders
 
 

@@ -2,7 +2,7 @@
 // sign at any font and any sample, rows that scale or scroll to whatever area
 // the screen gives, the switch to the cosines themselves, and a tooltip and a
 // spoken name for every part.
-#include "window/basis_window.h"
+#include "lessons/basis/basis_window.h"
 
 #include "dct/example_signals.h"
 #include "form_fixture.h"

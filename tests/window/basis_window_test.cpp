@@ -1,12 +1,12 @@
 // The basis window beside the main one: F2 opens it, it follows the main
 // window's edits, and closing it leaves the main window as it was.
-#include "window/basis_window.h"
+#include "lessons/basis/basis_window.h"
 #include "comma_decimals.h"
 #include "platform/edit.h"
 #include "form_fixture.h"
 #include "platform/paint_box.h"
 #include "platform/qpainter_canvas.h"
-#include "window/reconstruction_figures_text.h"
+#include "lessons/common/reconstruction_figures_text.h"
 #include "platform/screen_placement.h"
 #include "platform/up_down.h"
 

@@ -6,8 +6,8 @@
 #include "dct/signal_exercise.h"
 #include "form_fixture.h"
 #include "platform/edit.h"
-#include "window/build_signal_window.h"
-#include "window/plot_menu.h"
+#include "lessons/build_signal/build_signal_window.h"
+#include "form/plot_menu.h"
 
 #include <QAction>
 #include <QComboBox>

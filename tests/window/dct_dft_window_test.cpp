@@ -1,7 +1,7 @@
 // The window that sets the DCT beside the DFT: F3 opens one, it follows the
 // main window's samples and count, its numbers are those of the arithmetic,
 // and Escape closes it.
-#include "window/dct_dft_window.h"
+#include "lessons/dct_dft/dct_dft_window.h"
 #include "comma_decimals.h"
 #include "dct/basis.h"
 #include "dct/dft.h"
@@ -11,8 +11,8 @@
 #include "platform/edit.h"
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
-#include "window/dct_dft_text.h"
-#include "window/help_text.h"
+#include "lessons/dct_dft/dct_dft_text.h"
+#include "lessons/help/help_text.h"
 
 #include <QApplication>
 #include <QLabel>

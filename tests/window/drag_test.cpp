@@ -7,8 +7,8 @@
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
 #include "plot/plot_geometry.h"
-#include "window/plot_explorer.h"
-#include "window/plot_menu.h"
+#include "form/plot_explorer.h"
+#include "form/plot_menu.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include <QObject>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // writes and every key and mouse action.
 #include "platform/edit.h"
 #include "form_fixture.h"
-#include "window/help_window.h"
+#include "lessons/help/help_window.h"
 
 #include <QCheckBox>
 #include <QDir>

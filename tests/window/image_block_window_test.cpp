@@ -9,10 +9,10 @@
 #include "jpeg/jpeg_decode.h"
 #include "picture/grey_picture.h"
 #include "platform/edit.h"
-#include "window/image_block_window.h"
-#include "window/image_pass_runner.h"
-#include "window/picture_view.h"
-#include "window/plot_menu.h"
+#include "lessons/image_block/image_block_window.h"
+#include "lessons/image_block/image_pass_runner.h"
+#include "lessons/image_block/picture_view.h"
+#include "form/plot_menu.h"
 
 #include <QAction>
 #include <QApplication>

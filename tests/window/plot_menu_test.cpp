@@ -6,7 +6,7 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
-#include "window/plot_menu.h"
+#include "form/plot_menu.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,12 +11,12 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
-#include "window/basis_window.h"
-#include "window/form_start_state.h"
-#include "window/plot_menu.h"
-#include "window/quantisation_figures_text.h"
-#include "window/quantise_window.h"
-#include "window/reconstruction_figures_text.h"
+#include "lessons/basis/basis_window.h"
+#include "form/form_start_state.h"
+#include "form/plot_menu.h"
+#include "lessons/quantise/quantisation_figures_text.h"
+#include "lessons/quantise/quantise_window.h"
+#include "lessons/common/reconstruction_figures_text.h"
 
 #include <QAction>
 #include <QApplication>

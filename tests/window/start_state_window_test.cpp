@@ -1,8 +1,8 @@
 // The window opened in a start state from the command line shows it as if
 // the user had typed the samples, stepped the count and ticked "Show All".
 #include "platform/edit.h"
-#include "window/form1.h"
-#include "window/form_start_state.h"
+#include "form/form1.h"
+#include "form/form_start_state.h"
 #include "platform/label.h"
 #include "model_state.h"
 #include "dct/number_text.h"

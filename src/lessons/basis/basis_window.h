@@ -1,0 +1,71 @@
+// The second window, a lesson in what each coefficient contributes: one row
+// per coefficient k with its title, its coefficient, its cosine (weighted by
+// the coefficient or as it is) and its bar; a legend of used and left-out
+// rows; samples and rebuilt signal as grey pixels; and what the chosen count
+// keeps. Every part is a widget of its own with a tooltip and a name for a
+// screen reader, and the whole scrolls where the screen is too small for it.
+// It only shows the state of the model it is given, which must outlive it;
+// Refresh after every change, with the figures' text as the count field shows
+// it.
+#pragma once
+
+#include "dct/dct.h"
+#include "plot/basis_rows.h"
+
+#include "lessons/common/extra_window.h"
+
+#include <array>
+
+class QLabel;
+class QRadioButton;
+class QPushButton;
+class QScrollArea;
+
+namespace platform {
+class Label;
+class PaintBox;
+} // namespace platform
+
+class BasisWindow : public ExtraWindow {
+    Q_OBJECT
+
+public:
+    BasisWindow(const DctModel& model, QWidget* parent);
+
+    void Refresh(const QString& figures);
+    BasisRowKind RowKind() const;
+
+    QRadioButton* WeightedChoice;
+    QRadioButton* UnitChoice;
+    QWidget* RowsArea;
+    std::array<QLabel*, kBlockLength> RowTitles{};
+    std::array<platform::Label*, kBlockLength> CoefficientTexts{};
+    std::array<platform::PaintBox*, kBlockLength> Curves{};
+    std::array<platform::PaintBox*, kBlockLength> Bars{};
+    platform::PaintBox* SampleStrip;
+    platform::PaintBox* RebuiltStrip;
+    QLabel* Figures;
+    QScrollArea* Scroll;
+    // Opens the lesson of what JPEG throws away: the same row, quantised.
+    QPushButton* QuantiseButton;
+
+signals:
+    void QuantiseAsked();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* BuildContent();
+    QLayout* BuildChoiceAndLegend(QWidget* content);
+    QLayout* BuildRows(QWidget* content);
+    QLayout* BuildStrips(QWidget* content);
+    // The rows' texts and scales for the model as it stands, and a repaint.
+    void ShowRows();
+    // Room for the widest coefficient text, so that none is cut.
+    void WidenCoefficientColumn();
+
+    const DctModel& model_;
+    double rowsLargest_ = 0.0;
+    double barsLargest_ = 0.0;
+};

@@ -1,0 +1,70 @@
+// The exercise "Build the Signal": a target row in grey, and eight controls,
+// one per coefficient, whose weighted basis functions add up to the black
+// curve over it. The student may ask for the answer, or send the built row to
+// the main window, which this window never writes itself.
+#pragma once
+
+#include "dct/dct.h"
+
+#include "lessons/common/extra_window.h"
+
+#include <QStringList>
+
+#include <array>
+#include <random>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace platform {
+class PaintBox;
+} // namespace platform
+
+class BuildSignalWindow : public ExtraWindow {
+    Q_OBJECT
+
+public:
+    // mainModel is the main window's, which must outlive this window.
+    BuildSignalWindow(const DctModel& mainModel, QWidget* parent);
+
+    // The main window's samples changed: a target taken from them follows.
+    void Refresh();
+
+    // Target, the chosen coefficients and the score, as drawn.
+    const DctModel& Exercise() const { return exercise_; }
+
+    // The entries of Target after the examples.
+    int RandomTargetIndex() const;
+    int MainSamplesTargetIndex() const;
+
+    QComboBox* Target;
+    std::array<QDoubleSpinBox*, kBlockLength> Coefficients{};
+    std::array<QSlider*, kBlockLength> Sliders{};
+    QComboBox* Threshold;
+    platform::PaintBox* Plot;
+    QLabel* Figures;
+    QLabel* Verdict;
+    QPushButton* ShowAnswer;
+    QPushButton* UseAsSamples;
+
+signals:
+    // The built row, rounded to whole samples.
+    void SamplesChosen(const SampleBlock& samples);
+
+private:
+    void BuildCoefficientRow(int k, QGridLayout& grid);
+    void TargetChosen(int index);
+    void CoefficientChanged(int k, double value);
+    void PutAnswer();
+    // Shows the chosen coefficients in their controls without taking them back.
+    void ShowChosen();
+    void Score();
+
+    const DctModel& mainModel_;
+    DctModel exercise_;
+    std::mt19937 random_{std::random_device{}()};
+};

@@ -1,0 +1,42 @@
+#include "lessons/common/extra_window.h"
+
+#include "platform/screen_placement.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+QShortcut* WindowKey(QWidget* window, const QKeySequence& key)
+{
+    return new QShortcut(key, window, nullptr, nullptr, Qt::WindowShortcut);
+}
+
+} // namespace
+
+ExtraWindow::ExtraWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt::Window)
+{
+    setWindowTitle(title);
+    connect(WindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_W)), &QShortcut::activated, this, &QWidget::close);
+    connect(WindowKey(this, QKeySequence(Qt::Key_F1)), &QShortcut::activated, this, &ExtraWindow::HelpAsked);
+}
+
+void ExtraWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ExtraWindow::ShowBeside()
+{
+    if (!placed_ && parentWidget()) {
+        platform::PlaceBeside(*this, *parentWidget());
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,17 @@
+#include "lessons/common/figure_text.h"
+
+#include "dct/number_text.h"
+
+#include <QCoreApplication>
+
+QString FixedText(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, decimals));
+}
+
+QString PercentText(const std::optional<double>& share)
+{
+    if (!share)
+        return QStringLiteral("\u2014");
+    return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*share * 100.0, kPercentDecimals));
+}

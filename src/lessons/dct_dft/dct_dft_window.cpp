@@ -1,0 +1,147 @@
+#include "lessons/dct_dft/dct_dft_window.h"
+
+#include "dct/basis.h"
+#include "dct/dft.h"
+#include "dct/dft_rebuild.h"
+#include "dct/energy_compaction.h"
+#include "dct/signal_extension.h"
+#include "plot/compaction_chart.h"
+#include "plot/extension_plot.h"
+#include "plot/rebuilt_pair.h"
+#include "platform/paint_box.h"
+#include "lessons/dct_dft/dct_dft_text.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using platform::PaintBox;
+
+namespace {
+
+constexpr int kGap = 8; // between the parts
+
+using Drawing = std::function<void(Canvas&, int width, int height)>;
+
+PaintBox* Part(QWidget* parent, const QString& name, const QString& description, Drawing draw)
+{
+    auto* box = new PaintBox(parent);
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(description);
+    box->setMinimumHeight(60);
+    QObject::connect(box, &PaintBox::Paint, box, [box, draw = std::move(draw)] {
+        draw(box->GetCanvas(), box->Width(), box->Height());
+    });
+    return box;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(QString("<b>%1</b>").arg(text.toHtmlEscaped()), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* Numbers(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setAccessibleName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TransformBandNames DctDftWindow::BandNames()
+{
+    return {tr("DCT").toStdString(), tr("DFT re").toStdString(), tr("DFT im").toStdString()};
+}
+
+DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
+    : ExtraWindow(parent, tr("DCT and DFT")), model_(model)
+{
+    setObjectName("DctDftWindow");
+    resize(760, 640);
+    setMinimumSize(480, 480);
+
+    Values = Part(this, tr("DCT and DFT values"),
+                  tr("The eight DCT coefficients, then the real and the imaginary parts of the eight DFT "
+                     "frequencies, as bars on one scale; grey where N real numbers leave them out."),
+                  [&model, names = BandNames()](Canvas& canvas, int width, int height) {
+                      DrawTransformBars(canvas, width, height, model.Coefficients, ForwardDFT(model.Samples),
+                                        model.CoefficientCount, names);
+                  });
+    Periodic = Part(this, tr("The row repeated"),
+                    tr("The row as the DFT sees it: repeated on both sides, jumping at each edge where its ends "
+                       "differ."),
+                    [&model](Canvas& canvas, int width, int height) {
+                        DrawExtension(canvas, width, height, PeriodicExtension(model.Samples));
+                    });
+    Mirrored = Part(this, tr("The row mirrored"),
+                    tr("The row as the DCT sees it: mirrored half a sample beyond each end, meeting itself "
+                       "without a jump."),
+                    [&model](Canvas& canvas, int width, int height) {
+                        DrawExtension(canvas, width, height, MirroredExtension(model.Samples));
+                    });
+    Rebuilt = Part(this, tr("Both rebuilt signals"),
+                   tr("The samples as dots, the DCT's rebuilt signal solid and the DFT's dotted, each from N "
+                      "real numbers."),
+                   [&model](Canvas& canvas, int width, int height) {
+                       DrawRebuiltPair(canvas, width, height, model, ForwardDFT(model.Samples));
+                   });
+    Compaction = Part(this, tr("Energy kept"),
+                      tr("For N = 1 to 8, the share of the energy the DCT keeps (black) and the DFT keeps (grey)."),
+                      [&model](Canvas& canvas, int width, int height) {
+                          DrawCompactionChart(canvas, width, height, EnergyCompactionOf(model.Samples));
+                      });
+    ValueNumbers = Numbers(this, tr("DCT and DFT values"));
+    RebuiltErrors = Numbers(this, tr("Errors of both rebuilt signals"));
+    CompactionNumbers = Numbers(this, tr("Energy kept by N real numbers"));
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(kGap);
+    left->addWidget(Heading(this, tr("Values on one scale")));
+    left->addWidget(Values, 3);
+    left->addWidget(ValueNumbers);
+    left->addSpacing(kGap);
+    left->addWidget(Heading(this, tr("Rebuilt: DCT solid, DFT dotted")));
+    left->addWidget(Rebuilt, 2);
+    left->addWidget(RebuiltErrors);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(kGap);
+    right->addWidget(Heading(this, tr("Repeated, as the DFT sees it")));
+    right->addWidget(Periodic, 1);
+    right->addSpacing(kGap);
+    right->addWidget(Heading(this, tr("Mirrored, as the DCT sees it")));
+    right->addWidget(Mirrored, 1);
+    right->addSpacing(kGap);
+    right->addWidget(Heading(this, tr("Energy kept: DCT black, DFT grey")));
+    right->addWidget(Compaction, 1);
+    right->addWidget(CompactionNumbers);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(kGap, kGap, kGap, kGap);
+    layout->setHorizontalSpacing(2 * kGap);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    Refresh();
+}
+
+void DctDftWindow::Refresh()
+{
+    const DftBlock transform = ForwardDFT(model_.Samples);
+    const int count = model_.CoefficientCount;
+    ValueNumbers->setText(TransformValuesText(model_.Coefficients, transform));
+    RebuiltErrors->setText(
+        RebuiltErrorsText(count, ReconstructionFiguresOf(model_), DftReconstructionFiguresOf(model_.Samples, count)));
+    CompactionNumbers->setText(CompactionText(EnergyCompactionOf(model_.Samples)));
+    for (PaintBox* part : {Values, Periodic, Mirrored, Rebuilt, Compaction})
+        part->Invalidate();
+}

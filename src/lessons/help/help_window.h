@@ -1,0 +1,19 @@
+// A window of its own that explains the program, beside the main window.
+#pragma once
+
+#include "lessons/common/extra_window.h"
+
+class QTextBrowser;
+
+class HelpWindow : public ExtraWindow {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* owner);
+
+    // Shows the help with text.txt's path as it is now, which changes with
+    // the working directory.
+    void ShowFor(const QString& exportPath);
+
+    QTextBrowser* Text;
+};

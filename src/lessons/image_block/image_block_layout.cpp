@@ -1,0 +1,262 @@
+// The block window's controls and where they go: the picture side on the
+// left, the chosen block's steps on the right.
+#include "lessons/image_block/image_block_window.h"
+
+#include "block/test_images.h"
+#include "plot/block_drawings.h"
+#include "platform/paint_box.h"
+#include "platform/qpainter_canvas.h"
+#include "lessons/image_block/block_table.h"
+#include "lessons/image_block/picture_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using platform::PaintBox;
+
+namespace {
+
+constexpr int kGap = 6;
+
+class SquareBox : public PaintBox {
+public:
+    using PaintBox::PaintBox;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+PaintBox* Drawing(QWidget* parent, const QString& name, const QString& description,
+                  std::function<void(Canvas&, int, int)> draw, QSize minimum = {80, 80})
+{
+    auto* box = new SquareBox(parent);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(description);
+    box->setMinimumSize(minimum);
+    QObject::connect(box, &PaintBox::Paint, box,
+                     [box, draw = std::move(draw)] { draw(box->GetCanvas(), box->Width(), box->Height()); });
+    return box;
+}
+
+// The basis images never change, so they are drawn once for each size and
+// kept; only the bars over them follow the block.
+class BasisView : public QWidget {
+public:
+    BasisView(QWidget* parent, const BlockLesson& lesson) : QWidget(parent), lesson_(lesson)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setMinimumSize(176, 176);
+    }
+    QSize sizeHint() const override { return minimumSize(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (tiles_.size() != size() * devicePixelRatio()) {
+            tiles_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+            tiles_.setDevicePixelRatio(devicePixelRatio());
+            tiles_.fill(palette().color(QPalette::Window));
+            QPainter painter(&tiles_);
+            platform::QPainterCanvas canvas(painter, rect(), palette());
+            DrawBasisTiles(canvas, width(), height());
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, tiles_);
+        platform::QPainterCanvas canvas(painter, rect(), palette());
+        DrawBasisBars(canvas, width(), height(), lesson_.Coefficients, lesson_.Levels);
+    }
+
+private:
+    const BlockLesson& lesson_;
+    QImage tiles_;
+};
+
+QLabel* Caption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+CellShades ShadesOf(const PixelBlock& pixels)
+{
+    CellShades shades{};
+    std::copy(pixels.begin(), pixels.end(), shades.begin());
+    return shades;
+}
+
+} // namespace
+
+void ImageBlockWindow::BuildControls()
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kGap, kGap, kGap, kGap);
+    layout->setSpacing(kGap);
+    layout->addWidget(BuildPictureSide(), 1);
+    layout->addWidget(BuildBlockSide(), 0);
+}
+
+QWidget* ImageBlockWindow::BuildPictureSide()
+{
+    auto* side = new QWidget(this);
+    TestImages = new QComboBox(side);
+    TestImages->setAccessibleName(tr("Test image"));
+    for (const TestImage image : kTestImages)
+        TestImages->addItem(QString::fromUtf8(TestImageName(image).data(), qsizetype(TestImageName(image).size())));
+    OpenButton = new QPushButton(tr("&Open Image…"), side);
+    SaveButton = new QPushButton(tr("&Save JPEG…"), side);
+    Quality = new QSlider(Qt::Horizontal, side);
+    Quality->setAccessibleName(tr("Quality"));
+    Quality->setRange(kLowestQuality, kHighestQuality);
+    Quality->setPageStep(10);
+    QualityValue = new QLabel(side);
+    QualityValue->setFixedSize(QualityValue->fontMetrics().horizontalAdvance("100") + 4,
+                               QualityValue->fontMetrics().height() + 2);
+    Original = new PictureView(side);
+    Original->setAccessibleName(tr("Picture in grey"));
+    Original->setAccessibleDescription(tr("Click a block, or move with the arrow keys."));
+    Compressed = new PictureView(side);
+    Compressed->setAccessibleName(tr("Picture at this quality"));
+    Progress = new QProgressBar(side);
+    Progress->setAccessibleName(tr("Progress"));
+    Progress->setTextVisible(false);
+    Progress->setMaximumHeight(8);
+    // Its place stays when it hides, so the pictures beside it keep their
+    // size and are not scaled again for nothing.
+    QSizePolicy keepsPlace = Progress->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    Progress->setSizePolicy(keepsPlace);
+    PictureFigures = Caption(side, {});
+    PictureFigures->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
+    PictureFigures->setAccessibleName(tr("Picture figures"));
+    PictureFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* files = new QHBoxLayout;
+    files->addWidget(new QLabel(tr("Test image:"), side));
+    files->addWidget(TestImages, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OpenButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch(1);
+    auto* quality = new QHBoxLayout;
+    auto* qualityLabel = new QLabel(tr("&Quality:"), side);
+    qualityLabel->setBuddy(Quality);
+    quality->addWidget(qualityLabel);
+    quality->addWidget(Quality, 1);
+    quality->addWidget(QualityValue);
+
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(new QLabel(tr("Original"), side), 0, 0);
+    pictures->addWidget(Original, 1, 0);
+    pictures->addWidget(new QLabel(tr("Rebuilt at this quality"), side), 2, 0);
+    pictures->addWidget(Compressed, 3, 0);
+    pictures->setRowStretch(1, 1);
+    pictures->setRowStretch(3, 1);
+
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(files);
+    layout->addLayout(buttons);
+    layout->addLayout(quality);
+    layout->addLayout(pictures, 1);
+    layout->addWidget(Progress);
+    layout->addWidget(PictureFigures);
+    return side;
+}
+
+QWidget* ImageBlockWindow::BuildBlockSide()
+{
+    auto* side = new QWidget(this);
+    const auto& lesson = lesson_;
+    MagnifiedBlock = Drawing(side, tr("Chosen block"), tr("The block's 64 pixels, magnified."),
+                             [&lesson](Canvas& c, int w, int h) { DrawCellGrid(c, w, h, ShadesOf(lesson.Samples)); });
+    CoefficientShades = Drawing(side, tr("Coefficients as shades"),
+                                tr("Mid-grey is 0, white and black the largest coefficient either way."),
+                                [&lesson](Canvas& c, int w, int h) {
+                                    DrawCellGrid(c, w, h, SignedShades(lesson.Coefficients));
+                                });
+    BasisImages = new BasisView(side, lesson_);
+    BasisImages->setAccessibleName(tr("Basis images"));
+    BasisImages->setAccessibleDescription(
+        tr("The 64 patterns the block is a sum of; the bar under each is how much the block uses it, black where "
+           "its level is kept and grey where quantisation drops it."));
+    RebuiltBlock = Drawing(side, tr("Rebuilt block"), tr("What a decoder makes of the levels."),
+                           [&lesson](Canvas& c, int w, int h) { DrawCellGrid(c, w, h, ShadesOf(lesson.Rebuilt)); });
+    DifferenceBlock = Drawing(side, tr("Difference, eight times"),
+                              tr("Rebuilt less original, times eight, around mid-grey."),
+                              [&lesson](Canvas& c, int w, int h) {
+                                  DrawCellGrid(c, w, h, MagnifiedShades(lesson.Errors.Difference, 8));
+                              });
+    SampleTable = MakeBlockTable(side, tr("Grey values"), false, "0000");
+    // The 2-D DCT of 8-bit pixels stays within ±1024.
+    CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false, "-1024.0");
+    StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true, "0000");
+    StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
+    LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
+    LevelTable->setToolTip(tr("Each coefficient over its step, rounded; zeros are greyed."));
+    // Texts that change with every move hold a place of fixed size, so
+    // nothing around them is laid out and painted again.
+    const int line = fontMetrics().lineSpacing();
+    ZigZag = Caption(side, {});
+    const int tablesWide = SampleTable->sizeHint().width() + CoefficientTable->sizeHint().width() + kGap;
+    ZigZag->setFixedSize(tablesWide, 5 * line + 4);
+    ZigZag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ZigZag->setAccessibleName(tr("Zig-zag order"));
+    ZigZag->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    BlockFigures = Caption(side, {});
+    BlockFigures->setWordWrap(false);
+    BlockFigures->setFixedSize(fontMetrics().horizontalAdvance(tr("Levels kept: 64 of 64")) + 8, 3 * line + 4);
+    BlockFigures->setAccessibleName(tr("Block figures"));
+    RowChoice = new QSpinBox(side);
+    RowChoice->setRange(0, 7);
+    RowChoice->setAccessibleName(tr("Row of the block"));
+    UseRowButton = new QPushButton(tr("&Use row as samples"), side);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Row:"), side));
+    row->addWidget(RowChoice);
+    row->addWidget(UseRowButton);
+    row->addStretch(1);
+
+    // Each drawing over its caption, side by side, as the block passes
+    // through them.
+    auto* drawings = new QGridLayout;
+    int column = 0;
+    for (const auto& [box, caption] : {std::pair<QWidget*, QString>{MagnifiedBlock, tr("Pixels")}, {CoefficientShades, tr("Coefficients")},
+                                       {BasisImages, tr("Basis images used")}, {RebuiltBlock, tr("Rebuilt")},
+                                       {DifferenceBlock, tr("Difference ×8")}}) {
+        drawings->addWidget(Caption(side, caption), 0, column);
+        drawings->addWidget(box, 1, column, Qt::AlignTop);
+        ++column;
+    }
+    drawings->addWidget(BlockFigures, 1, column, Qt::AlignTop);
+    drawings->setColumnStretch(column, 1);
+
+    auto* layout = new QGridLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(kGap);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(Caption(side, tr("Grey values of the block")), 0, 0);
+    layout->addWidget(Caption(side, tr("Its 2-D DCT coefficients")), 0, 1);
+    layout->addWidget(SampleTable, 1, 0);
+    layout->addWidget(CoefficientTable, 1, 1);
+    layout->addLayout(row, 2, 0);
+    layout->addWidget(Caption(side, tr("Quantisation table (steps)")), 3, 0);
+    layout->addWidget(Caption(side, tr("Levels (zeros greyed)")), 3, 1);
+    layout->addWidget(StepTable_, 4, 0);
+    layout->addWidget(LevelTable, 4, 1);
+    layout->addWidget(ZigZag, 5, 0, 1, 2);
+    layout->addLayout(drawings, 6, 0, 1, 2);
+    layout->setRowStretch(7, 1);
+    return side;
+}

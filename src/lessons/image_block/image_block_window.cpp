@@ -1,0 +1,354 @@
+#include "lessons/image_block/image_block_window.h"
+
+#include "block/block_grid.h"
+#include "block/test_images.h"
+#include "block/zigzag.h"
+#include "dct/jpeg_quality.h"
+#include "dct/number_text.h"
+#include "desktop/uri_list.h"
+#include "export/file_read.h"
+#include "export/file_replace.h"
+#include "jpeg/jpeg_encode.h"
+#include "options/option_values.h"
+#include "picture/grey_picture.h"
+#include "platform/paint_box.h"
+#include "lessons/image_block/block_table.h"
+#include "lessons/image_block/image_pass_runner.h"
+#include "lessons/image_block/picture_view.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// The built-in pictures' size: 40 x 30 blocks, each still large on screen.
+constexpr int kTestWidth = 320;
+constexpr int kTestHeight = 240;
+constexpr std::string_view kUriList = "text/uri-list";
+
+template <class Values, class Format>
+std::array<std::string, kBlockCells> Texts(const Values& values, Format format)
+{
+    std::array<std::string, kBlockCells> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = format(values[i]);
+    return texts;
+}
+
+std::string Whole(int value)
+{
+    return std::to_string(value);
+}
+
+std::string SymbolsText(const BlockLesson& lesson)
+{
+    std::string text = "DC ";
+    text.append(Whole(lesson.Symbols.Dc.Difference)).append(" (size ").append(Whole(lesson.Symbols.Dc.Size));
+    text.append(")");
+    for (const AcSymbol& symbol : lesson.Symbols.Ac) {
+        if (symbol == kEndOfBlock) {
+            text.append(", EOB");
+        } else if (symbol == kSixteenZeros) {
+            text.append(", ZRL");
+        } else {
+            text.append(", (").append(Whole(symbol.Run)).append(",").append(Whole(symbol.Size)).append(") ");
+            text.append(Whole(symbol.Amplitude));
+        }
+    }
+    return text;
+}
+
+QString AskInDialog(QWidget* parent, const QString& title, const QString& folder, QFileDialog::AcceptMode mode,
+                    const QString& filter)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setAcceptMode(mode);
+    dialog.setNameFilter(filter);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix("jpg");
+        dialog.selectFile("picture.jpg");
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// A name from a dialog as the bytes the system knows the file by.
+std::string FileBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+ImageBlockWindow::ImageBlockWindow(QWidget* owner)
+    : ExtraWindow(owner, tr("Image Block")), runner_(new ImagePassRunner(this))
+{
+    setObjectName("ImageBlockWindow");
+    setAcceptDrops(true);
+    BuildControls();
+    Quality->setValue(kDefaultQuality);
+    steps_ = ScaledLuminanceTable(kDefaultQuality);
+    QualityValue->setNum(kDefaultQuality);
+
+    connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
+    connect(StepTable_, &QTableWidget::cellChanged, this, &ImageBlockWindow::StepEdited);
+    connect(Original, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
+    connect(Original, &PictureView::BlockStepped, this,
+            [this](int across, int down) { ChooseBlock(col_ + across, row_ + down); });
+    connect(Compressed, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
+    connect(TestImages, &QComboBox::activated, this, [this](int index) {
+        const TestImage image = kTestImages.at(static_cast<std::size_t>(index));
+        ShowPicture(MakeTestImage(image, kTestWidth, kTestHeight), TestImages->itemText(index));
+    });
+    connect(OpenButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToOpen);
+    connect(SaveButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToSave);
+    connect(UseRowButton, &QPushButton::clicked, this, &ImageBlockWindow::UseRow);
+    connect(runner_, &ImagePassRunner::Progress, this, [this](int done, int total) {
+        Progress->setRange(0, total);
+        Progress->setValue(done);
+    });
+    connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
+
+    ShowPicture(MakeTestImage(kTestImages.front(), kTestWidth, kTestHeight), TestImages->itemText(0));
+    // The picture has the keys first, so the arrows walk its blocks at once.
+    Original->setFocus();
+    resize(sizeHint().expandedTo(QSize(960, 680)));
+}
+
+ImageBlockWindow::~ImageBlockWindow() = default;
+
+void ImageBlockWindow::ShowPicture(GreyImage image, const QString& name)
+{
+    CheckImage(image);
+    image_ = std::make_shared<const GreyImage>(std::move(image));
+    name_ = name;
+    // The list names the built-in picture shown, and none for a file.
+    TestImages->setCurrentIndex(TestImages->findText(name));
+    col_ = 0;
+    row_ = 0;
+    Original->SetPicture(QImageOf(*image_));
+    Original->setToolTip(name_);
+    Compressed->SetPicture({});
+    outcome_.reset();
+    Restudy();
+    StartPass();
+}
+
+void ImageBlockWindow::LoadFile(const std::string& path)
+{
+    GreyImage image = ReadGreyImage(path);
+    if (image.Pixels.empty())
+        ThrowReadError(path, "the picture has no pixels");
+    ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
+}
+
+void ImageBlockWindow::SaveJpeg(const std::string& path)
+{
+    const PassOutcome* outcome = CurrentOutcome();
+    const JpegBytes bytes = outcome ? outcome->Jpeg : EncodeBaseline(*image_, steps_);
+    ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+const PassOutcome* ImageBlockWindow::CurrentOutcome() const
+{
+    if (!outcome_ || outcome_->Original != image_ || outcome_->Steps != steps_)
+        return nullptr;
+    return outcome_.get();
+}
+
+void ImageBlockWindow::ChooseBlock(int col, int row)
+{
+    col_ = std::clamp(col, 0, std::max(0, BlocksAcross(*image_) - 1));
+    row_ = std::clamp(row, 0, std::max(0, BlocksDown(*image_) - 1));
+    Restudy();
+}
+
+void ImageBlockWindow::SetQuality(int quality)
+{
+    Quality->setValue(quality);
+}
+
+void ImageBlockWindow::QualityMoved(int quality)
+{
+    QualityValue->setNum(quality);
+    steps_ = ScaledLuminanceTable(quality);
+    StepsChanged();
+}
+
+void ImageBlockWindow::StepEdited(int row, int column)
+{
+    if (fillingSteps_)
+        return;
+    const std::size_t cell = CellIndex(row, column);
+    const auto step = TextToInteger(StepTable_->item(row, column)->text().toStdString());
+    if (step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
+        steps_[cell] = *step;
+        StepsChanged();
+    } else {
+        // Anything else puts the cell back, as a sample field does.
+        fillingSteps_ = true;
+        StepTable_->item(row, column)->setText(QString::number(steps_[cell]));
+        fillingSteps_ = false;
+    }
+}
+
+void ImageBlockWindow::StepsChanged()
+{
+    Restudy();
+    StartPass();
+}
+
+void ImageBlockWindow::Restudy()
+{
+    if (BlocksAcross(*image_) == 0 || BlocksDown(*image_) == 0)
+        return;
+    lesson_ = StudyBlock(*image_, col_, row_, steps_);
+    Original->SetChosenBlock(col_, row_);
+    Compressed->SetChosenBlock(col_, row_);
+    FillBlockTable(*SampleTable, Texts(lesson_.Samples, [](std::uint8_t v) { return Whole(v); }));
+    FillBlockTable(*CoefficientTable, Texts(lesson_.Coefficients, [](double c) { return FormatFixed(c, 1); }));
+    fillingSteps_ = true;
+    FillBlockTable(*StepTable_, Texts(steps_, Whole));
+    fillingSteps_ = false;
+    FillBlockTable(*LevelTable, Texts(lesson_.Levels, Whole));
+    std::array<bool, kBlockCells> zeros{};
+    std::transform(lesson_.Levels.begin(), lesson_.Levels.end(), zeros.begin(), [](int level) { return level == 0; });
+    MarkBlockCells(*LevelTable, zeros);
+
+    std::string sequence;
+    for (const int level : lesson_.Sequence) {
+        if (!sequence.empty())
+            sequence.append(" ");
+        sequence.append(Whole(level));
+    }
+    ZigZag->setText(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4\n%5 bits for this block")
+                        .arg(col_)
+                        .arg(row_)
+                        .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_)))
+                        .arg(lesson_.Bits));
+    const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
+    BlockFigures->setText(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
+                              .arg(nonZero)
+                              .arg(QString::fromStdString(FormatFixed(lesson_.Errors.Rms, 2)))
+                              .arg(lesson_.Errors.Largest));
+    for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, RebuiltBlock, DifferenceBlock})
+        box->Invalidate();
+    BasisImages->update();
+}
+
+void ImageBlockWindow::StartPass()
+{
+    Progress->setRange(0, std::max(1, BlocksDown(*image_)));
+    Progress->setValue(0);
+    Progress->setVisible(true);
+    ShowPictureFigures();
+    runner_->Start(image_, steps_, Compressed->FittedSizeFor(QSize(image_->Width, image_->Height)));
+}
+
+void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
+{
+    // The pictures replaced are tens of megabytes on a large one: freeing
+    // them is left to a worker rather than the GUI thread.
+    if (outcome_)
+        QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
+    outcome_ = std::move(outcome);
+    if (!CurrentOutcome())
+        return;
+    Compressed->SetPicture(outcome_->Rebuilt, outcome_->RebuiltFitted);
+    Progress->setVisible(false);
+    ShowPictureFigures();
+    emit PassFinished();
+}
+
+void ImageBlockWindow::ShowPictureFigures()
+{
+    const QString size = tr("%1: %2 x %3 pixels").arg(name_).arg(image_->Width).arg(image_->Height);
+    const PassOutcome* outcome = CurrentOutcome();
+    if (!outcome) {
+        // As many lines as the figures, so nothing moves when they come.
+        PictureFigures->setText(size + "\n" + tr("Working out the whole picture…") + "\n");
+        return;
+    }
+    const double pixels = double(image_->Width) * double(image_->Height);
+    const double bytes = double(outcome->Jpeg.size());
+    const QString psnr = std::isinf(outcome->Result.Psnr)
+                             ? tr("no difference")
+                             : QString::fromStdString(FormatFixed(outcome->Result.Psnr, 2)) + " dB";
+    PictureFigures->setText(size + "\n" +
+                            tr("PSNR %1, %2 non-zero levels\nJPEG file: %3 bytes, %4 bits per pixel")
+                                .arg(psnr)
+                                .arg(outcome->Result.NonZeroLevels)
+                                .arg(outcome->Jpeg.size())
+                                .arg(QString::fromStdString(FormatFixed(bytes * 8.0 / pixels, 3))));
+}
+
+void ImageBlockWindow::AskToOpen()
+{
+    const QString folder = openFolder_.isEmpty() ? QDir::currentPath() : openFolder_;
+    const QString path = AskImageName ? AskImageName(this, folder)
+                                      : AskInDialog(this, tr("Open Image"), folder, QFileDialog::AcceptOpen,
+                                                    tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.pbm *.pgm *.ppm "
+                                                       "*.tif *.tiff *.webp);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    openFolder_ = QFileInfo(path).absolutePath();
+    emit OpenChosen(FileBytes(path));
+}
+
+void ImageBlockWindow::AskToSave()
+{
+    const QString folder = saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_;
+    const QString path = AskJpegName ? AskJpegName(this, folder)
+                                     : AskInDialog(this, tr("Save JPEG"), folder, QFileDialog::AcceptSave,
+                                                   tr("JPEG image (*.jpg *.jpeg)"));
+    if (path.isEmpty())
+        return;
+    saveFolder_ = QFileInfo(path).absolutePath();
+    emit SaveChosen(FileBytes(path));
+}
+
+void ImageBlockWindow::UseRow()
+{
+    SampleBlock samples{};
+    const int row = RowChoice->value();
+    for (int x = 0; x < kBlockLength; ++x)
+        samples[static_cast<std::size_t>(x)] = lesson_.Samples[CellIndex(row, x)];
+    emit RowChosen(samples);
+}
+
+void ImageBlockWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QByteArray list = event->mimeData()->data(QString::fromUtf8(kUriList.data(), qsizetype(kUriList.size())));
+    if (DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size()))))
+        event->acceptProposedAction();
+}
+
+void ImageBlockWindow::dropEvent(QDropEvent* event)
+{
+    const QByteArray list = event->mimeData()->data(QString::fromUtf8(kUriList.data(), qsizetype(kUriList.size())));
+    const auto path = DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    emit OpenChosen(*path);
+}

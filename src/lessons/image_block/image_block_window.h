@@ -1,0 +1,129 @@
+// The window of the 8x8 block lesson on a picture: the picture in grey with
+// its blocks, one block chosen and followed through the transform, the
+// quantisation table, the levels and their code, the block and the whole
+// picture rebuilt, and the real JPEG file libjpeg writes with that table.
+// Files are named to the form, whose handlers load and save them.
+#pragma once
+
+#include "block/block_lesson.h"
+#include "block/grey_image.h"
+#include "dct/dct.h"
+#include "lessons/common/extra_window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ImagePassRunner;
+class PictureView;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+struct PassOutcome;
+
+namespace platform {
+class PaintBox;
+} // namespace platform
+
+class ImageBlockWindow : public ExtraWindow {
+    Q_OBJECT
+
+public:
+    explicit ImageBlockWindow(QWidget* owner);
+    ~ImageBlockWindow() override;
+
+    // A picture in place of the one shown, its first block chosen. name is
+    // what the title says of it.
+    void ShowPicture(GreyImage image, const QString& name);
+    // The file as Qt reads it, named byte for byte. Throws ReadError and
+    // then leaves everything as it was.
+    void LoadFile(const std::string& path);
+    // Writes the JPEG file of the picture at the table shown through the one
+    // writer. Throws ExportError.
+    void SaveJpeg(const std::string& path);
+
+    // Clamped to the picture's blocks.
+    void ChooseBlock(int col, int row);
+    void SetQuality(int quality);
+
+    const GreyImage& Picture() const { return *image_; }
+    int ChosenCol() const { return col_; }
+    int ChosenRow() const { return row_; }
+    const StepTable& Steps() const { return steps_; }
+    const BlockLesson& Lesson() const { return lesson_; }
+    // The last whole-picture pass that finished for the table shown, or null
+    // while one is still running.
+    const PassOutcome* CurrentOutcome() const;
+
+    // Ask for an image to open or a JPEG name to save, starting in folder;
+    // empty for none. Unset, they are file dialogs; a test may answer instead.
+    std::function<QString(QWidget* parent, const QString& folder)> AskImageName;
+    std::function<QString(QWidget* parent, const QString& folder)> AskJpegName;
+
+    QComboBox* TestImages;
+    QPushButton* OpenButton;
+    QPushButton* SaveButton;
+    QSlider* Quality;
+    QLabel* QualityValue;
+    PictureView* Original;
+    PictureView* Compressed;
+    QProgressBar* Progress;
+    QLabel* PictureFigures;
+    QTableWidget* SampleTable;
+    QTableWidget* CoefficientTable;
+    QTableWidget* StepTable_;
+    QTableWidget* LevelTable;
+    platform::PaintBox* MagnifiedBlock;
+    platform::PaintBox* CoefficientShades;
+    QWidget* BasisImages;
+    platform::PaintBox* RebuiltBlock;
+    platform::PaintBox* DifferenceBlock;
+    QLabel* ZigZag;
+    QLabel* BlockFigures;
+    QSpinBox* RowChoice;
+    QPushButton* UseRowButton;
+
+signals:
+    // A file the user chose or dropped, its name byte for byte.
+    void OpenChosen(const std::string& path);
+    void SaveChosen(const std::string& path);
+    // The chosen row of the block as eight samples for the main window.
+    void RowChosen(const SampleBlock& samples);
+    // The whole picture's figures now match the table shown.
+    void PassFinished();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildPictureSide();
+    QWidget* BuildBlockSide();
+    void QualityMoved(int quality);
+    void StepEdited(int row, int column);
+    void StepsChanged();
+    void Restudy();
+    void StartPass();
+    void PassDone(std::shared_ptr<const PassOutcome> outcome);
+    void ShowPictureFigures();
+    void AskToOpen();
+    void AskToSave();
+    void UseRow();
+
+    std::shared_ptr<const GreyImage> image_;
+    QString name_;
+    int col_ = 0;
+    int row_ = 0;
+    StepTable steps_{};
+    BlockLesson lesson_;
+    std::shared_ptr<const PassOutcome> outcome_;
+    ImagePassRunner* runner_;
+    QString openFolder_;
+    QString saveFolder_;
+    bool fillingSteps_ = false;
+};

@@ -1,0 +1,147 @@
+#include "lessons/image_block/picture_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBlock = 8;
+// Grid lines closer than this on screen would only grey the picture out.
+constexpr double kNarrowestGrid = 4.0;
+
+} // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(64, 48);
+}
+
+void PictureView::SetPicture(const QImage& full, const QImage& fitted)
+{
+    full_ = full;
+    if (!fitted.isNull() && fitted.size() == FittedSize())
+        fitted_ = fitted;
+    else
+        Refit();
+    update();
+}
+
+void PictureView::SetChosenBlock(int col, int row)
+{
+    if (col == col_ && row == row_)
+        return;
+    col_ = col;
+    row_ = row;
+    update();
+}
+
+QSize PictureView::FittedSize() const
+{
+    return full_.isNull() ? QSize() : FittedSizeFor(full_.size());
+}
+
+QSize PictureView::FittedSizeFor(QSize picture) const
+{
+    if (picture.isEmpty())
+        return {};
+    return picture.scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QRect PictureView::PictureRect() const
+{
+    const QSize fitted = FittedSize();
+    return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+}
+
+void PictureView::Refit()
+{
+    fitted_ = full_.isNull() ? QImage()
+                             : full_.scaled(FittedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPoint PictureView::BlockAt(QPoint position) const
+{
+    const QRect area = PictureRect();
+    if (full_.isNull() || !area.contains(position))
+        return {-1, -1};
+    const double scale = double(full_.width()) / area.width();
+    const int x = std::min(full_.width() - 1, int((position.x() - area.left()) * scale));
+    const int y = std::min(full_.height() - 1, int((position.y() - area.top()) * double(full_.height()) / area.height()));
+    return {x / kBlock, y / kBlock};
+}
+
+QRect PictureView::ChosenBlockRect() const
+{
+    const QRect area = PictureRect();
+    if (full_.isNull())
+        return {};
+    const double sx = double(area.width()) / full_.width();
+    const double sy = double(area.height()) / full_.height();
+    const int left = area.left() + int(col_ * kBlock * sx);
+    const int top = area.top() + int(row_ * kBlock * sy);
+    const int right = area.left() + int(std::min(full_.width(), (col_ + 1) * kBlock) * sx);
+    const int bottom = area.top() + int(std::min(full_.height(), (row_ + 1) * kBlock) * sy);
+    return QRect(QPoint(left, top), QPoint(std::max(left + 2, right), std::max(top + 2, bottom)));
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (fitted_.isNull())
+        return;
+    const QRect area = PictureRect();
+    painter.drawImage(area.topLeft(), fitted_);
+    if (!showsGrid_)
+        return;
+    const double sx = double(area.width()) / full_.width();
+    const double sy = double(area.height()) / full_.height();
+    if (kBlock * std::min(sx, sy) >= kNarrowestGrid) {
+        painter.setPen(QColor(255, 255, 255, 70));
+        for (int x = kBlock; x < full_.width(); x += kBlock)
+            painter.drawLine(area.left() + int(x * sx), area.top(), area.left() + int(x * sx), area.bottom());
+        for (int y = kBlock; y < full_.height(); y += kBlock)
+            painter.drawLine(area.left(), area.top() + int(y * sy), area.right(), area.top() + int(y * sy));
+    }
+    // Red and a black edge beside it show on a picture of any greys.
+    const QRect chosen = ChosenBlockRect();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(chosen.adjusted(-2, -2, 1, 1));
+    painter.setPen(QPen(QColor(230, 0, 0), 1));
+    painter.drawRect(chosen.adjusted(-1, -1, 0, 0));
+}
+
+void PictureView::resizeEvent(QResizeEvent*)
+{
+    if (fitted_.size() != FittedSize())
+        Refit();
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint block = BlockAt(event->position().toPoint());
+    if (block.x() >= 0)
+        emit BlockClicked(block.x(), block.y());
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: emit BlockStepped(-1, 0); break;
+    case Qt::Key_Right: emit BlockStepped(1, 0); break;
+    case Qt::Key_Up: emit BlockStepped(0, -1); break;
+    case Qt::Key_Down: emit BlockStepped(0, 1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}

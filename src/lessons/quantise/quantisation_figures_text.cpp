@@ -1,0 +1,23 @@
+#include "lessons/quantise/quantisation_figures_text.h"
+
+#include "dct/dct.h"
+#include "lessons/common/figure_text.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QuantisationFigures", text);
+}
+
+} // namespace
+
+QString QuantisationFiguresText(const QuantisationFigures& figures)
+{
+    return Tr("Error energy: %1 of the samples' energy").arg(PercentText(figures.errorEnergyShare)) + '\n' +
+           Tr("Levels not zero: %1 of %2").arg(figures.nonZeroLevels).arg(kBlockLength) + '\n' +
+           Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
+           Tr("Largest error: %1").arg(FixedText(figures.largestError));
+}

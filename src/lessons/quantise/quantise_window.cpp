@@ -1,0 +1,232 @@
+#include "lessons/quantise/quantise_window.h"
+
+#include "dct/basis.h"
+#include "dct/jpeg_quality.h"
+#include "dct/number_text.h"
+#include "dct/quantisation_figures.h"
+#include "dct/quantisation_parse.h"
+#include "dct/quantised_text.h"
+#include "options/option_values.h"
+#include "platform/paint_box.h"
+#include "plot/quantised_plot.h"
+#include "lessons/quantise/quantisation_figures_text.h"
+#include "lessons/common/reconstruction_figures_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cstddef>
+#include <system_error>
+#include <variant>
+
+using platform::PaintBox;
+
+namespace {
+
+constexpr int kGap = 8;
+
+// The table's texts are the coefficients worksheet's, cell for cell, so the
+// window and the command line can never disagree on a digit.
+QStringList WorksheetCells(const QuantisedRow& row)
+{
+    QStringList cells;
+    for (const QString& line : QString::fromStdString(QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
+        cells << line.split('\t');
+    return cells;
+}
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // As a plain int: the flags type would bring in a meta-type cache of its own.
+    item->setData(Qt::TextAlignmentRole, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+    return item;
+}
+
+// The shortest plain decimal that reads back as the step: what ParseStep takes.
+QString StepText(double step)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, step, std::chars_format::fixed);
+    if (result.ec != std::errc{})
+        return {};
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+} // namespace
+
+QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
+    : ExtraWindow(parent, tr("Quantise")), model_(model)
+{
+    setObjectName("QuantiseWindow");
+    resize(560, 640);
+
+    Mode = new QComboBox(this);
+    Mode->addItems({tr("Off: the exact coefficients"), tr("JPEG quality"), tr("One step for all")});
+    Mode->setAccessibleName(tr("Quantisation"));
+
+    Quality = new QSpinBox(this);
+    Quality->setRange(kLowestQuality, kHighestQuality);
+    Quality->setValue(kDefaultQuality);
+    Quality->setAccessibleName(tr("Quality"));
+
+    Step = new QLineEdit(StepText(step_), this);
+    Step->setAccessibleName(tr("Step"));
+    StepRefusal = new QLabel(this);
+    StepRefusal->setAccessibleName(tr("Step refused"));
+    StepRefusal->setVisible(false);
+    QPalette warning = StepRefusal->palette();
+    warning.setColor(QPalette::WindowText, Qt::red);
+    StepRefusal->setPalette(warning);
+
+    Table = new QTableWidget(kBlockLength, 4, this);
+    Table->setAccessibleName(tr("Coefficients, steps, levels and dequantised values"));
+    Table->setHorizontalHeaderLabels({tr("Coefficient"), tr("Step"), tr("Level"), tr("Dequantised")});
+    QStringList rows;
+    for (int k = 0; k < kBlockLength; ++k)
+        rows << QString("k = %1").arg(k);
+    Table->setVerticalHeaderLabels(rows);
+    for (int row = 0; row < kBlockLength; ++row)
+        for (int column = 0; column < Table->columnCount(); ++column)
+            Table->setItem(row, column, Cell(QString()));
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows of one line each, fixed: sizing them to their contents at every
+    // change of quality costs more than the rest of the update.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Its eight rows and no more: the room left is the plot's.
+    Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Plot = new PaintBox(this);
+    Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
+    Plot->setMinimumSize(280, 200);
+    connect(Plot, &PaintBox::Paint, this, [this] {
+        DrawQuantisedPlot(Plot->GetCanvas(), Plot->Width(), Plot->Height(), model_, quantisation_, showAll_);
+    });
+
+    Figures = new QLabel(this);
+    Figures->setAccessibleName(tr("Figures"));
+    Figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* controls = new QFormLayout;
+    controls->addRow(tr("&Quantisation:"), Mode);
+    controls->addRow(tr("Q&uality (1 to 100):"), Quality);
+    controls->addRow(tr("S&tep:"), Step);
+    controls->addRow(QString(), StepRefusal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kGap, kGap, kGap, kGap);
+    layout->setSpacing(kGap);
+    layout->addLayout(controls);
+    layout->addWidget(Table);
+    layout->addWidget(Plot, 1);
+    layout->addWidget(Figures);
+
+    connect(Mode, &QComboBox::currentIndexChanged, this, &QuantiseWindow::ModeChosen);
+    connect(Quality, &QSpinBox::valueChanged, this, &QuantiseWindow::QualityChanged);
+    connect(Step, &QLineEdit::textEdited, this, &QuantiseWindow::StepEdited);
+    ModeChosen(kOff);
+}
+
+void QuantiseWindow::Refresh(bool showAll)
+{
+    showAll_ = showAll;
+    Show();
+}
+
+void QuantiseWindow::SetQuantisation(const Quantisation& quantisation)
+{
+    if (const auto* quality = std::get_if<QualityQuantisation>(&quantisation)) {
+        const QSignalBlocker blocker(Quality);
+        Quality->setValue(quality->quality);
+    } else if (const auto* step = std::get_if<StepQuantisation>(&quantisation)) {
+        step_ = step->step;
+        Step->setText(StepText(step_));
+        StepRefusal->setVisible(false);
+    }
+    const int index = static_cast<int>(quantisation.index());
+    if (Mode->currentIndex() == index)
+        ModeChosen(index);
+    else
+        Mode->setCurrentIndex(index);
+}
+
+void QuantiseWindow::ModeChosen(int index)
+{
+    Quality->setEnabled(index == kQuality);
+    Step->setEnabled(index == kStep);
+    if (index == kQuality)
+        quantisation_ = QualityQuantisation{Quality->value()};
+    else if (index == kStep)
+        quantisation_ = StepQuantisation{step_};
+    else
+        quantisation_ = NoQuantisation{};
+    Show();
+}
+
+void QuantiseWindow::QualityChanged(int quality)
+{
+    if (Mode->currentIndex() != kQuality)
+        return;
+    quantisation_ = QualityQuantisation{quality};
+    Show();
+}
+
+void QuantiseWindow::StepEdited(const QString& text)
+{
+    const std::optional<double> step = ParseStep(text.toStdString());
+    StepRefusal->setVisible(!step);
+    if (!step) {
+        StepRefusal->setText(tr("Not taken: a step is a plain decimal number above 0 and at most %1, such as 12.5.")
+                                 .arg(QString::fromStdString(FormatFixed(kLargestStep, 0))));
+        return;
+    }
+    step_ = *step;
+    if (Mode->currentIndex() == kStep)
+        quantisation_ = StepQuantisation{step_};
+    Show();
+}
+
+void QuantiseWindow::Show()
+{
+    const std::optional<QuantisedRow> row = QuantiseRow(model_.Coefficients, quantisation_);
+    ShowTable(row);
+    Figures->setText(row ? QuantisationFiguresText(QuantisationFiguresOf(model_, *row))
+                         : ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_)));
+    Plot->Invalidate();
+}
+
+void QuantiseWindow::ShowTable(const std::optional<QuantisedRow>& row)
+{
+    const QString none = QStringLiteral("\u2014");
+    const QStringList cells = row ? WorksheetCells(*row) : QStringList();
+    for (int k = 0; k < kBlockLength; ++k) {
+        const std::size_t index = static_cast<std::size_t>(k);
+        const QString coefficient = QString::fromStdString(FormatFixed(model_.Coefficients[index], 4));
+        const auto cell = [&](int column) { return row ? cells.value(k * 4 + column) : none; };
+        Table->item(k, kCoefficientColumn)->setText(row ? cell(kCoefficientColumn) : coefficient);
+        Table->item(k, kStepColumn)->setText(cell(kStepColumn));
+        Table->item(k, kDequantisedColumn)->setText(row ? cell(kDequantisedColumn) : coefficient);
+        QTableWidgetItem* level = Table->item(k, kLevelColumn);
+        level->setText(cell(kLevelColumn));
+        // A zero level is what the file need not store: it stands out.
+        const bool zero = row && row->levels[index] == 0.0;
+        QFont font = level->font();
+        font.setBold(zero);
+        level->setFont(font);
+        level->setBackground(zero ? palette().color(QPalette::AlternateBase) : QBrush());
+        level->setToolTip(zero ? tr("Zero: nothing left of this coefficient") : QString());
+    }
+}
