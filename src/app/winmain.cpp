@@ -2,8 +2,10 @@
 #include "cli/command_line.h"
 #include "form/form1.h"
 #include "form/form_start_state.h"
+#include "cli/failure_text.h"
 #include "cli/headless_run.h"
 #include "cli/image_run.h"
+#include "export/file_failure.h"
 #include "picture/grey_picture.h"
 #include "options/window_display.h"
 
@@ -91,8 +93,11 @@ int main(int argc, char* argv[])
                                    QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.image))).fileName(),
                                    line.block, line.quality.value_or(kDefaultQuality)};
             CheckBlockInside(picture->picture, line.block);
-        } catch (const std::runtime_error& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
+        } catch (const FileError& error) {
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
+            return 2;
+        } catch (const ImageRefusal& error) {
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Refusal()).c_str());
             return 2;
         }
     }

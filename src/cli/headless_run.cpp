@@ -3,15 +3,17 @@
 #include "dct/comparison_text.h"
 #include "dct/quantisation.h"
 #include "dct/quantised_text.h"
+#include "cli/failure_text.h"
 #include "cli/image_run.h"
-#include "export/file_read.h"
 #include "export/export.h"
+#include "export/file_failure.h"
 #include "export/file_replace.h"
+#include "jpeg/jpeg_error.h"
 #include "options/picture_names.h"
 #include "picture/plot_picture.h"
 #include "platform/headless_application.h"
 
-#include <QCoreApplication>
+#include <QSize>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,10 +23,6 @@
 #include <string>
 
 namespace {
-
-class HeadlessText {
-    Q_DECLARE_TR_FUNCTIONS(HeadlessRun)
-};
 
 // Keeps the coefficient texts that ComputeDCT writes, in label order.
 class CaptionTexts : public CoefficientCaptions {
@@ -36,15 +34,19 @@ public:
     std::array<std::string, kBlockLength> texts;
 };
 
+// The message on standard error after the program's name; gives status.
+int Say(const std::string& message, int status)
+{
+    std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, message.c_str());
+    return status;
+}
+
 void WriteToStandardOutput(const std::string& bytes)
 {
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    if (!written || std::fflush(stdout) != 0) {
-        const std::string reason = EnglishReason(errno);
-        throw ExportError(
-            HeadlessText::tr("Could not write standard output: %1").arg(QString::fromStdString(reason)).toStdString());
-    }
+    if (!written || std::fflush(stdout) != 0)
+        ThrowStandardOutputError(errno);
 }
 
 // A file of the name, or standard output for "-".
@@ -138,17 +140,18 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
         try {
             if (line.image)
                 image.emplace(*line.image, line.block, line.quality.value_or(kDefaultQuality));
-        } catch (const ReadError& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
-            return 2;
+        } catch (const FileError& error) {
+            return Say(FailureText(error.Failure()), 2);
         } catch (const ImageRefusal& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
-            return 2;
+            return Say(FailureText(error.Refusal()), 2);
         }
         WriteEach(line, model, captions, application, image);
+    } catch (const FileError& error) {
+        return Say(FailureText(error.Failure()), 1);
+    } catch (const JpegError& error) {
+        return Say(FailureText(error.Failure()), 1);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, error.what());
-        return 1;
+        return Say(error.what(), 1);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "dct/jpeg_quality.h"
 #include "picture/grey_picture.h"
 
+#include <stdexcept>
 #include <string>
 
 void CheckBlockInside(const GreyImage& image, BlockPlace block)
@@ -13,10 +14,7 @@ void CheckBlockInside(const GreyImage& image, BlockPlace block)
     const int down = BlocksDown(image);
     if (block.col < across && block.row < down)
         return;
-    throw ImageRefusal("--block '" + std::to_string(block.col) + "," + std::to_string(block.row) +
-                       "': outside the picture, which has " + std::to_string(across) + "x" + std::to_string(down) +
-                       " blocks (columns 0 to " + std::to_string(across - 1) + ", rows 0 to " +
-                       std::to_string(down - 1) + ")");
+    throw ImageRefusal(BlockOutside{block, across, down});
 }
 
 namespace {

@@ -9,21 +9,34 @@
 #include "jpeg/jpeg_encode.h"
 
 #include <optional>
-#include <stdexcept>
+#include <exception>
 #include <string>
 
-// A command line that names something the picture does not have.
-class ImageRefusal : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// A --block that the picture does not have, and the blocks it does have.
+struct BlockOutside {
+    BlockPlace block;
+    int across = 0;
+    int down = 0;
 };
 
-// Throws ImageRefusal "--block 'C,R': ..." unless the picture has that block.
+class ImageRefusal : public std::exception {
+public:
+    explicit ImageRefusal(BlockOutside refusal) : refusal_(refusal) {}
+
+    const BlockOutside& Refusal() const { return refusal_; }
+    // A tag for logs; what the user reads is made from Refusal().
+    const char* what() const noexcept override { return "block outside the picture"; }
+
+private:
+    BlockOutside refusal_;
+};
+
+// Throws ImageRefusal unless the picture has that block.
 void CheckBlockInside(const GreyImage& image, BlockPlace block);
 
 class ImageRun {
 public:
-    // Reads the picture before anything is written. Throws ReadError when it
+    // Reads the picture before anything is written. Throws FileError when it
     // cannot be read and ImageRefusal for a block outside it.
     ImageRun(const std::string& path, BlockPlace block, int quality);
 

@@ -1,6 +1,6 @@
 #include "export/descriptor_write.h"
 
-#include "export/write_error.h"
+#include "export/file_failure.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -58,7 +58,7 @@ void WriteAllTo(int fd, std::string_view bytes, const std::string& path)
             bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (written < 0 && errno == EAGAIN) {
             if (!WaitUntilWritable(fd))
-                ThrowWriteError(path, "The reading program takes no more data");
+                ThrowWriteError(path, FileReason::ReaderStalled);
         } else if (written < 0 && errno != EINTR) {
             ThrowWriteError(path, errno);
         } else if (written == 0) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "export/write_error.h"
+#include "export/file_failure.h"
 
 #include <string>
 
@@ -13,5 +13,5 @@ inline constexpr const char* kExportFileName = "text.txt";
 std::string RebuiltSignalText(const DctModel& model);
 
 // Replaces the file at path with the rebuilt signal as a whole. Throws
-// ExportError when that fails; the earlier file then stays as it was.
+// FileError when that fails; the earlier file then stays as it was.
 void ExportRebuiltSignal(const DctModel& model, const std::string& path = kExportFileName);

@@ -1,7 +1,6 @@
 #include "export/file_read.h"
 
 #include "export/unique_fd.h"
-#include "export/write_error.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,16 +8,11 @@
 #include <cerrno>
 #include <filesystem>
 
-void ThrowReadError(const std::string& path, const std::string& reason)
-{
-    throw ReadError("Could not read " + AbsoluteName(path) + ": " + reason);
-}
-
 std::string ReadFileBytes(const std::string& path)
 {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!fd)
-        ThrowReadError(path, EnglishReason(errno));
+        ThrowReadError(path, errno);
     std::string bytes;
     char chunk[65536];
     for (;;) {
@@ -26,7 +20,7 @@ std::string ReadFileBytes(const std::string& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            ThrowReadError(path, EnglishReason(errno));
+            ThrowReadError(path, errno);
         if (got == 0)
             return bytes;
         bytes.append(chunk, static_cast<std::size_t>(got));

@@ -3,17 +3,10 @@
 // in any encoding is still found.
 #pragma once
 
-#include <stdexcept>
+#include "export/file_failure.h"
+
 #include <string>
 
-class ReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Throws "Could not read <path made absolute>: <reason>".
-[[noreturn]] void ThrowReadError(const std::string& path, const std::string& reason);
-
-// Every byte of the file. Throws ReadError with the system's reason for a
-// name that cannot be opened or read, such as a missing file or a folder.
+// Every byte of the file. Throws FileError with the system's error number
+// for a name that cannot be opened or read, such as a missing file or a folder.
 std::string ReadFileBytes(const std::string& path);

@@ -7,7 +7,7 @@
 #include "export/room_check.h"
 #include "export/temporary_file.h"
 #include "export/unique_fd.h"
-#include "export/write_error.h"
+#include "export/file_failure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,7 +37,7 @@ std::optional<UniqueFd> OpenExisting(const std::string& path)
         return std::nullopt;
     struct stat info {};
     if (error == ENXIO && stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
-        ThrowWriteError(path, "No program is reading from the pipe");
+        ThrowWriteError(path, FileReason::NoPipeReader);
     ThrowWriteError(path, error);
 }
 

@@ -22,6 +22,6 @@
 #include <string>
 #include <string_view>
 
-// Throws ExportError "Could not write <absolute path>: <reason>" when the
+// Throws FileError, naming the path made absolute and the reason, when the
 // content could not be written; path is taken byte for byte.
 void ReplaceFileContent(const std::string& path, std::string_view content);

@@ -2,7 +2,7 @@
 
 #include "export/descriptor_write.h"
 #include "export/room_check.h"
-#include "export/write_error.h"
+#include "export/file_failure.h"
 
 #include <unistd.h>
 

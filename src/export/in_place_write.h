@@ -14,5 +14,5 @@ void WriteToStream(UniqueFd fd, std::string_view content, const std::string& pat
 // A regular file: the room for content is made first, so that a full disk or
 // a size limit fails with the earlier bytes untouched; then content goes over
 // them from the start and the file is cut to its length. Only a failure of
-// the disk itself after that can leave a mix. Throws ExportError naming path.
+// the disk itself after that can leave a mix. Throws FileError naming path.
 void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::string& path);

@@ -1,6 +1,6 @@
 #include "export/room_check.h"
 
-#include "export/write_error.h"
+#include "export/file_failure.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

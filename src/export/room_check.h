@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-// Throws ExportError naming path with "File too large" when the process may
+// Throws FileError naming path with EFBIG when the process may
 // not write a file of length bytes (RLIMIT_FSIZE), which would otherwise end
 // it by SIGXFSZ or cut the file short.
 void CheckFileSizeLimit(std::size_t length, const std::string& path);

@@ -11,7 +11,7 @@ namespace {
 void CheckLength(std::span<const unsigned char> file)
 {
     if (file.size() > std::numeric_limits<unsigned long>::max())
-        throw JpegError("file too large");
+        throw JpegError(JpegReason::FileTooLarge);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ JpegContents ReadContents(std::span<const unsigned char> file)
     const jpeg_component_info& component = info.comp_info[0];
     const JQUANT_TBL* table = info.quant_tbl_ptrs[component.quant_tbl_no];
     if (table == nullptr)
-        throw JpegError("the file has no quantisation table for its first component");
+        throw JpegError(JpegReason::NoQuantisationTable);
     JpegContents contents;
     contents.Width = static_cast<int>(info.image_width);
     contents.Height = static_cast<int>(info.image_height);

@@ -25,7 +25,7 @@ public:
     unsigned char Next()
     {
         if (AtEnd())
-            throw JpegError("the file ends inside a segment");
+            throw JpegError(JpegReason::EndsInsideSegment);
         return file_[at_++];
     }
 
@@ -33,7 +33,7 @@ public:
     unsigned char NextMarker()
     {
         if (Next() != kMarkerPrefix)
-            throw JpegError("a segment where a marker should start");
+            throw JpegError(JpegReason::SegmentWhereMarkerShouldStart);
         unsigned char code = Next();
         while (code == kMarkerPrefix)
             code = Next();
@@ -46,7 +46,7 @@ public:
         const std::size_t high = Next();
         const std::size_t length = high * 256 + Next();
         if (length < 2 || length - 2 > file_.size() - at_)
-            throw JpegError("a segment runs past the end of the file");
+            throw JpegError(JpegReason::SegmentPastEnd);
         at_ += length - 2;
     }
 
@@ -72,9 +72,9 @@ std::size_t CountScan(Reader& reader)
         else if (code == kEndOfImage)
             return count;
         else
-            throw JpegError("a marker other than the end of the image after the scan");
+            throw JpegError(JpegReason::MarkerAfterScan);
     }
-    throw JpegError("the file ends inside the scan");
+    throw JpegError(JpegReason::EndsInsideScan);
 }
 
 } // namespace
@@ -83,11 +83,11 @@ std::size_t ScanLength(std::span<const unsigned char> file)
 {
     Reader reader(file);
     if (reader.NextMarker() != kStartOfImage)
-        throw JpegError("not a JPEG file");
+        throw JpegError(JpegReason::NotJpeg);
     for (;;) {
         const unsigned char marker = reader.NextMarker();
         if (marker == kEndOfImage)
-            throw JpegError("the file has no scan");
+            throw JpegError(JpegReason::NoScan);
         if (StandsAlone(marker))
             continue;
         reader.SkipSegment();

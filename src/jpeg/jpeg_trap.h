@@ -30,11 +30,12 @@ jpeg_error_mgr* InstallErrorTrap(JpegErrorTrap& trap);
 // Message saying why.
 bool RunTrapped(JpegErrorTrap& trap, void (*step)(void*), void* context);
 
-// Runs step() trapped and throws JpegError if libjpeg failed inside it.
+// Runs step() trapped and throws JpegError with libjpeg's code and text if
+// it failed inside it.
 template <typename Step>
 void Trapped(JpegErrorTrap& trap, Step& step)
 {
     const auto call = [](void* context) { (*static_cast<Step*>(context))(); };
     if (!RunTrapped(trap, call, &step))
-        throw JpegError(trap.Message);
+        throw JpegError(JpegFailure{JpegReason::Library, trap.Manager.msg_code, trap.Message});
 }

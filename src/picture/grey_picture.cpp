@@ -88,7 +88,7 @@ GreyImage ReadGreyImage(const std::string& path)
     const std::string bytes = ReadFileBytes(path);
     const QImage image = QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (image.isNull())
-        ThrowReadError(path, "not an image Qt can read");
+        ThrowReadError(path, FileReason::NotAnImage);
     return GreyImageOf(image);
 }
 

@@ -14,8 +14,8 @@
 // conversion to 8 bits. A null image gives an empty picture.
 GreyImage GreyImageOf(const QImage& image);
 
-// The file's bytes as Qt reads them. Throws ReadError "Could not read <absolute
-// path>: <reason>", the reason the system's or "not an image Qt can read".
+// The file's bytes as Qt reads them. Throws FileError for reading the path,
+// with the system's error number or NotAnImage.
 GreyImage ReadGreyImage(const std::string& path);
 
 // The same pixels as a Format_Grayscale8 image of its own.

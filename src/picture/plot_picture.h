@@ -22,6 +22,6 @@ std::string PlotPictureBytes(PictureFormat format, QSize size, const DctModel& m
 
 // Writes the plot to path, taken byte for byte, as SVG when its name ends in
 // ".svg" (any case), as PNG otherwise. The file is replaced whole or not at
-// all: a failure leaves any earlier file as it was and throws ExportError.
+// all: a failure leaves any earlier file as it was and throws FileError.
 void SavePlotPicture(const std::string& path, QSize size, const DctModel& model, bool showAll,
                      const QPalette& palette);

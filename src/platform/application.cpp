@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/failure_message.h"
 #include "platform/handler_call.h"
 #include "platform/screen_placement.h"
 
@@ -28,7 +29,7 @@ void Application::Run()
 
 void Application::ShowException(const std::exception& error)
 {
-    ShowErrorBox(error.what());
+    ShowErrorBox(ErrorMessage(error));
 }
 
 } // namespace platform

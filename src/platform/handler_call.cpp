@@ -1,5 +1,7 @@
 #include "platform/handler_call.h"
 
+#include "platform/failure_message.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,24 +9,24 @@
 
 namespace platform {
 
-void ShowErrorBox(const std::string& message, QWidget* parent)
+void ShowErrorBox(const QString& message, QWidget* parent)
 {
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox::critical(parent, QStringLiteral("Discrete Cosine Transform"), QString::fromStdString(message));
+    QMessageBox::critical(parent, QStringLiteral("Discrete Cosine Transform"), message);
 }
 
 namespace {
 
 // The text an error box shows for an escaped exception.
-std::string ExceptionMessage(std::exception_ptr error)
+QString ExceptionMessage(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
-        return known.what();
+        return ErrorMessage(known);
     } catch (...) {
-        return "An unexpected error occurred.";
+        return QStringLiteral("An unexpected error occurred.");
     }
 }
 

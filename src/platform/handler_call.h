@@ -4,14 +4,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
+class QString;
 class QWidget;
 
 namespace platform {
 
 // Shows message in a modal error box over parent (or the active window).
-void ShowErrorBox(const std::string& message, QWidget* parent = nullptr);
+void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
 
 void CallHandler(const std::function<void()>& handler) noexcept;
 

@@ -2,12 +2,53 @@
 
 #include "export/export.h"
 
+namespace {
+
+const char* NameOf(FileReason reason)
+{
+    switch (reason) {
+    case FileReason::System:
+        return "System";
+    case FileReason::NoPipeReader:
+        return "NoPipeReader";
+    case FileReason::ReaderStalled:
+        return "ReaderStalled";
+    case FileReason::NotAnImage:
+        return "NotAnImage";
+    case FileReason::NoPixels:
+        return "NoPixels";
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string Described(const FileFailure& failure)
+{
+    const std::string action = failure.action == FileAction::Read ? "read " : "write ";
+    std::string reason = failure.reason == FileReason::System ? EnglishReason(failure.systemError) : NameOf(failure.reason);
+    // A reason code carries no error number; one that does is a fault to show.
+    if (failure.reason != FileReason::System && failure.systemError != 0)
+        reason += " and errno " + std::to_string(failure.systemError);
+    return action + (failure.path.empty() ? "<standard output>" : failure.path) + ": " + reason;
+}
+
+std::string WriteFailed(const std::string& path, int systemError)
+{
+    return Described(FileFailure{FileAction::Write, path, FileReason::System, systemError});
+}
+
+std::string WriteFailed(const std::string& path, FileReason reason)
+{
+    return Described(FileFailure{FileAction::Write, path, reason, 0});
+}
+
 std::string ExportMessage(const DctModel& model, const std::string& path)
 {
     try {
         ExportRebuiltSignal(model, path);
         return {};
-    } catch (const ExportError& error) {
-        return error.what();
+    } catch (const FileError& error) {
+        return Described(error.Failure());
     }
 }

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "export/file_failure.h"
 
 #include <string>
 
-// What exporting to path reports: nothing on success, the error's message otherwise.
+// A failure as one line of data, so that it can come back from a child
+// process and be compared whole: "write <path>: <reason>", the reason the
+// system's description of its error number or the name of the reason code.
+std::string Described(const FileFailure& failure);
+
+// What a write of path failing with the system's error number is described as.
+std::string WriteFailed(const std::string& path, int systemError);
+std::string WriteFailed(const std::string& path, FileReason reason);
+
+// What exporting to path reports: nothing on success, the failure described otherwise.
 std::string ExportMessage(const DctModel& model, const std::string& path);

@@ -171,7 +171,7 @@ TEST_F(Export, ReadOnlyFileIsReportedAndKeepsItsContent)
     const std::string path = dir.File("text.txt");
     WriteWholeFile(path, "old content");
     chmod(path.c_str(), 0444);
-    EXPECT_EQ(ExportFailure(path), "Could not write " + path + ": Permission denied");
+    EXPECT_EQ(ExportFailure(path), WriteFailed(path, EACCES));
     EXPECT_EQ(ReadWholeFile(path), "old content");
 }
 
@@ -179,17 +179,17 @@ TEST_F(Export, UnwritablePlacesAreReported)
 {
     ScratchDir dir;
     std::filesystem::create_directory(dir.File("text.txt"));
-    EXPECT_EQ(ExportFailure(dir.File("text.txt")), "Could not write " + dir.File("text.txt") + ": Is a directory");
+    EXPECT_EQ(ExportFailure(dir.File("text.txt")), WriteFailed(dir.File("text.txt"), EISDIR));
 
     const std::string locked = dir.File("locked");
     std::filesystem::create_directory(locked);
     chmod(locked.c_str(), 0555);
-    EXPECT_EQ(ExportFailure(locked + "/text.txt"), "Could not write " + locked + "/text.txt: Permission denied");
+    EXPECT_EQ(ExportFailure(locked + "/text.txt"), WriteFailed(locked + "/text.txt", EACCES));
 
     if (!MakeCharacterDevice(dir.File("full"), kMemoryDevices, kFullDevice))
         GTEST_SKIP() << "no device node of our own here (not root, or a nodev mount)";
     std::filesystem::create_symlink("full", dir.File("full.txt"));
-    EXPECT_EQ(ExportFailure(dir.File("full.txt")), "Could not write " + dir.File("full.txt") + ": No space left on device");
+    EXPECT_EQ(ExportFailure(dir.File("full.txt")), WriteFailed(dir.File("full.txt"), ENOSPC));
 }
 
 TEST_F(Export, SuccessReportsNothing)

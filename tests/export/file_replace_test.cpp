@@ -50,7 +50,7 @@ TEST_F(Replace, FullFileSystemKeepsTheEarlierFileOrLeavesNone)
                 GTEST_SKIP() << "no loop mount here; the file-size limit below shows the same fault";
             const std::string path = full.Root() + "/text.txt";
             EXPECT_EQ(RunInChild([&] { return ExportRising(path); }),
-                      "Could not write " + path + ": No space left on device");
+                      WriteFailed(path, ENOSPC));
             if (withEarlier) {
                 EXPECT_EQ(ReadWholeFile(path), kEarlier);
                 EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found", "text.txt"}));
@@ -64,12 +64,12 @@ TEST_F(Replace, FullFileSystemKeepsTheEarlierFileOrLeavesNone)
 TEST_F(Replace, FileSizeLimitIsReportedNotFatal)
 {
     WriteWholeFile(file_, kEarlier);
-    EXPECT_EQ(ExportUnderFileSizeLimit(file_, 1024), "Could not write " + file_ + ": File too large");
+    EXPECT_EQ(ExportUnderFileSizeLimit(file_, 1024), WriteFailed(file_, EFBIG));
     EXPECT_EQ(ReadWholeFile(file_), kEarlier);
     EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
 
     fs::remove(file_);
-    EXPECT_EQ(ExportUnderFileSizeLimit(file_, 1024), "Could not write " + file_ + ": File too large");
+    EXPECT_EQ(ExportUnderFileSizeLimit(file_, 1024), WriteFailed(file_, EFBIG));
     EXPECT_TRUE(Names(dir_.path()).empty());
 }
 
@@ -164,13 +164,13 @@ TEST_F(Replace, NameIsTakenByteForByte)
         EXPECT_EQ(ReadWholeFile(dir_.File(name)), RisingText());
     }
     fs::create_directory(dir_.File(name + ".d"));
-    EXPECT_EQ(ExportRising(dir_.File(name + ".d")), "Could not write " + dir_.File(name + ".d") + ": Is a directory");
+    EXPECT_EQ(ExportRising(dir_.File(name + ".d")), WriteFailed(dir_.File(name + ".d"), EISDIR));
 }
 
 TEST_F(Replace, LinkToItselfIsReportedAsALoop)
 {
     fs::create_symlink("text.txt", file_);
-    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
+    EXPECT_EQ(ExportRising(file_), WriteFailed(file_, ELOOP));
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
 }
@@ -187,7 +187,7 @@ TEST_F(Replace, ChainOfLinksLeadsToTheLastTarget)
 
     fs::remove(dir_.File("real.txt"));
     fs::create_symlink("text.txt", dir_.File("real.txt"));
-    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Too many levels of symbolic links");
+    EXPECT_EQ(ExportRising(file_), WriteFailed(file_, ELOOP));
 }
 
 TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
@@ -205,7 +205,7 @@ TEST_F(Replace, PipeWithoutAReaderIsReportedAtOnce)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
     EXPECT_EQ(RunInChild([&] { return ExportRising(file_); }),
-              "Could not write " + file_ + ": No program is reading from the pipe");
+              WriteFailed(file_, FileReason::NoPipeReader));
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
 
@@ -248,8 +248,8 @@ std::string ExportToStuckPipe(const std::string& fifo, bool readerLeaves)
 TEST_F(Replace, PipeReaderThatGoesAwayOrStallsIsReported)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
-    EXPECT_EQ(ExportToStuckPipe(file_, true), "Could not write " + file_ + ": Broken pipe");
-    EXPECT_EQ(ExportToStuckPipe(file_, false), "Could not write " + file_ + ": The reading program takes no more data");
+    EXPECT_EQ(ExportToStuckPipe(file_, true), WriteFailed(file_, EPIPE));
+    EXPECT_EQ(ExportToStuckPipe(file_, false), WriteFailed(file_, FileReason::ReaderStalled));
 }
 
 TEST_F(Replace, ClosedPipeGivesAnErrorNotSigpipe)
@@ -261,12 +261,12 @@ TEST_F(Replace, ClosedPipeGivesAnErrorNotSigpipe)
         close(ends[0]);
         try {
             WriteAllTo(ends[1], "text", "text.txt");
-        } catch (const ExportError& error) {
-            return std::string(error.what());
+        } catch (const FileError& error) {
+            return Described(error.Failure());
         }
         return std::string("written");
     });
-    EXPECT_EQ(message, "Could not write " + (fs::current_path() / "text.txt").string() + ": Broken pipe");
+    EXPECT_EQ(message, WriteFailed((fs::current_path() / "text.txt").string(), EPIPE));
 }
 
 TEST_F(Replace, ReasonIsEnglishLikeTheRestOfTheSentence)
@@ -275,7 +275,7 @@ TEST_F(Replace, ReasonIsEnglishLikeTheRestOfTheSentence)
     const ScopedLocale german(kCommaDecimalLocaleName);
     if (!german.ok() || std::string(strerror(EISDIR)) == "Is a directory")
         GTEST_SKIP() << "no German system messages here";
-    EXPECT_EQ(ExportRising(file_), "Could not write " + file_ + ": Is a directory");
+    EXPECT_EQ(ExportRising(file_), WriteFailed(file_, EISDIR));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(InPlace, FullDiskFailsFirstAndAShorterTextFits)
             EXPECT_EQ(message, "");
             EXPECT_EQ(ReadWholeFile(path), RisingText());
         } else {
-            EXPECT_EQ(message, "Could not write " + path + ": No space left on device");
+            EXPECT_EQ(message, WriteFailed(path, ENOSPC));
             EXPECT_EQ(ReadWholeFile(path), c.earlier);
         }
         EXPECT_EQ(Status(path).st_ino, before);
@@ -93,7 +93,7 @@ TEST_F(InPlace, FileSizeLimitFailsFirstAndCountsTheNewLength)
             EXPECT_EQ(message, "");
             EXPECT_EQ(ReadWholeFile(file_), RisingText());
         } else {
-            EXPECT_EQ(message, "Could not write " + file_ + ": File too large");
+            EXPECT_EQ(message, WriteFailed(file_, EFBIG));
             EXPECT_EQ(ReadWholeFile(file_), c.earlier);
         }
         EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt"});
@@ -158,8 +158,8 @@ TEST_F(InPlace, EmptyContentCutsTheFile)
     EXPECT_EQ(RunUnprivileged([&] {
                   try {
                       ReplaceFileContent(file_, "");
-                  } catch (const ExportError& error) {
-                      return std::string(error.what());
+                  } catch (const FileError& error) {
+                      return Described(error.Failure());
                   }
                   return std::string();
               }),

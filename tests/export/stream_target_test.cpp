@@ -35,7 +35,7 @@ TEST_F(StreamTarget, DevicesAreWrittenAndStayDevices)
     EXPECT_EQ(fs::read_symlink(file_), "null");
     EXPECT_TRUE(S_ISCHR(Status(null).st_mode));
 
-    EXPECT_EQ(ExportRising(full), "Could not write " + full + ": No space left on device");
+    EXPECT_EQ(ExportRising(full), WriteFailed(full, ENOSPC));
     EXPECT_TRUE(S_ISCHR(Status(full).st_mode));
     EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"full", "null", "text.txt"}));
 }

@@ -32,7 +32,9 @@ TEST(JpegErrors, ComeBackAsExceptionsAndNothingIsPrinted)
         DecodeGrey(garbage);
         FAIL() << "no exception";
     } catch (const JpegError& error) {
-        EXPECT_NE(std::string(error.what()), "");
+        EXPECT_EQ(error.Failure().reason, JpegReason::Library);
+        EXPECT_NE(error.Failure().libraryCode, 0);
+        EXPECT_NE(error.Failure().libraryText, "");
     }
 }
 

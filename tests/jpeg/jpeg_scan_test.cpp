@@ -47,18 +47,28 @@ TEST(ScanLength, CountsStuffedBytesOnceAndStopsAtTheEnd)
 
 TEST(ScanLength, RefusesFilesWithoutOneCompleteScan)
 {
-    const Bytes cases[] = {
-        {},
-        {0xFF, 0xD8, 0xFF, 0xD9},                    // no scan
-        {0x00, 0xD8, 0xFF, 0xDA},                    // not a JPEG file
-        {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x40, 0x00},  // segment past the end
-        {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01},        // length shorter than itself
-        Join(Header(), {0x12, 0x34}),                // no end
-        Join(Header(), {0x12, 0xFF, 0xD0, 0x34, 0xFF, 0xD9}), // restart marker
-        Join(Header(), {0x12, 0xFF}),                // cut after a prefix
+    struct Case {
+        Bytes file;
+        JpegReason reason;
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_THROW(ScanLength(cases[i]), JpegError) << "case " << i;
+    const Case cases[] = {
+        {{}, JpegReason::EndsInsideSegment},
+        {{0xFF, 0xD8, 0xFF, 0xD9}, JpegReason::NoScan},
+        {{0x00, 0xD8, 0xFF, 0xDA}, JpegReason::SegmentWhereMarkerShouldStart},
+        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x40, 0x00}, JpegReason::SegmentPastEnd},
+        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01}, JpegReason::SegmentPastEnd}, // length shorter than itself
+        {Join(Header(), {0x12, 0x34}), JpegReason::EndsInsideScan},
+        {Join(Header(), {0x12, 0xFF, 0xD0, 0x34, 0xFF, 0xD9}), JpegReason::MarkerAfterScan}, // restart marker
+        {Join(Header(), {0x12, 0xFF}), JpegReason::EndsInsideSegment}, // cut after a prefix
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        try {
+            ScanLength(cases[i].file);
+            ADD_FAILURE() << "case " << i << " taken";
+        } catch (const JpegError& error) {
+            EXPECT_EQ(error.Failure(), (JpegFailure{cases[i].reason, 0, {}})) << "case " << i;
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Images Qt reads, turned into the block lesson's grey: colour by its luma,
 // grey exactly, alpha as if it were not there, and files named byte for byte.
-#include "export/file_read.h"
+#include "export/file_failure.h"
 #include "picture/grey_picture.h"
+#include "platform/failure_message.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,8 +21,8 @@ QString ReadFailure(const std::string& path)
 {
     try {
         ReadGreyImage(path);
-    } catch (const ReadError& error) {
-        return QString::fromUtf8(error.what());
+    } catch (const FileError& error) {
+        return platform::FailureMessage(error.Failure());
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/edit.h"
 #include "export/export.h"
 #include "form_fixture.h"
+#include "platform/failure_message.h"
 #include "platform/paint_box.h"
 #include "picture/plot_picture.h"
 
@@ -76,8 +77,9 @@ private slots:
             try {
                 SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().Model, false, fixture.form().palette());
                 QFAIL("no error");
-            } catch (const ExportError& error) {
-                QVERIFY2(QString(error.what()).startsWith("Could not write " + path + ": "), error.what());
+            } catch (const FileError& error) {
+                const QString message = platform::FailureMessage(error.Failure());
+                QVERIFY2(message.startsWith("Could not write " + path + ": "), qPrintable(message));
             }
         }
         QVERIFY(std::filesystem::is_directory(directory.toStdString()));

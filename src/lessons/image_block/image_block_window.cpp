@@ -6,7 +6,7 @@
 #include "dct/jpeg_quality.h"
 #include "dct/number_text.h"
 #include "desktop/uri_list.h"
-#include "export/file_read.h"
+#include "export/file_failure.h"
 #include "export/file_replace.h"
 #include "jpeg/jpeg_encode.h"
 #include "options/option_values.h"
@@ -158,7 +158,7 @@ void ImageBlockWindow::LoadFile(const std::string& path)
 {
     GreyImage image = ReadGreyImage(path);
     if (image.Pixels.empty())
-        ThrowReadError(path, "the picture has no pixels");
+        ThrowReadError(path, FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
 }
 

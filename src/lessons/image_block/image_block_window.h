@@ -39,11 +39,11 @@ public:
     // A picture in place of the one shown, its first block chosen. name is
     // what the title says of it.
     void ShowPicture(GreyImage image, const QString& name);
-    // The file as Qt reads it, named byte for byte. Throws ReadError and
+    // The file as Qt reads it, named byte for byte. Throws FileError and
     // then leaves everything as it was.
     void LoadFile(const std::string& path);
     // Writes the JPEG file of the picture at the table shown through the one
-    // writer. Throws ExportError.
+    // writer. Throws FileError or JpegError.
     void SaveJpeg(const std::string& path);
 
     // Clamped to the picture's blocks.

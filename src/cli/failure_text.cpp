@@ -1,0 +1,70 @@
+#include "cli/failure_text.h"
+
+#include "cli/image_run.h"
+#include "export/file_failure.h"
+#include "jpeg/jpeg_error.h"
+
+namespace {
+
+std::string ReasonText(const FileFailure& failure)
+{
+    switch (failure.reason) {
+    case FileReason::System:
+        return EnglishReason(failure.systemError);
+    case FileReason::NoPipeReader:
+        return "No program is reading from the pipe";
+    case FileReason::ReaderStalled:
+        return "The reading program takes no more data";
+    case FileReason::NotAnImage:
+        return "not an image Qt can read";
+    case FileReason::NoPixels:
+        return "the picture has no pixels";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FailureText(const FileFailure& failure)
+{
+    if (failure.action == FileAction::Read)
+        return "Could not read " + failure.path + ": " + ReasonText(failure);
+    if (failure.path.empty())
+        return "Could not write standard output: " + ReasonText(failure);
+    return "Could not write " + failure.path + ": " + ReasonText(failure);
+}
+
+std::string FailureText(const JpegFailure& failure)
+{
+    switch (failure.reason) {
+    case JpegReason::Library:
+        return failure.libraryText;
+    case JpegReason::FileTooLarge:
+        return "file too large";
+    case JpegReason::NotJpeg:
+        return "not a JPEG file";
+    case JpegReason::NoScan:
+        return "the file has no scan";
+    case JpegReason::EndsInsideSegment:
+        return "the file ends inside a segment";
+    case JpegReason::SegmentWhereMarkerShouldStart:
+        return "a segment where a marker should start";
+    case JpegReason::SegmentPastEnd:
+        return "a segment runs past the end of the file";
+    case JpegReason::MarkerAfterScan:
+        return "a marker other than the end of the image after the scan";
+    case JpegReason::EndsInsideScan:
+        return "the file ends inside the scan";
+    case JpegReason::NoQuantisationTable:
+        return "the file has no quantisation table for its first component";
+    }
+    return {};
+}
+
+std::string FailureText(const BlockOutside& refusal)
+{
+    const auto number = [](int value) { return std::to_string(value); };
+    return "--block '" + number(refusal.block.col) + "," + number(refusal.block.row) +
+           "': outside the picture, which has " + number(refusal.across) + "x" + number(refusal.down) +
+           " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
+}

@@ -1,0 +1,16 @@
+// The command line's sentences for what failed below it, in English and byte
+// for byte: a path is written as the bytes it was given as, whatever they are.
+#pragma once
+
+#include <string>
+
+struct BlockOutside;
+struct FileFailure;
+struct JpegFailure;
+
+// "Could not write <path>: <reason>", "Could not read <path>: <reason>".
+std::string FailureText(const FileFailure& failure);
+// libjpeg's own text, or what our reading of the file met.
+std::string FailureText(const JpegFailure& failure);
+// "--block 'C,R': outside the picture, which has ...".
+std::string FailureText(const BlockOutside& refusal);

@@ -1,0 +1,60 @@
+// What went wrong with a file the user named, as data: which file, whether
+// it was being read or written, and why. The sentence that tells the user is
+// made where the failure is shown, on the command line or in the window.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+enum class FileAction { Read, Write };
+
+// Why the file failed. System carries the system's error number; the others
+// are failures the system has no number for.
+enum class FileReason {
+    System,
+    NoPipeReader,
+    ReaderStalled,
+    NotAnImage,
+    NoPixels,
+};
+
+struct FileFailure {
+    FileAction action = FileAction::Write;
+    // Made absolute against the working folder, not resolved through links;
+    // empty for the standard output.
+    std::string path;
+    FileReason reason = FileReason::System;
+    // The errno value when reason is System, 0 otherwise.
+    int systemError = 0;
+
+    bool operator==(const FileFailure&) const = default;
+};
+
+class FileError : public std::exception {
+public:
+    explicit FileError(FileFailure failure) : failure_(std::move(failure)) {}
+
+    const FileFailure& Failure() const { return failure_; }
+    // A tag for logs; what the user reads is made from Failure().
+    const char* what() const noexcept override { return "file failure"; }
+
+private:
+    FileFailure failure_;
+};
+
+// The reason for a system error number, in English whatever the locale, as
+// the sentences around it are.
+std::string EnglishReason(int error);
+
+// path made absolute against the working folder, not resolved through links;
+// as given when there is no working folder.
+std::string AbsoluteName(const std::string& path);
+
+// Throw a FileError for the path as given, made absolute here.
+[[noreturn]] void ThrowWriteError(const std::string& path, int systemError);
+[[noreturn]] void ThrowWriteError(const std::string& path, FileReason reason);
+[[noreturn]] void ThrowReadError(const std::string& path, int systemError);
+[[noreturn]] void ThrowReadError(const std::string& path, FileReason reason);
+// The standard output took not all of what was written to it.
+[[noreturn]] void ThrowStandardOutputError(int systemError);

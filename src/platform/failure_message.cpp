@@ -1,0 +1,93 @@
+#include "platform/failure_message.h"
+
+#include "export/file_failure.h"
+#include "jpeg/jpeg_error.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+namespace {
+
+class FailureText {
+    Q_DECLARE_TR_FUNCTIONS(FailureText)
+
+public:
+    static QString Reason(const FileFailure& failure)
+    {
+        switch (failure.reason) {
+        case FileReason::System:
+            // The system's own description, as every other program shows it.
+            return QString::fromStdString(EnglishReason(failure.systemError));
+        case FileReason::NoPipeReader:
+            return tr("No program is reading from the pipe");
+        case FileReason::ReaderStalled:
+            return tr("The reading program takes no more data");
+        case FileReason::NotAnImage:
+            return tr("not an image Qt can read");
+        case FileReason::NoPixels:
+            return tr("the picture has no pixels");
+        }
+        return {};
+    }
+
+    static QString Sentence(const FileFailure& failure)
+    {
+        const QString reason = Reason(failure);
+        if (failure.action == FileAction::Read)
+            return tr("Could not read %1: %2").arg(QString::fromStdString(failure.path), reason);
+        if (failure.path.empty())
+            return tr("Could not write standard output: %1").arg(reason);
+        return tr("Could not write %1: %2").arg(QString::fromStdString(failure.path), reason);
+    }
+
+    static QString Sentence(const JpegFailure& failure)
+    {
+        switch (failure.reason) {
+        case JpegReason::Library:
+            return QString::fromStdString(failure.libraryText);
+        case JpegReason::FileTooLarge:
+            return tr("file too large");
+        case JpegReason::NotJpeg:
+            return tr("not a JPEG file");
+        case JpegReason::NoScan:
+            return tr("the file has no scan");
+        case JpegReason::EndsInsideSegment:
+            return tr("the file ends inside a segment");
+        case JpegReason::SegmentWhereMarkerShouldStart:
+            return tr("a segment where a marker should start");
+        case JpegReason::SegmentPastEnd:
+            return tr("a segment runs past the end of the file");
+        case JpegReason::MarkerAfterScan:
+            return tr("a marker other than the end of the image after the scan");
+        case JpegReason::EndsInsideScan:
+            return tr("the file ends inside the scan");
+        case JpegReason::NoQuantisationTable:
+            return tr("the file has no quantisation table for its first component");
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+QString FailureMessage(const FileFailure& failure)
+{
+    return FailureText::Sentence(failure);
+}
+
+QString FailureMessage(const JpegFailure& failure)
+{
+    return FailureText::Sentence(failure);
+}
+
+QString ErrorMessage(const std::exception& error)
+{
+    if (const auto* file = dynamic_cast<const FileError*>(&error))
+        return FailureMessage(file->Failure());
+    if (const auto* jpeg = dynamic_cast<const JpegError*>(&error))
+        return FailureMessage(jpeg->Failure());
+    return QString::fromStdString(error.what());
+}
+
+} // namespace platform

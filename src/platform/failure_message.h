@@ -1,0 +1,23 @@
+// The window's sentences for what failed below it: the Qt-free libraries
+// report a failure as data, and here it becomes text in the user's language.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+struct FileFailure;
+struct JpegFailure;
+
+namespace platform {
+
+// "Could not write <path>: <reason>" and "Could not read <path>: <reason>".
+QString FailureMessage(const FileFailure& failure);
+// libjpeg's own text, or what our reading of the file met.
+QString FailureMessage(const JpegFailure& failure);
+
+// What an error box says for an exception: the sentence of a known failure,
+// or the exception's own text.
+QString ErrorMessage(const std::exception& error);
+
+} // namespace platform

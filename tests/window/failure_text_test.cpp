@@ -1,0 +1,108 @@
+// Failures below the window become sentences at its two edges: the command
+// line's, byte for byte in English, and the window's through tr(), which in
+// English reads the same.
+#include "cli/failure_text.h"
+#include "cli/image_run.h"
+#include "export/file_failure.h"
+#include "jpeg/jpeg_error.h"
+#include "platform/failure_message.h"
+
+#include <QTest>
+
+#include <cerrno>
+#include <string>
+
+Q_DECLARE_METATYPE(FileFailure)
+Q_DECLARE_METATYPE(JpegFailure)
+
+class FailureTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileFailuresReadTheSameAtBothEdges_data()
+    {
+        QTest::addColumn<FileFailure>("failure");
+        QTest::addColumn<QString>("sentence");
+        const auto row = [](const char* name, FileFailure failure, const char* sentence) {
+            QTest::newRow(name) << failure << QString(sentence);
+        };
+        row("full disk", {FileAction::Write, "/w/text.txt", FileReason::System, ENOSPC},
+            "Could not write /w/text.txt: No space left on device");
+        row("no pipe reader", {FileAction::Write, "/w/fifo", FileReason::NoPipeReader, 0},
+            "Could not write /w/fifo: No program is reading from the pipe");
+        row("stalled reader", {FileAction::Write, "/w/fifo", FileReason::ReaderStalled, 0},
+            "Could not write /w/fifo: The reading program takes no more data");
+        row("standard output", {FileAction::Write, "", FileReason::System, EPIPE},
+            "Could not write standard output: Broken pipe");
+        row("missing picture", {FileAction::Read, "/w/none.png", FileReason::System, ENOENT},
+            "Could not read /w/none.png: No such file or directory");
+        row("not a picture", {FileAction::Read, "/w/text.png", FileReason::NotAnImage, 0},
+            "Could not read /w/text.png: not an image Qt can read");
+        row("no pixels", {FileAction::Read, "/w/empty.png", FileReason::NoPixels, 0},
+            "Could not read /w/empty.png: the picture has no pixels");
+        // A path is put in as it is: a "%2" in it is not a place for the reason.
+        row("percent in the name", {FileAction::Write, "/w/%2%1.txt", FileReason::System, EISDIR},
+            "Could not write /w/%2%1.txt: Is a directory");
+        row("unknown error number", {FileAction::Write, "/w/x", FileReason::System, 4321},
+            "Could not write /w/x: Unknown error 4321");
+    }
+    void fileFailuresReadTheSameAtBothEdges()
+    {
+        QFETCH(FileFailure, failure);
+        QFETCH(QString, sentence);
+        QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
+        QCOMPARE(platform::FailureMessage(failure), sentence);
+        QCOMPARE(platform::ErrorMessage(FileError(failure)), sentence);
+    }
+
+    void pathBytesStayBytesOnTheCommandLine()
+    {
+        const FileFailure failure{FileAction::Write, "/w/text-\xff\xe9.txt", FileReason::System, EACCES};
+        QCOMPARE(FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
+        QCOMPARE(platform::FailureMessage(failure),
+                 QString::fromStdString("Could not write /w/text-\xff\xe9.txt: Permission denied"));
+    }
+
+    void jpegFailuresReadTheSameAtBothEdges_data()
+    {
+        QTest::addColumn<JpegFailure>("failure");
+        QTest::addColumn<QString>("sentence");
+        const auto row = [](const char* name, JpegReason reason, const char* sentence) {
+            QTest::newRow(name) << JpegFailure{reason, 0, {}} << QString(sentence);
+        };
+        QTest::newRow("libjpeg's own")
+            << JpegFailure{JpegReason::Library, 42, "Maximum supported image dimension is 65500 pixels"}
+            << QString("Maximum supported image dimension is 65500 pixels");
+        row("too large", JpegReason::FileTooLarge, "file too large");
+        row("not JPEG", JpegReason::NotJpeg, "not a JPEG file");
+        row("no scan", JpegReason::NoScan, "the file has no scan");
+        row("inside a segment", JpegReason::EndsInsideSegment, "the file ends inside a segment");
+        row("no marker", JpegReason::SegmentWhereMarkerShouldStart, "a segment where a marker should start");
+        row("past the end", JpegReason::SegmentPastEnd, "a segment runs past the end of the file");
+        row("after the scan", JpegReason::MarkerAfterScan, "a marker other than the end of the image after the scan");
+        row("inside the scan", JpegReason::EndsInsideScan, "the file ends inside the scan");
+        row("no table", JpegReason::NoQuantisationTable, "the file has no quantisation table for its first component");
+    }
+    void jpegFailuresReadTheSameAtBothEdges()
+    {
+        QFETCH(JpegFailure, failure);
+        QFETCH(QString, sentence);
+        QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
+        QCOMPARE(platform::FailureMessage(failure), sentence);
+        QCOMPARE(platform::ErrorMessage(JpegError(failure)), sentence);
+    }
+
+    void blockOutsideNamesTheBlocksThere()
+    {
+        QCOMPARE(FailureText(BlockOutside{{9, 0}, 4, 3}),
+                 std::string("--block '9,0': outside the picture, which has 4x3 blocks (columns 0 to 3, rows 0 to 2)"));
+    }
+
+    void otherExceptionsKeepTheirOwnText()
+    {
+        QCOMPARE(platform::ErrorMessage(std::runtime_error("plain")), QString("plain"));
+    }
+};
+
+QTEST_MAIN(FailureTextTest)
+#include "failure_text_test.moc"
