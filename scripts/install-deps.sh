@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program,
-# asking apt only for what is missing, and generates the comma-decimal locale
-# that the tests run the number texts under.
+# Installs the Debian packages the program needs, asking apt only for what is
+# missing. With --tests it also installs what the tests and benchmarks need and
+# generates the comma-decimal locale that the tests run the number texts under.
 set -euo pipefail
 
-packages=(
+# Building and running the program: the compiler and CMake, Qt with its SVG
+# reader and Wayland platform, libjpeg, the renderer that draws the window
+# icon's sizes at build time, and the fonts the window prefers.
+program_packages=(
     cmake g++ make pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
-    libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
-    xvfb xauth xdotool x11-utils libx11-dev imagemagick librsvg2-bin
+    qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
+    libjpeg62-turbo-dev librsvg2-bin
+    fonts-dejavu-core fonts-liberation2
+)
+# The tests and benchmarks: GoogleTest and Benchmark, X and Wayland servers to
+# show windows on, the accessibility bus, the package checkers, and the tools
+# the scripted tests drive the program with.
+test_packages=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils libx11-dev imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db bsdextrautils
     locales e2fsprogs mount python3
     dbus-daemon at-spi2-core python3-pyatspi
-    weston qt6-wayland
+    weston
 )
 test_locale=de_DE.UTF-8
+
+packages=("${program_packages[@]}")
+tests=false
+case ${1:-} in
+    --tests) tests=true; packages+=("${test_packages[@]}") ;;
+    '') ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
@@ -32,7 +50,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # locale -a spells the charset in lower case without the dash.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+if $tests && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     echo "Generating the locale $test_locale"
     "${as_root[@]}" localedef -i de_DE -f UTF-8 "$test_locale"
 fi

@@ -65,7 +65,7 @@ else
 fi
 
 if [[ -z $program ]]; then
-    "$root/scripts/install-deps.sh"
+    "$root/scripts/install-deps.sh" --tests
     cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
     program=$root/build/program/src/app/dct-teacher
