@@ -79,7 +79,7 @@ std::optional<std::string> ReplaceableName(const std::string& path, const struct
 // Throws for what an in-place write would meet too; false for what only the
 // replacement meets.
 bool Complete(TemporaryFile& temporary, const FileAttributes* kept, const std::string& target,
-              std::string_view content, const std::string& path)
+              std::string_view content, const std::string& path, const DescriptorCalls& calls)
 {
     if (const int error = ReserveRoom(temporary.fd(), content.size())) {
         if (kept && InPlaceStillPossible(error))
@@ -89,7 +89,7 @@ bool Complete(TemporaryFile& temporary, const FileAttributes* kept, const std::s
     WriteAllTo(temporary.fd(), content, path);
     if (kept && !GiveAttributes(temporary.fd(), *kept))
         return false;
-    if (const int error = temporary.SyncAndClose())
+    if (const int error = temporary.SyncAndClose(calls))
         ThrowWriteError(path, error);
     if (const int error = temporary.RenameOver(target)) {
         if (kept && InPlaceStillPossible(error))
@@ -99,7 +99,7 @@ bool Complete(TemporaryFile& temporary, const FileAttributes* kept, const std::s
     return true;
 }
 
-void CreateNew(const std::string& path, std::string_view content)
+void CreateNew(const std::string& path, std::string_view content, const DescriptorCalls& calls)
 {
     CheckFileSizeLimit(content.size(), path);
     // A dangling link stays a link, and its target is made.
@@ -111,13 +111,14 @@ void CreateNew(const std::string& path, std::string_view content)
     std::optional<TemporaryFile> temporary = TemporaryFile::CreateBeside(target, 0666, error);
     if (!temporary)
         ThrowWriteError(path, error);
-    Complete(*temporary, nullptr, target, content, path);
+    Complete(*temporary, nullptr, target, content, path, calls);
 }
 
 // Replaces the regular file open as existing by a new one carrying the same
 // attributes; false, with nothing changed, where it should be written in
 // place instead.
-bool TryReplace(int existing, const struct stat& info, std::string_view content, const std::string& path)
+bool TryReplace(int existing, const struct stat& info, std::string_view content, const std::string& path,
+                const DescriptorCalls& calls)
 {
     // Another name would keep the old content, or it would not have the same owner.
     if (info.st_nlink > 1)
@@ -132,26 +133,26 @@ bool TryReplace(int existing, const struct stat& info, std::string_view content,
         return false;
     if (!temporary)
         ThrowWriteError(path, error);
-    return Complete(*temporary, &*kept, *target, content, path);
+    return Complete(*temporary, &*kept, *target, content, path, calls);
 }
 
 } // namespace
 
-void ReplaceFileContent(const std::string& path, std::string_view content)
+void ReplaceFileContent(const std::string& path, std::string_view content, const DescriptorCalls& calls)
 {
     std::optional<UniqueFd> existing = OpenExisting(path);
     if (!existing) {
-        CreateNew(path, content);
+        CreateNew(path, content, calls);
         return;
     }
     struct stat info {};
     if (fstat(existing->get(), &info) != 0)
         ThrowWriteError(path, errno);
     if (!S_ISREG(info.st_mode)) {
-        WriteToStream(std::move(*existing), content, path);
+        WriteToStream(std::move(*existing), content, path, calls);
         return;
     }
     CheckFileSizeLimit(content.size(), path);
-    if (!TryReplace(existing->get(), info, content, path))
-        OverwriteRegularFile(std::move(*existing), content, path);
+    if (!TryReplace(existing->get(), info, content, path, calls))
+        OverwriteRegularFile(std::move(*existing), content, path, calls);
 }

@@ -19,9 +19,13 @@
 // byte of an earlier file changes.
 #pragma once
 
+#include "export/descriptor_calls.h"
+
 #include <string>
 #include <string_view>
 
 // Throws FileError, naming the path made absolute and the reason, when the
-// content could not be written; path is taken byte for byte.
-void ReplaceFileContent(const std::string& path, std::string_view content);
+// content could not be written; path is taken byte for byte. The syncs and
+// closes that tell whether the bytes reached the disk go through calls.
+void ReplaceFileContent(const std::string& path, std::string_view content,
+                        const DescriptorCalls& calls = kSystemCalls);

@@ -8,14 +8,15 @@
 
 #include <cerrno>
 
-void WriteToStream(UniqueFd fd, std::string_view content, const std::string& path)
+void WriteToStream(UniqueFd fd, std::string_view content, const std::string& path, const DescriptorCalls& calls)
 {
     WriteAllTo(fd.get(), content, path);
-    if (fd.Close() != 0)
+    if (calls.close(fd.Release()) != 0)
         ThrowWriteError(path, errno);
 }
 
-void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::string& path)
+void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::string& path,
+                          const DescriptorCalls& calls)
 {
     CheckFileSizeLimit(content.size(), path);
     if (const int error = ReserveRoom(fd.get(), content.size()))
@@ -23,8 +24,8 @@ void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::stri
     if (lseek(fd.get(), 0, SEEK_SET) != 0)
         ThrowWriteError(path, errno);
     WriteAllTo(fd.get(), content, path);
-    if (ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 || fsync(fd.get()) != 0)
+    if (ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 || calls.sync(fd.get()) != 0)
         ThrowWriteError(path, errno);
-    if (fd.Close() != 0)
+    if (calls.close(fd.Release()) != 0)
         ThrowWriteError(path, errno);
 }

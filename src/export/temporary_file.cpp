@@ -92,14 +92,14 @@ TemporaryFile::~TemporaryFile()
         unlink(name_.c_str());
 }
 
-int TemporaryFile::SyncAndClose()
+int TemporaryFile::SyncAndClose(const DescriptorCalls& calls)
 {
-    if (fsync(fd_.get()) != 0) {
+    if (calls.sync(fd_.get()) != 0) {
         const int error = errno;
         fd_ = UniqueFd();
         return error;
     }
-    return fd_.Close() == 0 ? 0 : errno;
+    return calls.close(fd_.Release()) == 0 ? 0 : errno;
 }
 
 int TemporaryFile::RenameOver(const std::string& target)

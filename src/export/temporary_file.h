@@ -2,6 +2,7 @@
 // file has, that is removed again unless it takes the other's name.
 #pragma once
 
+#include "export/descriptor_calls.h"
 #include "export/unique_fd.h"
 
 #include <sys/types.h>
@@ -25,7 +26,7 @@ public:
     int fd() const { return fd_.get(); }
 
     // Puts the content on disk and closes the file; 0 or the error number.
-    int SyncAndClose();
+    int SyncAndClose(const DescriptorCalls& calls);
 
     // Gives the file target's name; 0, after which it is no longer removed,
     // or rename's error number.

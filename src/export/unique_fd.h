@@ -1,5 +1,5 @@
-// A file descriptor that is closed when it goes, unless it was closed
-// before with its result checked.
+// A file descriptor that is closed when it goes, unless it was given up
+// before to be closed with its result checked.
 #pragma once
 
 #include <unistd.h>
@@ -24,9 +24,10 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
-    // Closes now and gives close's result, which on some file systems is
-    // the first to report that the data did not reach the disk.
-    int Close() { return ::close(std::exchange(fd_, -1)); }
+    // Gives the descriptor up, for the caller to close and check the result,
+    // which on some file systems is the first to report that the data did
+    // not reach the disk.
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;

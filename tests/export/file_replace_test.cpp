@@ -177,17 +177,55 @@ TEST_F(Replace, LinkToItselfIsReportedAsALoop)
 
 TEST_F(Replace, ChainOfLinksLeadsToTheLastTarget)
 {
-    WriteWholeFile(dir_.File("real.txt"), kEarlier);
+    // text.txt -> middle -> last, each link read from the folder it stands in.
+    fs::create_directory(dir_.File("sub"));
+    struct Case {
+        const char* name;
+        std::string middle;
+        std::string middleTo;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"side by side", "middle.txt", "real.txt", "real.txt"},
+        {"middle in a folder", "sub/middle.txt", "real.txt", "sub/real.txt"},
+        {"middle to an absolute name", "middle.txt", dir_.File("sub/real.txt"), "sub/real.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const bool lastExists : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (lastExists ? ", last exists" : ", dangling"));
+            const std::string last = dir_.File(c.last);
+            if (lastExists) {
+                WriteWholeFile(last, kEarlier);
+                chmod(last.c_str(), 0640);
+            }
+            const ino_t before = Status(last).st_ino;
+            fs::create_symlink(c.middle, file_);
+            fs::create_symlink(c.middleTo, dir_.File(c.middle));
+            EXPECT_EQ(ExportRising(file_), "");
+            EXPECT_EQ(ReadWholeFile(last), RisingText());
+            EXPECT_EQ(fs::read_symlink(file_), c.middle);
+            EXPECT_EQ(fs::read_symlink(dir_.File(c.middle)), c.middleTo);
+            EXPECT_TRUE(S_ISREG(Status(last).st_mode));
+            if (lastExists) {
+                // Replaced whole, not written over, and with its mode.
+                EXPECT_NE(Status(last).st_ino, before);
+                EXPECT_EQ(Status(last).st_mode & 07777, 0640u);
+            }
+            fs::remove(file_);
+            fs::remove(dir_.File(c.middle));
+            fs::remove(last);
+            EXPECT_TRUE(Names(dir_.path()) == std::set<std::string>{"sub"} && Names(dir_.File("sub")).empty());
+        }
+    }
+}
+
+TEST_F(Replace, ChainThatComesBackIsReportedAsALoop)
+{
     fs::create_symlink("middle.txt", file_);
     fs::create_symlink("real.txt", dir_.File("middle.txt"));
-    EXPECT_EQ(ExportRising(file_), "");
-    EXPECT_EQ(ReadWholeFile(dir_.File("real.txt")), RisingText());
-    EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_TRUE(fs::is_symlink(dir_.File("middle.txt")));
-
-    fs::remove(dir_.File("real.txt"));
     fs::create_symlink("text.txt", dir_.File("real.txt"));
     EXPECT_EQ(ExportRising(file_), WriteFailed(file_, ELOOP));
+    EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"middle.txt", "real.txt", "text.txt"}));
 }
 
 TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)

@@ -5,9 +5,6 @@
 
 #include <array>
 
-namespace {
-
-// Writes zeros into a new file at path until the file system takes no more.
 void FillUp(const std::string& path)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -22,8 +19,6 @@ void FillUp(const std::string& path)
         close(fd);
     }
 }
-
-} // namespace
 
 FullFileSystem::FullFileSystem(const std::string& name, const std::string& earlierContent, bool withEarlier,
                                LoopFileSystem::Kind kind)

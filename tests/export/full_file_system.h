@@ -7,6 +7,9 @@
 // A loop-mounted file system that a filler file leaves without a free block.
 // Only root can mount it; elsewhere Available() is false and the test is
 // skipped.
+// Writes zeros into a new file at path until the file system takes no more.
+void FillUp(const std::string& path);
+
 class FullFileSystem {
 public:
     // The file to stand on it, written before it fills up.

@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::uintmax_t kImageBytes = 256 * 1024;
 
-bool Run(const std::string& command)
-{
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 std::string MakeCommand(LoopFileSystem::Kind kind, const std::string& image)
 {
     // No journal: it would not fit, and it plays no part in the faults.
@@ -24,14 +19,19 @@ std::string MakeCommand(LoopFileSystem::Kind kind, const std::string& image)
 
 } // namespace
 
+bool RunQuietly(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 const char* NameOf(LoopFileSystem::Kind kind)
 {
     return kind == LoopFileSystem::Kind::Ext2 ? "ext2" : "ext4";
 }
 
-LoopFileSystem::LoopFileSystem(Kind kind) : root_(dir_.File("mnt"))
+LoopFileSystem::LoopFileSystem(Kind kind, const std::string& imageFolder) : root_(dir_.File("mnt"))
 {
-    const std::string image = dir_.File("fs.img");
+    const std::string image = imageFolder.empty() ? dir_.File("fs.img") : imageFolder + "/fs.img";
     std::filesystem::create_directory(root_);
     {
         std::FILE* file = std::fopen(image.c_str(), "wb");
@@ -40,7 +40,7 @@ LoopFileSystem::LoopFileSystem(Kind kind) : root_(dir_.File("mnt"))
         std::fclose(file);
     }
     std::filesystem::resize_file(image, kImageBytes);
-    if (geteuid() != 0 || !Run(MakeCommand(kind, image)) || !Run("mount -o loop " + image + " " + root_))
+    if (geteuid() != 0 || !RunQuietly(MakeCommand(kind, image)) || !RunQuietly("mount -o loop " + image + " " + root_))
         return;
     mounted_ = true;
 }
@@ -48,5 +48,5 @@ LoopFileSystem::LoopFileSystem(Kind kind) : root_(dir_.File("mnt"))
 LoopFileSystem::~LoopFileSystem()
 {
     if (mounted_)
-        Run("umount " + root_);
+        RunQuietly("umount " + root_);
 }

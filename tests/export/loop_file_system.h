@@ -13,7 +13,9 @@ class LoopFileSystem {
 public:
     enum class Kind { Ext2, Ext4 };
 
-    explicit LoopFileSystem(Kind kind);
+    // The image lies in imageFolder when one is given, in the scratch
+    // directory otherwise.
+    explicit LoopFileSystem(Kind kind, const std::string& imageFolder = {});
     ~LoopFileSystem();
     LoopFileSystem(const LoopFileSystem&) = delete;
     LoopFileSystem& operator=(const LoopFileSystem&) = delete;
@@ -29,3 +31,6 @@ private:
 };
 
 const char* NameOf(LoopFileSystem::Kind kind);
+
+// Runs a shell command quietly; whether it succeeded.
+bool RunQuietly(const std::string& command);
