@@ -96,6 +96,11 @@ std::string FormatFixed(double value, int decimals)
     return ToChars(value, std::chars_format::fixed, decimals);
 }
 
+std::string ShortestFixed(double value)
+{
+    return ToChars(value, std::chars_format::fixed);
+}
+
 std::optional<std::int32_t> TextToInteger(std::string_view text)
 {
     std::string_view rest = text;

@@ -12,6 +12,10 @@
 // correctly rounded, like printf's "%.*f" in the C locale.
 std::string FormatFixed(double value, int decimals);
 
+// The fewest digits, in plain fixed-point notation, that read back as the
+// very same double: no exponent, however small or large the value.
+std::string ShortestFixed(double value);
+
 // Reads a whole number of the signed 32-bit range: leading spaces, then a
 // decimal number with an optional sign, or a hexadecimal one after $, x, X, 0x
 // or 0X with at most eight significant digits taken as two's complement.

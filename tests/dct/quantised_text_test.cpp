@@ -34,7 +34,7 @@ TEST(QuantisedCoefficientsText, TheImageRowAtQualityFiftyWorkedOutSeparately)
         "2.4132\t61\t0\t0.0000\n");
 }
 
-TEST(QuantisedCoefficientsText, StepsPrintAsPrintfsShortestForm)
+TEST(QuantisedCoefficientsText, StepsPrintWholeInTheFewestPlainDigitsThatReadBackAsThem)
 {
     const struct {
         const char* typed;
@@ -42,7 +42,11 @@ TEST(QuantisedCoefficientsText, StepsPrintAsPrintfsShortestForm)
     } cases[] = {
         {"12", "12"}, {"12.5", "12.5"}, {"0.25", "0.25"}, {"10000", "10000"}, {"0.1", "0.1"},
         {"1234567", nullptr}, // refused: above the limit
-        {"1234.5678", "1234.57"}, {"0.0001", "0.0001"}, {"0.00001", "1e-05"}, {"0.000000000001", "1e-12"},
+        {"1234.5678", "1234.5678"}, {"123.456789", "123.456789"}, {"0.0001", "0.0001"}, {"0.00001", "0.00001"},
+        {"0.0000001", "0.0000001"}, {"0.000000000001", "0.000000000001"},
+        // More digits than a double holds: the shortest text of the same double.
+        {"0.10000000000000000555", "0.1"}, {"9999.99999999999999999", "10000"},
+        {"3.14159265358979323846", "3.141592653589793"},
     };
     for (const auto& c : cases) {
         const auto step = ParseStep(c.typed);
@@ -52,7 +56,18 @@ TEST(QuantisedCoefficientsText, StepsPrintAsPrintfsShortestForm)
         const std::string text = QuantisedCoefficientsText(QuantiseRow(CoefficientBlock{}, StepQuantisation{*step}));
         EXPECT_EQ(FieldsOf(text.substr(0, text.find('\n'))), (std::vector<std::string>{"0.0000", c.printed, "0", "0.0000"}))
             << c.typed;
+        EXPECT_EQ(ParseStep(c.printed), step) << c.typed;
     }
+}
+
+TEST(QuantisedCoefficientsText, TheSmallestStepPrintsAsThePlainDecimalTheOptionTakes)
+{
+    const auto step = ParseStep("0." + std::string(279, '0') + "1");
+    ASSERT_TRUE(step.has_value());
+    const std::string text = QuantisedCoefficientsText(QuantiseRow(CoefficientBlock{}, StepQuantisation{*step}));
+    const std::string printed = FieldsOf(text.substr(0, text.find('\n'))).at(1);
+    EXPECT_EQ(printed.find_first_not_of("0123456789."), std::string::npos) << printed;
+    EXPECT_EQ(ParseStep(printed), step);
 }
 
 TEST(QuantisedCoefficientsText, HugeLevelsPrintWholeWithoutAPointOrExponent)

@@ -22,9 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cstddef>
-#include <system_error>
 #include <variant>
 
 using platform::PaintBox;
@@ -55,11 +53,7 @@ QTableWidgetItem* Cell(const QString& text)
 // The shortest plain decimal that reads back as the step: what ParseStep takes.
 QString StepText(double step)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, step, std::chars_format::fixed);
-    if (result.ec != std::errc{})
-        return {};
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    return QString::fromStdString(ShortestFixed(step));
 }
 
 } // namespace
