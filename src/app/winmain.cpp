@@ -4,7 +4,7 @@
 #include "form/form_start_state.h"
 #include "cli/failure_text.h"
 #include "cli/headless_run.h"
-#include "cli/image_run.h"
+#include "lessons/image_block/cli/image_block_command_line.h"
 #include "export/file_failure.h"
 #include "picture/grey_picture.h"
 #include "options/window_display.h"
@@ -87,17 +87,17 @@ int main(int argc, char* argv[])
     // The window's picture is read first, so a bad one is a bad command line
     // whether or not there is a display.
     std::optional<PictureStart> picture;
-    if (line.image) {
+    if (const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture()) {
         try {
-            picture = PictureStart{ReadGreyImage(*line.image),
-                                   QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.image))).fileName(),
-                                   line.block, line.quality.value_or(kDefaultQuality)};
-            CheckBlockInside(picture->picture, line.block);
+            picture = PictureStart{ReadGreyImage(chosen->path),
+                                   QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen->path))).fileName(),
+                                   chosen->block, chosen->quality};
+            CheckBlockInside(picture->picture, chosen->block);
         } catch (const FileError& error) {
             std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
             return 2;
         } catch (const ImageRefusal& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Refusal()).c_str());
+            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());
             return 2;
         }
     }

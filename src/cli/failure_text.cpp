@@ -1,6 +1,5 @@
 #include "cli/failure_text.h"
 
-#include "cli/image_run.h"
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
 
@@ -59,12 +58,4 @@ std::string FailureText(const JpegFailure& failure)
         return "the file has no quantisation table for its first component";
     }
     return {};
-}
-
-std::string FailureText(const BlockOutside& refusal)
-{
-    const auto number = [](int value) { return std::to_string(value); };
-    return "--block '" + number(refusal.block.col) + "," + number(refusal.block.row) +
-           "': outside the picture, which has " + number(refusal.across) + "x" + number(refusal.down) +
-           " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
 }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-struct BlockOutside;
 struct FileFailure;
 struct JpegFailure;
 
@@ -12,5 +11,3 @@ struct JpegFailure;
 std::string FailureText(const FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 std::string FailureText(const JpegFailure& failure);
-// "--block 'C,R': outside the picture, which has ...".
-std::string FailureText(const BlockOutside& refusal);

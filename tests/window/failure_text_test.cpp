@@ -2,7 +2,7 @@
 // line's, byte for byte in English, and the window's through tr(), which in
 // English reads the same.
 #include "cli/failure_text.h"
-#include "cli/image_run.h"
+#include "lessons/image_block/cli/image_run.h"
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
 #include "platform/failure_message.h"
@@ -94,7 +94,7 @@ private slots:
 
     void blockOutsideNamesTheBlocksThere()
     {
-        QCOMPARE(FailureText(BlockOutside{{9, 0}, 4, 3}),
+        QCOMPARE(BlockOutsideText(BlockOutside{{9, 0}, 4, 3}),
                  std::string("--block '9,0': outside the picture, which has 4x3 blocks (columns 0 to 3, rows 0 to 2)"));
     }
 

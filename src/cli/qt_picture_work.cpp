@@ -1,0 +1,22 @@
+#include "cli/qt_picture_work.h"
+
+#include "picture/grey_picture.h"
+#include "picture/plot_picture.h"
+
+#include <QSize>
+
+std::string QtPictureWork::PlotPicture(PictureFormat format, PlotSize size, const DctModel& model,
+                                       bool showAll) const
+{
+    return PlotPictureBytes(format, QSize(size.width, size.height), model, showAll, application_.LightPalette());
+}
+
+GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
+{
+    return ReadGreyImage(path);
+}
+
+std::string QtPictureWork::GreyPngFile(const GreyImage& image) const
+{
+    return GreyPngBytes(image);
+}

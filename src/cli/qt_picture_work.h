@@ -1,0 +1,18 @@
+// The picture work of a run without a window, done with Qt: the plot drawn in
+// the window's light colours, pictures read in grey and written as PNG.
+#pragma once
+
+#include "commands/picture_work.h"
+#include "platform/headless_application.h"
+
+class QtPictureWork : public PictureWork {
+public:
+    explicit QtPictureWork(const platform::HeadlessApplication& application) : application_(application) {}
+
+    std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model, bool showAll) const override;
+    GreyImage ReadGreyPicture(const std::string& path) const override;
+    std::string GreyPngFile(const GreyImage& image) const override;
+
+private:
+    const platform::HeadlessApplication& application_;
+};

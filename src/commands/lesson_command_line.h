@@ -1,0 +1,34 @@
+// A lesson's half of the command line: the options it registers, and what
+// it takes from a command line that was found sound. A lesson list makes one
+// of each afresh for every command line read.
+#pragma once
+
+#include "commands/given_option.h"
+#include "commands/option_rule.h"
+#include "commands/output.h"
+#include "options/start_state.h"
+
+#include <memory>
+#include <vector>
+
+// Where the lessons put what they take, shared by all of them.
+struct Taken {
+    StartState& start;
+    PlotSize& plotSize;
+    // In the order given, whichever lesson each belongs to.
+    std::vector<std::shared_ptr<Output>>& outputs;
+};
+
+class LessonCommandLine {
+public:
+    virtual ~LessonCommandLine() = default;
+
+    // In the order the help lists them.
+    virtual std::vector<OptionRule> Options() const = 0;
+    // Every option given is offered to every lesson, in the order given, its
+    // value already checked by the rule of the lesson that owns it: a lesson
+    // may follow another's option too. all is the whole command line.
+    virtual void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) = 0;
+};
+
+using LessonCommandLines = std::vector<std::unique_ptr<LessonCommandLine>>;

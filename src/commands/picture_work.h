@@ -1,0 +1,23 @@
+// What the outputs of a command line need done with pictures that the
+// libraries below the window leave to the program around them: drawing,
+// reading and writing pictures of formats they do not know.
+#pragma once
+
+#include "block/grey_image.h"
+#include "dct/dct.h"
+#include "options/option_values.h"
+#include "options/picture_names.h"
+
+#include <string>
+
+class PictureWork {
+public:
+    virtual ~PictureWork() = default;
+
+    // The plot of model as the window draws it, as the bytes of a file.
+    virtual std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model,
+                                    bool showAll) const = 0;
+    // Any picture the program reads, in grey. Throws FileError.
+    virtual GreyImage ReadGreyPicture(const std::string& path) const = 0;
+    virtual std::string GreyPngFile(const GreyImage& image) const = 0;
+};

@@ -1,0 +1,114 @@
+#include "form/cli/form_command_line.h"
+
+#include "dct/number_text.h"
+#include "form/cli/form_outputs.h"
+#include "options/option_values.h"
+#include "options/picture_names.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<std::string> SamplesFault(const std::string& value)
+{
+    const SampleList list = ParseSampleList(value);
+    if (list.rejected)
+        return NotAnIntegerMessage(*list.rejected);
+    if (list.samples.size() != kBlockLength)
+        return std::to_string(list.samples.size()) + " samples given, exactly " + std::to_string(kBlockLength) +
+               " needed";
+    return std::nullopt;
+}
+
+std::optional<std::string> CountFault(const std::string& value)
+{
+    if (ParseCount(value))
+        return std::nullopt;
+    return "not a whole number from 1 to 8";
+}
+
+std::optional<std::string> SizeFault(const std::string& value)
+{
+    if (ParsePlotSize(value))
+        return std::nullopt;
+    return "not a size WIDTHxHEIGHT such as 427x244, each from 1 to " + std::to_string(kMaxPlotSide);
+}
+
+std::optional<std::string> PlotNameFault(const std::string& value)
+{
+    if (PlotFormatOf(value))
+        return std::nullopt;
+    return "not a picture name: it must end in .png or .svg, or be - for standard output";
+}
+
+} // namespace
+
+std::vector<OptionRule> FormCommandLine::Options() const
+{
+    return {
+        {.names = {"samples"},
+         .help = "Start with these eight samples, separated by commas. Each is a whole number in any form a sample "
+                 "field takes: decimal with an optional sign after leading blanks, or hexadecimal after $, x or 0x.",
+         .valueName = "S1,...,S8",
+         .once = true,
+         .check = SamplesFault},
+        {.names = {"count"},
+         .help = "Rebuild the signal from the first N coefficients, 1 to 8 (8 if not given).",
+         .valueName = "N",
+         .once = true,
+         .check = CountFault},
+        {.names = {"show-all"}, .help = "Tick \"Show All\": draw the rebuilt signal as a continuous curve.", .once = true},
+        {.names = {"print"},
+         .help = "Without opening the window, write what Print writes to FILE, replacing it; - writes it to standard "
+                 "output.",
+         .valueName = "FILE",
+         .notUsedWith = "image"},
+        {.names = {"coefficients"},
+         .help = "Without opening the window, write the eight coefficient texts to standard output, one a line.",
+         .notUsedWith = "image"},
+        {.names = {"plot"},
+         .help = "Without opening the window, draw the plot into FILE, a PNG or SVG picture by its suffix, .png or "
+                 ".svg in any case; - writes PNG to standard output.",
+         .valueName = "FILE",
+         .notUsedWith = "image",
+         .check = PlotNameFault},
+    };
+}
+
+void FormCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken& taken)
+{
+    const std::string value = option.value.value_or(std::string());
+    if (option.name == "samples") {
+        const SampleList list = ParseSampleList(value);
+        std::array<std::int32_t, kBlockLength> eight{};
+        std::copy(list.samples.begin(), list.samples.end(), eight.begin());
+        taken.start.samples = eight;
+    } else if (option.name == "count") {
+        taken.start.count = ParseCount(value);
+    } else if (option.name == "show-all") {
+        taken.start.showAll = true;
+    } else if (option.name == "print") {
+        taken.outputs.push_back(PrintOutput(value));
+    } else if (option.name == "coefficients") {
+        taken.outputs.push_back(CoefficientsOutput());
+    } else if (option.name == "plot") {
+        taken.outputs.push_back(PlotOutput(value));
+    }
+}
+
+std::vector<OptionRule> PlotSizeCommandLine::Options() const
+{
+    return {
+        {.names = {"size"},
+         .help = "The size of every --plot picture in pixels (427x244 if not given).",
+         .valueName = "WxH",
+         .once = true,
+         .check = SizeFault},
+    };
+}
+
+void PlotSizeCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken& taken)
+{
+    if (option.name == "size")
+        taken.plotSize = *ParsePlotSize(option.value.value_or(std::string()));
+}

@@ -1,0 +1,20 @@
+// The main window's half of the command line: the samples, the count and
+// "Show All" it starts from, and what Print writes, the coefficient texts and
+// the plot picture, written without it.
+#pragma once
+
+#include "commands/lesson_command_line.h"
+
+class FormCommandLine : public LessonCommandLine {
+public:
+    std::vector<OptionRule> Options() const override;
+    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+};
+
+// The size of every plot picture, wherever it stands on the line; listed in
+// the help after the outputs of all the row lessons.
+class PlotSizeCommandLine : public LessonCommandLine {
+public:
+    std::vector<OptionRule> Options() const override;
+    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+};

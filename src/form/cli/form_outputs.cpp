@@ -1,0 +1,68 @@
+#include "form/cli/form_outputs.h"
+
+#include "dct/quantisation.h"
+#include "dct/quantised_text.h"
+#include "export/export.h"
+
+#include <utility>
+
+namespace {
+
+class PrintText : public Output {
+public:
+    explicit PrintText(std::string path) : path_(std::move(path)) {}
+    bool NeedsPictures() const override { return false; }
+    std::string Target() const override { return path_; }
+    // Print shows the row rebuilt from what quantisation kept.
+    std::string Content(const RunInputs& inputs) override { return RebuiltSignalText(inputs.rebuilt); }
+
+private:
+    std::string path_;
+};
+
+class CoefficientTexts : public Output {
+public:
+    bool NeedsPictures() const override { return false; }
+    std::string Target() const override { return std::string(kStandardOutputName); }
+    std::string Content(const RunInputs& inputs) override
+    {
+        if (const std::optional<QuantisedRow> row = QuantiseRow(inputs.exact.Coefficients, inputs.start.quantisation))
+            return QuantisedCoefficientsText(*row);
+        std::string lines;
+        for (const std::string& text : inputs.coefficientTexts)
+            lines += text + '\n';
+        return lines;
+    }
+};
+
+class PlotPicture : public Output {
+public:
+    explicit PlotPicture(std::string path) : path_(std::move(path)) {}
+    bool NeedsPictures() const override { return true; }
+    std::string Target() const override { return path_; }
+    std::string Content(const RunInputs& inputs) override
+    {
+        return inputs.pictures.PlotPicture(PlotFormatOf(path_).value_or(PictureFormat::Png), inputs.plotSize,
+                                           inputs.rebuilt, inputs.start.showAll);
+    }
+
+private:
+    std::string path_;
+};
+
+} // namespace
+
+std::shared_ptr<Output> PrintOutput(std::string path)
+{
+    return std::make_shared<PrintText>(std::move(path));
+}
+
+std::shared_ptr<Output> CoefficientsOutput()
+{
+    return std::make_shared<CoefficientTexts>();
+}
+
+std::shared_ptr<Output> PlotOutput(std::string path)
+{
+    return std::make_shared<PlotPicture>(std::move(path));
+}

@@ -1,0 +1,14 @@
+// What the main window writes, as outputs of a command line.
+#pragma once
+
+#include "commands/output.h"
+
+#include <memory>
+#include <string>
+
+std::shared_ptr<Output> PrintOutput(std::string path);
+// With a quantisation each coefficient comes with its step, level and
+// dequantised value; without, as the window's labels show it.
+std::shared_ptr<Output> CoefficientsOutput();
+// By the name's suffix, PNG for standard output.
+std::shared_ptr<Output> PlotOutput(std::string path);

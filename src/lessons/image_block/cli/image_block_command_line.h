@@ -1,0 +1,26 @@
+// The Image Block lesson's half of the command line: the picture, the block
+// and the quality the window opens on, and the block's worksheets, the whole
+// picture's figures, its rebuilt picture and libjpeg's file written without
+// it.
+#pragma once
+
+#include "commands/lesson_command_line.h"
+#include "lessons/image_block/cli/image_run.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class ImageBlockCommandLine : public LessonCommandLine {
+public:
+    std::vector<OptionRule> Options() const override;
+    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+
+    // Nothing without --image.
+    std::optional<PictureChoice> Picture() const;
+
+private:
+    bool given_ = false;
+    // The one reading of the picture that the lesson's outputs share.
+    std::shared_ptr<ImageRun> run_ = std::make_shared<ImageRun>();
+};

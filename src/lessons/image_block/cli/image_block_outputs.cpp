@@ -1,0 +1,106 @@
+#include "lessons/image_block/cli/image_block_outputs.h"
+
+#include "block/worksheet_text.h"
+#include "options/picture_names.h"
+
+#include <utility>
+
+namespace {
+
+// Every output of the lesson reads the picture through Qt.
+class ImageOutput : public Output {
+public:
+    ImageOutput(std::shared_ptr<ImageRun> run, std::string path) : run_(std::move(run)), path_(std::move(path)) {}
+    bool NeedsPictures() const override { return true; }
+    std::optional<std::string> Prepare(const RunInputs& inputs) override
+    {
+        try {
+            run_->Open(inputs.pictures);
+        } catch (const ImageRefusal& refusal) {
+            return BlockOutsideText(refusal.Refusal());
+        }
+        return std::nullopt;
+    }
+    std::string Target() const override { return path_; }
+
+protected:
+    ImageRun& Run() { return *run_; }
+
+private:
+    std::shared_ptr<ImageRun> run_;
+    std::string path_;
+};
+
+class BlockText : public ImageOutput {
+public:
+    BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const BlockLesson&))
+        : ImageOutput(std::move(run), std::string(kStandardOutputName)), text_(text)
+    {
+    }
+    std::string Content(const RunInputs&) override { return text_(Run().Block()); }
+
+private:
+    std::string (*text_)(const BlockLesson&);
+};
+
+class Figures : public ImageOutput {
+public:
+    explicit Figures(std::shared_ptr<ImageRun> run) : ImageOutput(std::move(run), std::string(kStandardOutputName)) {}
+    std::string Content(const RunInputs&) override { return FiguresText(Run().Compressed(), Run().Jpeg().size()); }
+};
+
+class RebuiltPicture : public ImageOutput {
+public:
+    using ImageOutput::ImageOutput;
+    std::string Content(const RunInputs& inputs) override
+    {
+        return inputs.pictures.GreyPngFile(Run().Compressed().Rebuilt);
+    }
+};
+
+class JpegFile : public ImageOutput {
+public:
+    using ImageOutput::ImageOutput;
+    std::string Content(const RunInputs&) override { return {Run().Jpeg().begin(), Run().Jpeg().end()}; }
+};
+
+} // namespace
+
+std::shared_ptr<Output> BlockSamplesOutput(std::shared_ptr<ImageRun> run)
+{
+    return std::make_shared<BlockText>(std::move(run),
+                                       [](const BlockLesson& block) { return BlockSamplesText(block.Samples); });
+}
+
+std::shared_ptr<Output> BlockCoefficientsOutput(std::shared_ptr<ImageRun> run)
+{
+    return std::make_shared<BlockText>(
+        std::move(run), [](const BlockLesson& block) { return BlockCoefficientsText(block.Coefficients); });
+}
+
+std::shared_ptr<Output> BlockLevelsOutput(std::shared_ptr<ImageRun> run)
+{
+    return std::make_shared<BlockText>(std::move(run),
+                                       [](const BlockLesson& block) { return BlockLevelsText(block.Levels); });
+}
+
+std::shared_ptr<Output> ZigZagOutput(std::shared_ptr<ImageRun> run)
+{
+    return std::make_shared<BlockText>(std::move(run),
+                                       [](const BlockLesson& block) { return ZigZagText(block.Sequence); });
+}
+
+std::shared_ptr<Output> FiguresOutput(std::shared_ptr<ImageRun> run)
+{
+    return std::make_shared<Figures>(std::move(run));
+}
+
+std::shared_ptr<Output> CompressedOutput(std::shared_ptr<ImageRun> run, std::string path)
+{
+    return std::make_shared<RebuiltPicture>(std::move(run), std::move(path));
+}
+
+std::shared_ptr<Output> JpegOutput(std::shared_ptr<ImageRun> run, std::string path)
+{
+    return std::make_shared<JpegFile>(std::move(run), std::move(path));
+}

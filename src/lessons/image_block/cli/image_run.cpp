@@ -1,0 +1,47 @@
+#include "lessons/image_block/cli/image_run.h"
+
+#include "block/block_grid.h"
+#include "dct/jpeg_quality.h"
+
+#include <string>
+
+void CheckBlockInside(const GreyImage& image, BlockPlace block)
+{
+    const int across = BlocksAcross(image);
+    const int down = BlocksDown(image);
+    if (block.col < across && block.row < down)
+        return;
+    throw ImageRefusal(BlockOutside{block, across, down});
+}
+
+std::string BlockOutsideText(const BlockOutside& refusal)
+{
+    const auto number = [](int value) { return std::to_string(value); };
+    return "--block '" + number(refusal.block.col) + "," + number(refusal.block.row) +
+           "': outside the picture, which has " + number(refusal.across) + "x" + number(refusal.down) +
+           " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
+}
+
+void ImageRun::Open(const PictureWork& pictures)
+{
+    if (lesson_)
+        return;
+    image_ = pictures.ReadGreyPicture(choice.path);
+    CheckBlockInside(image_, choice.block);
+    steps_ = ScaledLuminanceTable(choice.quality);
+    lesson_ = StudyBlock(image_, choice.block.col, choice.block.row, steps_);
+}
+
+const ImageResult& ImageRun::Compressed()
+{
+    if (!compressed_)
+        compressed_ = CompressImage(image_, steps_);
+    return *compressed_;
+}
+
+const JpegBytes& ImageRun::Jpeg()
+{
+    if (!jpeg_)
+        jpeg_ = EncodeBaseline(image_, steps_);
+    return *jpeg_;
+}

@@ -1,0 +1,70 @@
+// The block lesson's work for a command line: one picture, one block of it,
+// one quality, shared by every output of the lesson.
+#pragma once
+
+#include "block/block_lesson.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
+#include "commands/picture_work.h"
+#include "jpeg/jpeg_encode.h"
+#include "options/option_values.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+// A --block that the picture does not have, and the blocks it does have.
+struct BlockOutside {
+    BlockPlace block;
+    int across = 0;
+    int down = 0;
+};
+
+class ImageRefusal : public std::exception {
+public:
+    explicit ImageRefusal(BlockOutside refusal) : refusal_(refusal) {}
+
+    const BlockOutside& Refusal() const { return refusal_; }
+    // A tag for logs; what the user reads is made from Refusal().
+    const char* what() const noexcept override { return "block outside the picture"; }
+
+private:
+    BlockOutside refusal_;
+};
+
+// Throws ImageRefusal unless the picture has that block.
+void CheckBlockInside(const GreyImage& image, BlockPlace block);
+
+// "--block 'C,R': outside the picture, which has ...".
+std::string BlockOutsideText(const BlockOutside& refusal);
+
+// What --image, --block and --quality chose.
+struct PictureChoice {
+    // Byte for byte as given.
+    std::string path;
+    BlockPlace block;
+    int quality = kDefaultQuality;
+};
+
+class ImageRun {
+public:
+    // Filled in as the command line is taken, option by option.
+    PictureChoice choice;
+
+    // Reads the picture, once, before anything is written. Throws FileError
+    // when it cannot be read and ImageRefusal for a block outside it.
+    void Open(const PictureWork& pictures);
+
+    // After Open. Each whole-picture result is worked out once, at its first
+    // use.
+    const BlockLesson& Block() const { return *lesson_; }
+    const ImageResult& Compressed();
+    const JpegBytes& Jpeg();
+
+private:
+    GreyImage image_;
+    StepTable steps_{};
+    std::optional<BlockLesson> lesson_;
+    std::optional<ImageResult> compressed_;
+    std::optional<JpegBytes> jpeg_;
+};

@@ -1,0 +1,56 @@
+#include "lessons/quantise/cli/quantise_command_line.h"
+
+#include "dct/quantisation_parse.h"
+
+namespace {
+
+std::optional<std::string> QualityFault(const std::string& value)
+{
+    if (ParseQuality(value))
+        return std::nullopt;
+    return "not a whole number from 1 to 100";
+}
+
+std::optional<std::string> StepFault(const std::string& value)
+{
+    if (ParseStep(value))
+        return std::nullopt;
+    return "not a plain decimal number above 0 and at most 10000";
+}
+
+} // namespace
+
+std::vector<OptionRule> QuantiseCommandLine::Options() const
+{
+    return {
+        {.names = {"quality"},
+         .help = "Quantise the coefficients as JPEG does at quality Q, 1 to 100: --coefficients then also gives each "
+                 "step, level and dequantised value, and --print and --plot the signal rebuilt from the dequantised "
+                 "coefficients. Without an output, the window opens with the Quantise lesson set so. With --image, the "
+                 "quality that scales the block lesson's table (50 if not given).",
+         .valueName = "Q",
+         .once = true,
+         .notWith = {"step"},
+         .check = QualityFault},
+        {.names = {"step"},
+         .help = "As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
+                 "most 10000.",
+         .valueName = "S",
+         .once = true,
+         .notWith = {"quality"},
+         .notUsedWith = "image",
+         .check = StepFault},
+    };
+}
+
+// With a picture the quality is the block lesson's, not the row's.
+void QuantiseCommandLine::Take(const GivenOption& option, const GivenOptions& all, Taken& taken)
+{
+    if (IsGiven(all, "image"))
+        return;
+    const std::string value = option.value.value_or(std::string());
+    if (option.name == "quality")
+        taken.start.quantisation = QualityQuantisation{*ParseQuality(value)};
+    else if (option.name == "step")
+        taken.start.quantisation = StepQuantisation{*ParseStep(value)};
+}
