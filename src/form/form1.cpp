@@ -110,19 +110,14 @@ void TForm1::InvalidatePlot()
     // Only what moved is painted again: a dragged dot and the lines next to
     // it, not the whole plot, which on a large screen costs a frame.
     // A change that moves nothing still paints once, as it always did.
-    if (!PaintBox1->InvalidateChanges([this](Canvas& canvas) { DrawPlotOn(canvas); }))
+    if (!PaintBox1->InvalidateChanges())
         PaintBox1->Invalidate();
     emit PlotInvalidated();
 }
 
 void TForm1::PaintBox1Paint(QObject*)
 {
-    DrawPlotOn(PaintBox1->GetCanvas());
-}
-
-void TForm1::DrawPlotOn(Canvas& canvas) const
-{
-    DrawPlot(canvas, PaintBox1->Width(), PaintBox1->Height(), Model, CheckBox1->isChecked());
+    DrawPlot(PaintBox1->GetCanvas(), PaintBox1->Width(), PaintBox1->Height(), Model, CheckBox1->isChecked());
 }
 
 void TForm1::PrintButtonClick(QObject*)

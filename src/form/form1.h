@@ -17,7 +17,6 @@
 class BasisWindow;
 class DctDftWindow;
 class BuildSignalWindow;
-class Canvas;
 class HelpWindow;
 class ImageBlockWindow;
 class PlotContextMenu;
@@ -159,8 +158,6 @@ private:
     void BindPlotEvents();
     void BindWindowKeys();
     void InvalidatePlot();
-    // The plot as the model and "Show All" stand, as every paint draws it.
-    void DrawPlotOn(Canvas& canvas) const;
     void CreateImageBlock();
     static QString CountKeysHint();
 

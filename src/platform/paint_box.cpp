@@ -2,154 +2,72 @@
 
 #include "platform/qpainter_canvas.h"
 
-#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
-
-namespace {
-
-// Whether the painter draws into the window's own pixels, not into a
-// picture of the box taken with grab or render.
-bool PaintsOnScreen(const QWidget& box, QPainter& painter)
-{
-    QBackingStore* store = box.window()->backingStore();
-    return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
-}
-
-// Whether the window's pixels under a paint of region are still what was
-// painted there before. Some platforms clear the area of a paint to
-// transparent first where the pixels carry alpha (Qt's Wayland buffers do
-// for every window); a box's pixels are never transparent, so one of them
-// tells.
-bool KeepsPixelsUnderPaint(QPainter& painter, const QRegion& region)
-{
-    const QPaintDevice* device = painter.paintEngine()->paintDevice();
-    if (device->devType() != QInternal::Image || region.isEmpty())
-        return false;
-    const auto& image = *static_cast<const QImage*>(device);
-    if (!image.hasAlphaChannel())
-        return true;
-    const QPoint pixel = painter.deviceTransform().map(region.begin()->topLeft());
-    return image.rect().contains(pixel) && qAlpha(image.pixel(pixel)) != 0;
-}
-
-// Events after which the box's pixels in the window may be elsewhere, cut
-// off or coloured otherwise.
-bool MovesPixels(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Hide:
-    case QEvent::ZOrderChange:
-    case QEvent::ParentChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    // Each paint covers its area itself, so the window need not fill it first.
+    // Each paint fills its area itself, so the window need not fill it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PaintBox::PaintBox(QWidget* parent, Drawing draw) : PaintBox(parent)
+{
+    connect(this, &PaintBox::Paint, this, [this, draw = std::move(draw)] { draw(GetCanvas(), Width(), Height()); });
 }
 
 void PaintBox::Invalidate()
 {
-    shown_.reset();
+    shown_.Forget();
     update();
 }
 
-bool PaintBox::InvalidateChanges(const std::function<void(Canvas&)>& draw)
+bool PaintBox::InvalidateChanges()
 {
     ShapeRecorder now;
-    draw(now);
-    const bool known = shown_ && shownSize_ == size();
-    const std::vector<ShapeBox> changed =
-        known ? ChangedAreas(*shown_, now.shapes, width(), height()) : std::vector<ShapeBox>{};
-    // Once the pixels are known again, later changes can draw over them.
-    if (!known || (!changed.empty() && !pixels_.Known() && WhollyShown())) {
+    Draw(now);
+    const ShownDrawing::Repaint repaint = shown_.Show(std::move(now.shapes), width(), height());
+    if (repaint.whole)
         update();
-    } else {
-        for (const ShapeBox& box : changed) {
-            const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
-            pixels_.Asked(area);
-            update(area);
-        }
-    }
-    shown_ = std::move(now.shapes);
-    shownSize_ = size();
-    return !known || !changed.empty();
+    for (const ShapeBox& box : repaint.areas)
+        update(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    return repaint.whole || !repaint.areas.empty();
 }
 
 Canvas& PaintBox::GetCanvas() const
 {
     if (!canvas_)
-        throw std::logic_error("the paint box's canvas is only there while it paints");
+        throw std::logic_error("the paint box's canvas is only there while it draws");
     return *canvas_;
 }
 
-void PaintBox::paintEvent(QPaintEvent* event)
+void PaintBox::Draw(Canvas& canvas)
+{
+    canvas_ = &canvas;
+    struct Forget {
+        Canvas*& canvas;
+        ~Forget() { canvas = nullptr; }
+    } forget{canvas_};
+    emit Paint();
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool onScreen = PaintsOnScreen(*this, painter);
-    const bool shownWhole = WhollyShown();
-    // What this paint draws, as far as the box knows.
-    const std::vector<DrawnShape>* drawn = shown_ && shownSize_ == size() ? &*shown_ : nullptr;
-    PaintGround(painter, event->region(), onScreen && shownWhole ? drawn : nullptr);
-    {
-        QPainterCanvas canvas(painter, rect(), palette());
-        canvas_ = &canvas;
-        struct Forget {
-            Canvas*& canvas;
-            ~Forget() { canvas = nullptr; }
-        } forget{canvas_};
-        emit Paint();
-    }
-    if (onScreen)
-        pixels_.Painted(event->region(), rect(), shownWhole, drawn);
-}
-
-void PaintBox::PaintGround(QPainter& painter, const QRegion& region, const std::vector<DrawnShape>* drawn)
-{
-    // Shapes drawn again over themselves change nothing but for text, whose
-    // blended edges would darken; rubbing out leaves the window's plain
-    // colour, which a patterned window would not show.
-    if (drawn && pixels_.MayDrawOver(region, rect()) && DrawnOpaque(pixels_.Shapes()) && DrawnOpaque(*drawn) &&
-        palette().window().style() == Qt::SolidPattern && KeepsPixelsUnderPaint(painter, region)) {
-        QPainterCanvas eraser(painter, rect(), palette(), QPainterCanvas::Inks::Background);
-        Replay(GoneShapes(pixels_.Shapes(), *drawn), eraser);
-    } else {
-        painter.fillRect(rect(), palette().window());
-    }
-}
-
-bool PaintBox::WhollyShown() const
-{
-    return isVisible() && visibleRegion() == QRegion(rect());
-}
-
-void PaintBox::WatchParents()
-{
-    for (QWidget* parent = parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())
-        parent->installEventFilter(this);
+    painter.fillRect(rect(), palette().window());
+    QPainterCanvas canvas(painter, rect(), palette());
+    Draw(canvas);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
@@ -179,23 +97,10 @@ void PaintBox::contextMenuEvent(QContextMenuEvent* event)
 
 bool PaintBox::event(QEvent* event)
 {
-    if (MovesPixels(event->type()))
-        pixels_.Forget();
-    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
-        WatchParents();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     emit Hint(static_cast<QHelpEvent*>(event)->pos());
     return true;
-}
-
-bool PaintBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (MovesPixels(event->type()))
-        pixels_.Forget();
-    if (event->type() == QEvent::ParentChange)
-        WatchParents();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace platform

@@ -1,41 +1,45 @@
 // An area the program draws on itself, whenever it needs painting.
 #pragma once
 
-#include "platform/shown_pixels.h"
-#include "plot/shape_record.h"
+#include "plot/shown_drawing.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 class Canvas;
 
 namespace platform {
 
+// The box's drawing is whatever is bound to Paint: a box built from a
+// drawing function binds that. The one drawing serves both the paints and
+// the finding of what a change moved, so the two cannot disagree.
 class PaintBox : public QWidget {
     Q_OBJECT
 
 public:
+    using Drawing = std::function<void(Canvas&, int width, int height)>;
+
     explicit PaintBox(QWidget* parent = nullptr);
+    // A box whose paints draw draw at its current size.
+    PaintBox(QWidget* parent, Drawing draw);
 
     int Width() const { return width(); }
     int Height() const { return height(); }
     // Asks for a repaint; any number of requests before it give one paint.
     void Invalidate();
-    // Asks for a repaint of only the parts where draw, run now on a
-    // recording, draws otherwise than it did at the last such request: on a
-    // large box a small change then costs a small paint. draw must be what
-    // the box's paints draw. The first request, and the first after a resize
-    // or a plain Invalidate, repaint the whole box; one that changes nothing
-    // repaints nothing and gives false.
-    bool InvalidateChanges(const std::function<void(Canvas&)>& draw);
-    // The canvas of the paint in progress; only valid while Paint is raised.
+    // Asks for a repaint of only the parts where the drawing, run now on a
+    // recording, draws otherwise than at the last such request: on a large
+    // box a small change then costs a small paint. The first request, and
+    // the first after a resize or a plain Invalidate, repaint the whole box;
+    // one that changes nothing repaints nothing and gives false.
+    bool InvalidateChanges();
+    // The canvas of the drawing in progress; only valid while Paint is raised.
     Canvas& GetCanvas() const;
 
 signals:
-    // Raised inside each paint, with the canvas ready to draw on.
+    // The drawing: raised inside each paint, and on a recording by
+    // InvalidateChanges, with the canvas ready to draw on.
     void Paint();
     // The pointer, in the box's own pixels. Moves are raised with or without
     // a button held; while a button is held they keep coming from outside.
@@ -57,22 +61,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the paint in progress starts from: the window colour, or where
-    // the pixels are known and the paint goes to the screen with drawn,
-    // them with the shapes that went rubbed out.
-    void PaintGround(QPainter& painter, const QRegion& region, const std::vector<DrawnShape>* drawn);
-    bool WhollyShown() const;
-    // The box's pixels go wherever any of its parents goes.
-    void WatchParents();
+    void Draw(Canvas& canvas);
 
     Canvas* canvas_ = nullptr;
-    // What the box shows, or will once the requested paints are done.
-    std::optional<std::vector<DrawnShape>> shown_;
-    QSize shownSize_;
-    ShownPixels pixels_;
+    ShownDrawing shown_;
 };
 
 } // namespace platform

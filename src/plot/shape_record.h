@@ -67,13 +67,3 @@ private:
 // recording cannot know, takes the area.
 std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height);
-
-// The shapes before drew that after does not, each as often as it went.
-std::vector<DrawnShape> GoneShapes(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after);
-
-// Draws recorded shapes again, in their order and inks.
-void Replay(const std::vector<DrawnShape>& shapes, Canvas& canvas);
-
-// Whether every shape covers its pixels wholly in its ink, so that drawing it
-// again over itself changes nothing: all but text, whose edges are blended.
-bool DrawnOpaque(const std::vector<DrawnShape>& shapes);

@@ -1,8 +1,6 @@
 // The plot's canvas on a painter: the screen, a picture of a widget and an
-// image light the same pixels for every shape, and the same shapes drawn in
-// the window colour rub out exactly what they drew.
+// image light the same pixels for every shape.
 #include "platform/qpainter_canvas.h"
-#include "plot/shape_record.h"
 
 #include <QApplication>
 #include <QImage>
@@ -108,8 +106,8 @@ private slots:
         QCOMPARE(dotted.pixelColor(10, 9), ink);
     }
 
-    // Dots are copies of the painter's own: the same pixels as it draws,
-    // of every size, with a pen and brush of their own inks.
+    // A dot is the painter's ellipse in the box up to but not including its
+    // far corner, of every size, with a pen and brush of their own inks.
     void dotsAreThePaintersOwnPixels()
     {
         struct Dot {
@@ -143,36 +141,6 @@ private slots:
             }
         }
         QCOMPARE(copies, painted);
-    }
-
-    void theSameShapesInTheWindowColourRubOutWhatTheyDrew_data()
-    {
-        QTest::addColumn<qreal>("scale");
-        QTest::newRow("scale 1") << 1.0;
-        QTest::newRow("scale 2") << 2.0;
-    }
-
-    void theSameShapesInTheWindowColourRubOutWhatTheyDrew()
-    {
-        QFETCH(qreal, scale);
-        ShapeRecorder recording;
-        Drawing(recording);
-        QImage image(kArea * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        image.fill(Palette().color(QPalette::Window));
-        const QImage empty = image.copy();
-        {
-            QPainter painter(&image);
-            QPainterCanvas canvas(painter, QRect(QPoint(0, 0), kArea), Palette());
-            Replay(recording.shapes, canvas);
-        }
-        QVERIFY(image != empty);
-        {
-            QPainter painter(&image);
-            QPainterCanvas eraser(painter, QRect(QPoint(0, 0), kArea), Palette(), QPainterCanvas::Inks::Background);
-            Replay(recording.shapes, eraser);
-        }
-        QCOMPARE(image, empty);
     }
 };
 

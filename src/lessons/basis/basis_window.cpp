@@ -43,47 +43,22 @@ constexpr QSize kOpeningSize(520, 600);
 // A strip's squares stay a few rows high however wide the window is.
 constexpr int kTallestStrip = 48;
 
-using Drawing = std::function<void(Canvas&, int width, int height)>;
-
-// A box that knows its drawing, so that a change repaints only where the
-// drawing changed.
-class DrawingBox : public PaintBox {
-public:
-    using PaintBox::PaintBox;
-    void SetDrawing(Drawing draw) { draw_ = std::move(draw); }
-    void Draw(Canvas& canvas) const { draw_(canvas, Width(), Height()); }
-    void Changed()
-    {
-        InvalidateChanges([this](Canvas& canvas) { Draw(canvas); });
-    }
-
-private:
-    Drawing draw_;
-};
-
-void Changed(PaintBox& box)
-{
-    static_cast<DrawingBox&>(box).Changed();
-}
-
 // A strip of eight squares is an eighth as high as it is wide; two strips in
 // one column are then of one size to the pixel.
-class StripBox : public DrawingBox {
+class StripBox : public PaintBox {
 public:
-    using DrawingBox::DrawingBox;
+    using PaintBox::PaintBox;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return std::min(width / kBlockLength, kTallestStrip); }
 };
 
 // A paint box whose tooltip is its own text: the box turns the tooltip event
 // into Hint, so the text is shown from there.
-template <class Box = DrawingBox>
-PaintBox* Part(QWidget* parent, const QString& name, Drawing draw)
+template <class Box = PaintBox>
+PaintBox* Part(QWidget* parent, const QString& name, PaintBox::Drawing draw)
 {
-    auto* box = new Box(parent);
+    auto* box = new Box(parent, std::move(draw));
     box->setAccessibleName(name);
-    box->SetDrawing(std::move(draw));
-    QObject::connect(box, &PaintBox::Paint, box, [box] { box->Draw(box->GetCanvas()); });
     QObject::connect(box, &PaintBox::Hint, box, [box](QPoint position) {
         if (box->toolTip().isEmpty())
             QToolTip::hideText();
@@ -285,13 +260,13 @@ void BasisWindow::ShowRows()
         const QString bar = BasisBarText(model_, k);
         Bars[at]->setAccessibleName(bar);
         Bars[at]->setToolTip(bar);
-        Changed(*Curves[at]);
-        Changed(*Bars[at]);
+        Curves[at]->InvalidateChanges();
+        Bars[at]->InvalidateChanges();
     }
     Describe(*SampleStrip, tr("0 is black, 255 white."));
     Describe(*RebuiltStrip, tr("0 is black, 255 white."));
-    Changed(*SampleStrip);
-    Changed(*RebuiltStrip);
+    SampleStrip->InvalidateChanges();
+    RebuiltStrip->InvalidateChanges();
     WidenCoefficientColumn();
 }
 

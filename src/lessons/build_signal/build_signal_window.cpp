@@ -59,12 +59,11 @@ BuildSignalWindow::BuildSignalWindow(const DctModel& mainModel, QWidget* parent)
     Target->addItem(tr("A random row"));
     Target->addItem(tr("The main window's samples"));
 
-    Plot = new PaintBox(this);
+    Plot = new PaintBox(
+        this, [this](Canvas& canvas, int width, int height) { DrawExercisePlot(canvas, width, height, exercise_); });
     Plot->setAccessibleName(tr("Target and built signal"));
     Plot->setAccessibleDescription(tr("The target in grey, the sum of the weighted basis functions in black."));
     Plot->setMinimumSize(280, 200);
-    connect(Plot, &PaintBox::Paint, this,
-            [this] { DrawExercisePlot(Plot->GetCanvas(), Plot->Width(), Plot->Height(), exercise_); });
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);

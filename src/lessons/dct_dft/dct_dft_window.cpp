@@ -23,17 +23,12 @@ namespace {
 
 constexpr int kGap = 8; // between the parts
 
-using Drawing = std::function<void(Canvas&, int width, int height)>;
-
-PaintBox* Part(QWidget* parent, const QString& name, const QString& description, Drawing draw)
+PaintBox* Part(QWidget* parent, const QString& name, const QString& description, PaintBox::Drawing draw)
 {
-    auto* box = new PaintBox(parent);
+    auto* box = new PaintBox(parent, std::move(draw));
     box->setAccessibleName(name);
     box->setAccessibleDescription(description);
     box->setMinimumHeight(60);
-    QObject::connect(box, &PaintBox::Paint, box, [box, draw = std::move(draw)] {
-        draw(box->GetCanvas(), box->Width(), box->Height());
-    });
     return box;
 }
 

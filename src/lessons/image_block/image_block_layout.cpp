@@ -35,16 +35,14 @@ public:
     QSize sizeHint() const override { return minimumSize(); }
 };
 
-PaintBox* Drawing(QWidget* parent, const QString& name, const QString& description,
-                  std::function<void(Canvas&, int, int)> draw, QSize minimum = {80, 80})
+PaintBox* Drawing(QWidget* parent, const QString& name, const QString& description, PaintBox::Drawing draw,
+                  QSize minimum = {80, 80})
 {
-    auto* box = new SquareBox(parent);
+    auto* box = new SquareBox(parent, std::move(draw));
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setAccessibleName(name);
     box->setAccessibleDescription(description);
     box->setMinimumSize(minimum);
-    QObject::connect(box, &PaintBox::Paint, box,
-                     [box, draw = std::move(draw)] { draw(box->GetCanvas(), box->Width(), box->Height()); });
     return box;
 }
 

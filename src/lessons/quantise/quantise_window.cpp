@@ -103,12 +103,11 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Plot = new PaintBox(this);
+    Plot = new PaintBox(this, [this](Canvas& canvas, int width, int height) {
+        DrawQuantisedPlot(canvas, width, height, model_, quantisation_, showAll_);
+    });
     Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
     Plot->setMinimumSize(280, 200);
-    connect(Plot, &PaintBox::Paint, this, [this] {
-        DrawQuantisedPlot(Plot->GetCanvas(), Plot->Width(), Plot->Height(), model_, quantisation_, showAll_);
-    });
 
     Figures = new QLabel(this);
     Figures->setAccessibleName(tr("Figures"));

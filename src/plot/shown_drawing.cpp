@@ -1,0 +1,14 @@
+#include "plot/shown_drawing.h"
+
+#include <utility>
+
+ShownDrawing::Repaint ShownDrawing::Show(std::vector<DrawnShape> drawn, int width, int height)
+{
+    Repaint repaint;
+    if (shown_ && shown_->width == width && shown_->height == height)
+        repaint.areas = ChangedAreas(shown_->shapes, drawn, width, height);
+    else
+        repaint.whole = true;
+    shown_ = Shown{std::move(drawn), width, height};
+    return repaint;
+}
