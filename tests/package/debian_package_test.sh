@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, unpacks it into a scratch
-# root as dpkg would lay it out, and starts the unpacked program: its
+# Builds the Debian package from what the build tree has built, unpacks it
+# into a scratch root as dpkg would lay it out, and starts the unpacked program: its
 # dependencies must have been found from the binary, its menu entry, icons,
 # metainfo, manual page, copyright and changelog must sit where Debian and
 # desktops look for them under one id, and the program must run, with and
 # without its window. The package is left in OUTPUT-DIR for lintian.
 #
-# Usage: debian_package_test.sh CPACK-CONFIG X-CLOSE-WINDOW OUTPUT-DIR
+# cpack run on the build tree would first bring the whole tree up to date,
+# relinking programs that other tests may be running at that moment. So the
+# files are installed from the tree as built, stripped as cpack strips them,
+# into a scratch folder of this test's own, and cpack packs that folder with
+# the project's own package settings: the same package, and nothing built.
+#
+# Usage: debian_package_test.sh BUILD-DIR X-CLOSE-WINDOW OUTPUT-DIR
 set -euo pipefail
-cpack_config=$(realpath "$1")
+build_dir=$(realpath "$1")
 close_window=$(realpath "$2")
 output_dir=$(realpath -m "$3")
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
@@ -16,7 +22,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 trap x_cleanup EXIT
 x_temp_dir scratch
 
-if ! cpack --config "$cpack_config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+staged=$scratch/staged
+if ! cmake --install "$build_dir" --prefix "$staged/usr" --strip >"$scratch/install.log" 2>&1; then
+    cat "$scratch/install.log" >&2
+    x_fail "installing from the build tree failed"
+fi
+if ! cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+    -D "CPACK_INSTALLED_DIRECTORIES=$staged;." >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log" >&2
     x_fail "cpack failed"
 fi
