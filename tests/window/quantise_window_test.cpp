@@ -18,6 +18,7 @@
 #include "lessons/quantise/quantise_window.h"
 #include "lessons/common/reconstruction_figures_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -243,6 +244,31 @@ private slots:
         TypeInto(window->Step, "4");
         QVERIFY(window->StepRefusal->isHidden());
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 4.0);
+    }
+
+    // The Quality box is disabled outside its mode, but an assistive tool
+    // can still set its value: neither a step nor off turns into a quality.
+    void aDisabledQualityBoxSetFromOutsideLeavesTheModeAlone()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples(kBusyRow);
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        QAccessibleInterface* quality = QAccessible::queryAccessibleInterface(window->Quality);
+        QVERIFY(quality && quality->valueInterface());
+        for (const int mode : {int{QuantiseWindow::kStep}, int{QuantiseWindow::kOff}}) {
+            ChooseMode(*window, mode);
+            QVERIFY(!window->Quality->isEnabled());
+            const Quantisation before = window->CurrentQuantisation();
+            const QStringList cells = TableCells(*window);
+            const QString figures = window->Figures->text();
+            quality->valueInterface()->setCurrentValue(window->Quality->value() == 20 ? 21 : 20);
+            window->Quality->setValue(window->Quality->value() + 1);
+            QCOMPARE(window->CurrentQuantisation().index(), before.index());
+            QCOMPARE(TableCells(*window), cells);
+            QCOMPARE(window->Figures->text(), figures);
+        }
     }
 
     void itFollowsTheMainWindowsSamplesAndCount()
