@@ -58,7 +58,7 @@ std::string ZigZagText(const ZigZagLevels& sequence)
     return Lines(sequence, sequence.size(), [](int value) { return WholeNumber(value); });
 }
 
-std::string FiguresText(const ImageResult& result, std::size_t jpegBytes)
+std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes)
 {
     const auto pixels = static_cast<double>(result.Rebuilt.Width) * result.Rebuilt.Height;
     if (!(pixels > 0.0))
@@ -68,5 +68,6 @@ std::string FiguresText(const ImageResult& result, std::size_t jpegBytes)
     return "psnr\t" + psnr + "\n"
         + "nonzero\t" + WholeNumber(result.NonZeroLevels) + "\n"
         + "bytes\t" + WholeNumber(static_cast<std::int64_t>(jpegBytes)) + "\n"
-        + "bits-per-pixel\t" + FormatFixed(bitsPerPixel, kBitsPerPixelDecimals) + "\n";
+        + "bits-per-pixel\t" + FormatFixed(bitsPerPixel, kBitsPerPixelDecimals) + "\n"
+        + "libjpeg-bytes\t" + WholeNumber(static_cast<std::int64_t>(libjpegBytes)) + "\n";
 }

@@ -21,6 +21,8 @@ std::string BlockLevelsText(const LevelGrid& levels);
 std::string ZigZagText(const ZigZagLevels& sequence);
 
 // Lines "name<TAB>value": psnr (two decimals, or inf), nonzero, bytes (the
-// JPEG file's size) and bits-per-pixel (three decimals). Throws
+// size of the JPEG file of these very levels), bits-per-pixel (three
+// decimals, of that file) and libjpeg-bytes (the size of the file libjpeg's
+// own DCT of the pixels makes at the same table, for comparison). Throws
 // std::invalid_argument for a picture without pixels, which has no file.
-std::string FiguresText(const ImageResult& result, std::size_t jpegBytes);
+std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes);

@@ -18,6 +18,18 @@ std::string ReasonText(const FileFailure& failure)
         return "not an image Qt can read";
     case FileReason::NoPixels:
         return "the picture has no pixels";
+    case FileReason::NotRegularFile:
+        return "not a regular file";
+    case FileReason::PictureCutShort:
+        return "the picture ends before its last pixel";
+    case FileReason::RefersToOtherFiles:
+        return "the picture refers to other files, which are never loaded";
+    case FileReason::EmptyName:
+        return "an empty name names no file";
+    case FileReason::TooLargeForJpeg:
+        return "a JPEG file holds at most 65500 pixels a side";
+    case FileReason::NotJpegName:
+        return "not a JPEG name: it must end in .jpg or .jpeg";
     }
     return {};
 }
@@ -26,6 +38,8 @@ std::string ReasonText(const FileFailure& failure)
 
 std::string FailureText(const FileFailure& failure)
 {
+    if (failure.action == FileAction::Read && failure.path.empty())
+        return "Could not read '': " + ReasonText(failure);
     if (failure.action == FileAction::Read)
         return "Could not read " + failure.path + ": " + ReasonText(failure);
     if (failure.path.empty())

@@ -17,6 +17,18 @@ enum class FileReason {
     ReaderStalled,
     NotAnImage,
     NoPixels,
+    // A pipe, a device or a folder where a picture file was named.
+    NotRegularFile,
+    // The reader stopped before the picture's last pixel.
+    PictureCutShort,
+    // An SVG picture that names other files to draw.
+    RefersToOtherFiles,
+    // A name with no characters at all, which names no file.
+    EmptyName,
+    // More pixels a side than a JPEG file holds.
+    TooLargeForJpeg,
+    // A JPEG file to be written under a name that says another format.
+    NotJpegName,
 };
 
 struct FileFailure {

@@ -27,6 +27,18 @@ public:
             return tr("not an image Qt can read");
         case FileReason::NoPixels:
             return tr("the picture has no pixels");
+        case FileReason::NotRegularFile:
+            return tr("not a regular file");
+        case FileReason::PictureCutShort:
+            return tr("the picture ends before its last pixel");
+        case FileReason::RefersToOtherFiles:
+            return tr("the picture refers to other files, which are never loaded");
+        case FileReason::EmptyName:
+            return tr("an empty name names no file");
+        case FileReason::TooLargeForJpeg:
+            return tr("a JPEG file holds at most 65500 pixels a side");
+        case FileReason::NotJpegName:
+            return tr("not a JPEG name: it must end in .jpg or .jpeg");
         }
         return {};
     }
@@ -34,6 +46,8 @@ public:
     static QString Sentence(const FileFailure& failure)
     {
         const QString reason = Reason(failure);
+        if (failure.action == FileAction::Read && failure.path.empty())
+            return tr("Could not read '': %1").arg(reason);
         if (failure.action == FileAction::Read)
             return tr("Could not read %1: %2").arg(QString::fromStdString(failure.path), reason);
         if (failure.path.empty())

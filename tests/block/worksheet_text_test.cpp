@@ -51,19 +51,19 @@ TEST(WorksheetText, WritesCoefficientsWithFourDecimalsInAnyLocale)
         << text;
 }
 
-TEST(FiguresText, ListsTheFourFiguresOfTheWholePicture)
+TEST(FiguresText, ListsTheFiguresOfTheWholePictureAndLibjpegsSizeLast)
 {
     ImageResult result;
     result.Rebuilt = BlankImage(64, 48);
     result.Psnr = 34.567;
     result.NonZeroLevels = 1234;
-    EXPECT_EQ(FiguresText(result, 999),
-        "psnr\t34.57\nnonzero\t1234\nbytes\t999\nbits-per-pixel\t2.602\n"); // 7992 / 3072 = 2.6015625
+    EXPECT_EQ(FiguresText(result, 999, 1003),
+        "psnr\t34.57\nnonzero\t1234\nbytes\t999\nbits-per-pixel\t2.602\nlibjpeg-bytes\t1003\n"); // 7992 / 3072 = 2.6015625
 
     result.Psnr = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(FiguresText(result, 10).starts_with("psnr\tinf\n"));
+    EXPECT_TRUE(FiguresText(result, 10, 10).starts_with("psnr\tinf\n"));
     result.Rebuilt = BlankImage(0, 5);
-    EXPECT_THROW(FiguresText(result, 10), std::invalid_argument);
+    EXPECT_THROW(FiguresText(result, 10, 10), std::invalid_argument);
 }
 
 } // namespace

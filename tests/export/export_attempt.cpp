@@ -17,6 +17,18 @@ const char* NameOf(FileReason reason)
         return "NotAnImage";
     case FileReason::NoPixels:
         return "NoPixels";
+    case FileReason::NotRegularFile:
+        return "NotRegularFile";
+    case FileReason::PictureCutShort:
+        return "PictureCutShort";
+    case FileReason::RefersToOtherFiles:
+        return "RefersToOtherFiles";
+    case FileReason::EmptyName:
+        return "EmptyName";
+    case FileReason::TooLargeForJpeg:
+        return "TooLargeForJpeg";
+    case FileReason::NotJpegName:
+        return "NotJpegName";
     }
     return "?";
 }

@@ -2,12 +2,15 @@
 #include "block/image_pass.h"
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
 #include "jpeg/jpeg_scan.h"
 #include "block/psnr.h"
 #include "block/test_images.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -67,33 +70,29 @@ TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
     EXPECT_LE(farthest, 1);
 }
 
-// Decoding the very same levels, libjpeg's fixed-point inverse DCT lands
-// within one grey of the lesson's exact one at every pixel.
-TEST_P(AgainstLibjpeg, RebuildsWhatLibjpegDecodesFromTheSameLevels)
+// The lesson's own file decodes, with libjpeg's fixed-point inverse DCT,
+// within one grey of the lesson's exact rebuild at every pixel; it holds
+// exactly the lesson's levels and table, and its scan is exactly as long as
+// the lesson's bit count says, the last byte padded.
+TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
 {
     const GreyImage image = Image();
     const auto lesson = CompressImage(image, Steps());
     ASSERT_TRUE(lesson.has_value());
-    const GreyImage decoded = DecodeGrey(EncodeLevels(QuantiseImage(image, Steps()), kWidth, kHeight, Steps()));
+    const JpegBytes file = EncodeLesson(image, Steps());
+    const GreyImage decoded = DecodeGrey(file);
     ASSERT_EQ(decoded.Pixels.size(), lesson->Rebuilt.Pixels.size());
     for (std::size_t i = 0; i < decoded.Pixels.size(); ++i)
         ASSERT_LE(std::abs(decoded.Pixels[i] - lesson->Rebuilt.Pixels[i]), 1) << "pixel " << i;
-}
 
-// A file written from the lesson's own levels holds exactly them, and its
-// scan is exactly as long as the lesson's bit count says, the last byte
-// padded.
-TEST_P(AgainstLibjpeg, CountsTheBitsOfTheScanWrittenFromItsLevels)
-{
-    const GreyImage image = Image();
-    const ImageLevels levels = QuantiseImage(image, Steps());
-    const JpegBytes file = EncodeLevels(levels, kWidth, kHeight, Steps());
     const JpegContents contents = ReadContents(file);
-    EXPECT_EQ(contents.Levels.Blocks, levels.Blocks);
+    EXPECT_EQ(contents.Levels.Blocks, QuantiseImage(image, Steps()).Blocks);
     EXPECT_EQ(contents.Steps, Steps());
-    const auto lesson = CompressImage(image, Steps());
-    ASSERT_TRUE(lesson.has_value());
     EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
+    std::int64_t nonZero = 0;
+    for (const LevelGrid& block : contents.Levels.Blocks)
+        nonZero += std::count_if(block.begin(), block.end(), [](int level) { return level != 0; });
+    EXPECT_EQ(nonZero, lesson->NonZeroLevels);
 }
 
 // One block alone in a file: the lesson's count for that block, its DC

@@ -1,5 +1,6 @@
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
 #include "jpeg/jpeg_error.h"
 #include "block/test_images.h"
 
@@ -7,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,37 @@ TEST(JpegErrors, InputsAreCheckedBeforeLibjpegSeesThem)
     levels.Blocks[1][5] = 0;
     steps[3] = 256;
     EXPECT_THROW(EncodeLevels(levels, 16, 8, steps), std::invalid_argument);
+}
+
+// Only one grey component at full size is written: a frame laid out for
+// colour is refused before libjpeg starts, not written wrong.
+TEST(JpegErrors, FramesOtherThanOneGreyComponentAreRefused)
+{
+    const StepTable steps = ScaledLuminanceTable(50);
+    const ImageLevels levels = QuantiseImage(BlankImage(16, 8), steps);
+    const LevelFrame grey{16, 8, {steps}, {LevelComponent{&levels}}};
+    EXPECT_FALSE(EncodeFrame(grey).empty());
+    std::vector<LevelFrame> refused(5, grey);
+    refused[0].Components = {LevelComponent{&levels}, LevelComponent{&levels}, LevelComponent{&levels}};
+    refused[1].Components[0].HorizontalSampling = 2;
+    refused[2].Components[0].Table = 1;
+    refused[3].Tables = {steps, steps};
+    refused[4].Components[0].Levels = nullptr;
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_THROW(EncodeFrame(refused[i]), std::invalid_argument) << i;
+}
+
+TEST(JpegLimit, IsEverySideFromOneToLibjpegsLargest)
+{
+    const struct {
+        int width;
+        int height;
+        bool fits;
+    } cases[] = {{1, 1, true}, {65500, 65500, true}, {65501, 8, false}, {8, 65501, false}, {0, 8, false},
+                 {8, 0, false}, {70000, 8, false}, {-1, 8, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FitsJpeg(c.width, c.height), c.fits) << c.width << "x" << c.height;
+    EXPECT_THROW(EncodeLesson(BlankImage(65501, 1), ScaledLuminanceTable(50)), JpegError);
 }
 
 } // namespace

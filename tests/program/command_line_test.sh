@@ -403,9 +403,11 @@ expect_files out.JPEG rebuilt.Png
 [[ $(head -c 3 out.JPEG | xxd -p) == ffd8ff ]] || fail "no JPEG start of image"
 [[ $(awk -F'\t' '$1 == "bytes" { print $2 }' out) == "$(stat -c %s out.JPEG)" ]] \
     || fail "--figures bytes $(grep bytes out), file $(stat -c %s out.JPEG)"
-for name in psnr nonzero bytes bits-per-pixel; do
+for name in psnr nonzero bytes bits-per-pixel libjpeg-bytes; do
     grep -qE "^$name"$'\t'"[0-9.]+$" out || fail "--figures lacks $name: $(cat out)"
 done
+[[ $(cut -f 1 out | tr '\n' ' ') == "psnr nonzero bytes bits-per-pixel libjpeg-bytes " ]] \
+    || fail "--figures lines: $(cut -f 1 out | tr '\n' ' ')"
 # A grey PNG (colour type 0, 8 bits) of the original 20x12.
 [[ $(xxd -p -s 16 -l 10 rebuilt.Png) == 000000140000000c0800 ]] \
     || fail "--compressed header: $(xxd -p -s 16 -l 10 rebuilt.Png)"
@@ -422,6 +424,23 @@ run --image "$ramp_png" --quality 75 --jpeg -
 cmp -s out "$scratch/written.jpg" || fail "--jpeg - differs from the file"
 run --image "$ramp_png" --quality 75 --compressed -
 cmp -s out "$scratch/rebuilt.png" || fail "--compressed - differs from the file"
+
+# The JPEG file holds the lesson's own levels: libjpeg's decoding of it (by
+# ImageMagick, with libjpeg's accurate integer inverse DCT) is within one grey
+# of the rebuilt picture at every pixel, on a photograph-like picture at
+# qualities from coarse to fine.
+convert -size 67x45 -seed 7 plasma: -colorspace gray -depth 8 "$pictures/plasma.png"
+for quality in 5 50 100; do
+    run --image "$pictures/plasma.png" --quality $quality --jpeg lesson.jpg --compressed lesson.png
+    expect_status 0
+    convert lesson.jpg -define jpeg:dct-method=islow -depth 8 gray:lesson.jpg.grey
+    convert lesson.png -depth 8 gray:lesson.png.grey
+    python3 - lesson.jpg.grey lesson.png.grey <<'PY' || fail "the JPEG file decodes more than one grey from --compressed at quality $quality"
+import sys
+a, b = (open(name, "rb").read() for name in sys.argv[1:3])
+sys.exit(0 if len(a) == len(b) == 67 * 45 and max(abs(x - y) for x, y in zip(a, b)) <= 1 else 1)
+PY
+done
 
 # Colour becomes grey; a lossless quality of 100 stays close.
 run --image "$pictures/colour.png" --quality 100 --figures

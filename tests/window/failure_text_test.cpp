@@ -40,6 +40,18 @@ private slots:
             "Could not read /w/text.png: not an image Qt can read");
         row("no pixels", {FileAction::Read, "/w/empty.png", FileReason::NoPixels, 0},
             "Could not read /w/empty.png: the picture has no pixels");
+        row("a pipe", {FileAction::Read, "/w/fifo.png", FileReason::NotRegularFile, 0},
+            "Could not read /w/fifo.png: not a regular file");
+        row("cut short", {FileAction::Read, "/w/cut.bmp", FileReason::PictureCutShort, 0},
+            "Could not read /w/cut.bmp: the picture ends before its last pixel");
+        row("other files", {FileAction::Read, "/w/link.svg", FileReason::RefersToOtherFiles, 0},
+            "Could not read /w/link.svg: the picture refers to other files, which are never loaded");
+        row("empty name", {FileAction::Read, "", FileReason::EmptyName, 0},
+            "Could not read '': an empty name names no file");
+        row("too large for JPEG", {FileAction::Write, "/w/wide.jpg", FileReason::TooLargeForJpeg, 0},
+            "Could not write /w/wide.jpg: a JPEG file holds at most 65500 pixels a side");
+        row("not a JPEG name", {FileAction::Write, "/w/x.png", FileReason::NotJpegName, 0},
+            "Could not write /w/x.png: not a JPEG name: it must end in .jpg or .jpeg");
         // A path is put in as it is: a "%2" in it is not a place for the reason.
         row("percent in the name", {FileAction::Write, "/w/%2%1.txt", FileReason::System, EISDIR},
             "Could not write /w/%2%1.txt: Is a directory");

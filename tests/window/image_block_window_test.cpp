@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -203,8 +204,9 @@ private slots:
         QVERIFY(WaitForPass(*window));
         const PassOutcome& outcome = *window->CurrentOutcome();
         QCOMPARE(outcome.Steps, steps);
-        QCOMPARE(ReadContents(outcome.Jpeg).Steps, steps);
-        QVERIFY(window->PictureFigures->text().contains(QString("%1 bytes").arg(outcome.Jpeg.size())));
+        QVERIFY(outcome.Jpeg);
+        QCOMPARE(ReadContents(*outcome.Jpeg).Steps, steps);
+        QVERIFY(window->PictureFigures->text().contains(QString("%1 bytes").arg(outcome.Jpeg->size())));
         QVERIFY(window->Progress->isHidden());
     }
 
@@ -292,7 +294,105 @@ private slots:
         QCOMPARE(window->Picture().Width, 16);
     }
 
-    void saveJpegWritesLibjpegsFile()
+    // A pass that fails says why in place of the figures, the bar goes, and
+    // the rebuilt picture on show stays until a pass replaces it.
+    void aFailedPassSaysWhyAndKeepsTheEarlierPicture()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        QVERIFY(WaitForPass(*window));
+        const QImage before = window->Compressed->grab().toImage();
+        auto* runner = window->findChild<ImagePassRunner*>();
+        QVERIFY(runner);
+        window->SetQuality(20);
+        QVERIFY(window->Progress->isVisible());
+        emit runner->Failed("the reason itself");
+        QVERIFY(window->Progress->isHidden());
+        QVERIFY2(window->PictureFigures->text().contains("could not be worked out:\nthe reason itself"),
+                 qPrintable(window->PictureFigures->text()));
+        QCOMPARE(window->PictureFigures->text().count('\n'), 3);
+        QCOMPARE(window->Compressed->grab().toImage(), before);
+        QVERIFY(WaitForPass(*window));
+        QVERIFY(!window->PictureFigures->text().contains("could not"));
+        QVERIFY(window->Compressed->grab().toImage() != before);
+    }
+
+    // Every failure on the worker reaches the window as a reason, and only the
+    // latest start's.
+    void theRunnerReportsWhatTheWorkerThrew()
+    {
+        ImagePassRunner runner;
+        QSignalSpy failed(&runner, &ImagePassRunner::Failed);
+        QSignalSpy finished(&runner, &ImagePassRunner::Finished);
+        auto broken = std::make_shared<GreyImage>();
+        broken->Width = 16;
+        broken->Height = 16; // and no pixels
+        runner.Start(broken, ScaledLuminanceTable(50), QSize(32, 32));
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!runner.Running());
+
+        runner.Start(broken, ScaledLuminanceTable(50), QSize(32, 32));
+        runner.Start(std::make_shared<GreyImage>(Stripes(16, 16)), ScaledLuminanceTable(50), QSize(32, 32));
+        QVERIFY(finished.wait(20000));
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // More than a JPEG file holds: the rebuilt picture and its figures come,
+    // a note stands in place of the file's size, and Save JPEG says why.
+    void aPictureTooLargeForJpegStillGetsItsFigures()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Stripes(70000, 8), "wide");
+        QVERIFY(WaitForPass(*window));
+        const PassOutcome& outcome = *window->CurrentOutcome();
+        QVERIFY(!outcome.Jpeg);
+        QCOMPARE(outcome.Result.Rebuilt.Width, 70000);
+        QVERIFY(window->Progress->isHidden());
+        const QString figures = window->PictureFigures->text();
+        QVERIFY2(figures.contains("PSNR ") && figures.contains("No JPEG file") && figures.contains("65500"),
+                 qPrintable(figures));
+        const QString path = fixture.WorkFile("wide.jpg");
+        window->AskJpegName = [&](QWidget*, const QString&) { return path; };
+        const QString message = NextModalBoxText([&] { QTest::mouseClick(window->SaveButton, Qt::LeftButton); });
+        QVERIFY2(message.startsWith("Could not write " + path + ": ") && message.contains("65500"),
+                 qPrintable(message));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Magnified, a picture shows its own pixels as squares of their grey;
+    // shrunk, it is smoothed.
+    void smallPicturesAreMagnifiedPixelForPixel()
+    {
+        const struct {
+            QSize picture;
+            QSize shown;
+            bool onlyOwnGreys;
+        } cases[] = {{{1, 1}, {300, 300}, true},  {{7, 9}, {70, 90}, true},   {{7, 9}, {101, 130}, true},
+                     {{7, 9}, {7, 9}, true},      {{64, 64}, {16, 16}, false}};
+        for (const auto& c : cases) {
+            // A checkerboard of black and white: any smoothing shows as a grey between.
+            GreyImage board = BlankImage(c.picture.width(), c.picture.height());
+            for (int y = 0; y < board.Height; ++y)
+                for (int x = 0; x < board.Width; ++x)
+                    board.Pixels[std::size_t(y * board.Width + x)] = (x + y) % 2 == 0 ? 255 : 0;
+            const QImage shown = FittedPicture(QImageOf(board), c.shown);
+            QCOMPARE(shown.size(), c.shown);
+            bool own = true;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    own = own && (qGray(shown.pixel(x, y)) == 0 || qGray(shown.pixel(x, y)) == 255);
+            QVERIFY2(own == c.onlyOwnGreys, qPrintable(QString("%1x%2").arg(c.picture.width()).arg(c.picture.height())));
+        }
+    }
+
+    void saveJpegWritesTheFileOfTheLessonsLevels()
     {
         FormFixture fixture;
         ImageBlockWindow* window = OpenWithF4(fixture.form());
@@ -303,7 +403,9 @@ private slots:
         QTest::mouseClick(window->SaveButton, Qt::LeftButton);
         const std::string file = ReadFileBytes(Bytes(path));
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
-        QCOMPARE(ReadContents({data, file.size()}).Steps, ScaledLuminanceTable(30));
+        const JpegContents contents = ReadContents({data, file.size()});
+        QCOMPARE(contents.Steps, ScaledLuminanceTable(30));
+        QVERIFY(contents.Levels.Blocks == QuantiseImage(window->Picture(), ScaledLuminanceTable(30)).Blocks);
         const QImage read(path);
         QCOMPARE(read.size(), QSize(window->Picture().Width, window->Picture().Height));
 

@@ -135,7 +135,11 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     keepsPlace.setRetainSizeWhenHidden(true);
     Progress->setSizePolicy(keepsPlace);
     PictureFigures = Caption(side, {});
-    PictureFigures->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
+    PictureFigures->setFixedHeight(4 * fontMetrics().lineSpacing() + 4);
+    PictureFigures->setToolTip(tr("JPEG file: the file Save JPEG… writes, holding exactly the levels of this lesson, "
+                                  "so its size is the sum of the blocks' bits.\nlibjpeg's own DCT: the size of the "
+                                  "file libjpeg makes when it transforms the pixels itself with this table, for "
+                                  "comparison; its integer DCT rounds a few levels the other way."));
     PictureFigures->setAccessibleName(tr("Picture figures"));
     PictureFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

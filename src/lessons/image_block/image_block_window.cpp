@@ -8,7 +8,7 @@
 #include "desktop/uri_list.h"
 #include "export/file_failure.h"
 #include "export/file_replace.h"
-#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
 #include "options/option_values.h"
 #include "picture/grey_picture.h"
 #include "platform/paint_box.h"
@@ -128,6 +128,7 @@ ImageBlockWindow::ImageBlockWindow(QWidget* owner)
         Progress->setValue(done);
     });
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
+    connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
 
     ShowPicture(MakeTestImage(kTestImages.front(), kTestWidth, kTestHeight), TestImages->itemText(0));
     // The picture has the keys first, so the arrows walk its blocks at once.
@@ -148,8 +149,7 @@ void ImageBlockWindow::ShowPicture(GreyImage image, const QString& name)
     row_ = 0;
     Original->SetPicture(QImageOf(*image_));
     Original->setToolTip(name_);
-    Compressed->SetPicture({});
-    outcome_.reset();
+    // The rebuilt picture shown stays until the pass of this one replaces it.
     Restudy();
     StartPass();
 }
@@ -164,8 +164,10 @@ void ImageBlockWindow::LoadFile(const std::string& path)
 
 void ImageBlockWindow::SaveJpeg(const std::string& path)
 {
+    if (!FitsJpeg(image_->Width, image_->Height))
+        ThrowWriteError(path, FileReason::TooLargeForJpeg);
     const PassOutcome* outcome = CurrentOutcome();
-    const JpegBytes bytes = outcome ? outcome->Jpeg : EncodeBaseline(*image_, steps_);
+    const JpegBytes bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : EncodeLesson(*image_, steps_);
     ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -258,6 +260,7 @@ void ImageBlockWindow::Restudy()
 
 void ImageBlockWindow::StartPass()
 {
+    failure_.clear();
     Progress->setRange(0, std::max(1, BlocksDown(*image_)));
     Progress->setValue(0);
     Progress->setVisible(true);
@@ -280,26 +283,41 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     emit PassFinished();
 }
 
+void ImageBlockWindow::PassFailed(const QString& reason)
+{
+    failure_ = reason;
+    Progress->setVisible(false);
+    ShowPictureFigures();
+}
+
 void ImageBlockWindow::ShowPictureFigures()
 {
     const QString size = tr("%1: %2 x %3 pixels").arg(name_).arg(image_->Width).arg(image_->Height);
     const PassOutcome* outcome = CurrentOutcome();
     if (!outcome) {
         // As many lines as the figures, so nothing moves when they come.
-        PictureFigures->setText(size + "\n" + tr("Working out the whole picture…") + "\n");
+        const QString state = failure_.isEmpty()
+                                  ? tr("Working out the whole picture…") + "\n"
+                                  : tr("The whole picture could not be worked out:") + "\n" + failure_;
+        PictureFigures->setText(size + "\n" + state + "\n");
         return;
     }
-    const double pixels = double(image_->Width) * double(image_->Height);
-    const double bytes = double(outcome->Jpeg.size());
     const QString psnr = std::isinf(outcome->Result.Psnr)
                              ? tr("no difference")
                              : QString::fromStdString(FormatFixed(outcome->Result.Psnr, 2)) + " dB";
-    PictureFigures->setText(size + "\n" +
-                            tr("PSNR %1, %2 non-zero levels\nJPEG file: %3 bytes, %4 bits per pixel")
-                                .arg(psnr)
-                                .arg(outcome->Result.NonZeroLevels)
-                                .arg(outcome->Jpeg.size())
-                                .arg(QString::fromStdString(FormatFixed(bytes * 8.0 / pixels, 3))));
+    QString file;
+    if (outcome->Jpeg) {
+        const double pixels = double(image_->Width) * double(image_->Height);
+        const double bytes = double(outcome->Jpeg->size());
+        file = tr("JPEG file: %1 bytes, %2 bits per pixel\nlibjpeg's own DCT: %3 bytes")
+                   .arg(outcome->Jpeg->size())
+                   .arg(QString::fromStdString(FormatFixed(bytes * 8.0 / pixels, 3)))
+                   .arg(outcome->LibjpegBytes);
+    } else {
+        file = tr("No JPEG file: at most %1 pixels a side").arg(kJpegLargestSide) + "\n";
+    }
+    PictureFigures->setText(size + "\n" + tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels) +
+                            "\n" + file);
 }
 
 void ImageBlockWindow::AskToOpen()

@@ -110,6 +110,7 @@ private:
     void Restudy();
     void StartPass();
     void PassDone(std::shared_ptr<const PassOutcome> outcome);
+    void PassFailed(const QString& reason);
     void ShowPictureFigures();
     void AskToOpen();
     void AskToSave();
@@ -125,5 +126,7 @@ private:
     ImagePassRunner* runner_;
     QString openFolder_;
     QString saveFolder_;
+    // Why the latest pass failed; empty while it runs or once it is done.
+    QString failure_;
     bool fillingSteps_ = false;
 };

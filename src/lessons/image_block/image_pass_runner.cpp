@@ -1,12 +1,18 @@
 #include "lessons/image_block/image_pass_runner.h"
 
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
+#include "lessons/image_block/picture_view.h"
 #include "picture/grey_picture.h"
+#include "platform/failure_message.h"
 
 #include <QMetaObject>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -25,17 +31,36 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const GreyImage> imag
     if (!result || cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
-    outcome->Jpeg = EncodeBaseline(*image, steps);
-    if (cancel)
-        return nullptr;
+    if (FitsJpeg(image->Width, image->Height)) {
+        outcome->Jpeg = EncodeLesson(*image, steps);
+        if (cancel)
+            return nullptr;
+        outcome->LibjpegBytes = EncodeBaseline(*image, steps).size();
+        if (cancel)
+            return nullptr;
+    }
     outcome->Original = std::move(image);
     outcome->Steps = steps;
     outcome->Rebuilt = QImageOf(result->Rebuilt);
     if (!fittedSize.isEmpty())
-        outcome->RebuiltFitted =
-            outcome->Rebuilt.scaled(fittedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, fittedSize);
     outcome->Result = std::move(*result);
     return outcome;
+}
+
+// What the window says of a failed pass: the sentence of a known failure,
+// or, for running out of memory, what that means here.
+QString FailureReason(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return ImagePassRunner::tr("not enough memory for a picture this large");
+    } catch (const std::exception& error) {
+        return platform::ErrorMessage(error);
+    } catch (...) {
+        return ImagePassRunner::tr("an unknown failure");
+    }
 }
 
 } // namespace
@@ -77,20 +102,24 @@ void ImagePassRunner::Start(std::shared_ptr<const GreyImage> image, const StepTa
         // so no other work inherits it.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
         std::shared_ptr<const PassOutcome> outcome;
+        std::exception_ptr failure;
         try {
             outcome = RunPass(image, steps, fittedSize, *cancel, progress);
         } catch (...) {
-            // A picture the window holds was checked when it was made; a
-            // failure here leaves the earlier result on show.
+            failure = std::current_exception();
         }
+        // Made a sentence here, once, rather than on the window's thread.
+        const QString reason = failure ? FailureReason(failure) : QString();
         QMetaObject::invokeMethod(
             this,
-            [this, generation, outcome] {
+            [this, generation, outcome, reason] {
                 if (generation != generation_)
                     return;
                 running_ = false;
                 if (outcome)
                     emit Finished(outcome);
+                else if (!reason.isEmpty())
+                    emit Failed(reason);
             },
             Qt::QueuedConnection);
     });

@@ -1,27 +1,35 @@
 // The whole picture through one table, worked out on a thread of its own so
 // the window stays responsive: the lesson's pass (with its progress and
-// cancel), libjpeg's file, and the rebuilt picture ready to show. A new start
-// cancels the pass still running; only the latest start ever finishes.
+// cancel), the JPEG file of its levels and the size of libjpeg's own, and the
+// rebuilt picture ready to show. A new start cancels the pass still running;
+// only the latest start ever finishes or fails.
 #pragma once
 
 #include "block/block_types.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
-#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_bytes.h"
 
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QThreadPool>
 
+#include <QString>
+
 #include <atomic>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 struct PassOutcome {
     std::shared_ptr<const GreyImage> Original;
     StepTable Steps{};
     ImageResult Result;
-    JpegBytes Jpeg;
+    // The file of the lesson's levels, and the size of the one libjpeg's own
+    // DCT of the pixels gives; neither for a picture no JPEG file holds.
+    std::optional<JpegBytes> Jpeg;
+    std::size_t LibjpegBytes = 0;
     QImage Rebuilt;       // Result.Rebuilt as a Qt picture
     QImage RebuiltFitted; // the same scaled to the size asked for
 };
@@ -42,6 +50,8 @@ signals:
     // Block rows done out of all, for the latest start only.
     void Progress(int done, int total);
     void Finished(std::shared_ptr<const PassOutcome> outcome);
+    // Why the latest start could not be worked out, in English.
+    void Failed(const QString& reason);
 
 private:
     QThreadPool pool_;

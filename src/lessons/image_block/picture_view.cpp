@@ -14,6 +14,12 @@ constexpr double kNarrowestGrid = 4.0;
 
 } // namespace
 
+QImage FittedPicture(const QImage& full, QSize size)
+{
+    const bool magnifies = size.width() >= full.width() && size.height() >= full.height();
+    return full.scaled(size, Qt::IgnoreAspectRatio, magnifies ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -59,8 +65,7 @@ QRect PictureView::PictureRect() const
 
 void PictureView::Refit()
 {
-    fitted_ = full_.isNull() ? QImage()
-                             : full_.scaled(FittedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted_ = full_.isNull() ? QImage() : FittedPicture(full_, FittedSize());
 }
 
 QPoint PictureView::BlockAt(QPoint position) const

@@ -7,6 +7,11 @@
 #include <QImage>
 #include <QWidget>
 
+// The picture scaled to size: each pixel a whole square of the same grey
+// where that magnifies it, so a small picture shows its own pixels, and
+// smoothed where it shrinks it.
+QImage FittedPicture(const QImage& full, QSize size);
+
 class PictureView : public QWidget {
     Q_OBJECT
 

@@ -68,14 +68,15 @@ std::vector<OptionRule> ImageBlockCommandLine::Options() const
          .needs = "image",
          .check = PngNameFault},
         {.names = {"jpeg"},
-         .help = "Without opening the window, write the JPEG file libjpeg makes of the picture with the quality's "
-                 "table into FILE (.jpg or .jpeg in any case); - writes it to standard output.",
+         .help = "Without opening the window, write the JPEG file of the lesson's own levels at the quality's table, "
+                 "written by libjpeg, into FILE (.jpg or .jpeg in any case); - writes it to standard output.",
          .valueName = "FILE",
          .needs = "image",
          .check = JpegNameFault},
         BlockOutput("figures",
-                    "Without opening the window, write the whole picture's psnr, nonzero levels, JPEG bytes and "
-                    "bits-per-pixel to standard output, one a line."),
+                    "Without opening the window, write the whole picture's psnr, nonzero levels, bytes and "
+                    "bits-per-pixel of the --jpeg file, then libjpeg-bytes, the size of the file libjpeg's own DCT of "
+                    "the pixels gives, to standard output, one a line."),
     };
 }
 

@@ -46,7 +46,7 @@ private:
 class Figures : public ImageOutput {
 public:
     explicit Figures(std::shared_ptr<ImageRun> run) : ImageOutput(std::move(run), std::string(kStandardOutputName)) {}
-    std::string Content(const RunInputs&) override { return FiguresText(Run().Compressed(), Run().Jpeg().size()); }
+    std::string Content(const RunInputs&) override { return FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes()); }
 };
 
 class RebuiltPicture : public ImageOutput {

@@ -2,6 +2,8 @@
 
 #include "block/block_grid.h"
 #include "dct/jpeg_quality.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
 
 #include <string>
 
@@ -42,6 +44,11 @@ const ImageResult& ImageRun::Compressed()
 const JpegBytes& ImageRun::Jpeg()
 {
     if (!jpeg_)
-        jpeg_ = EncodeBaseline(image_, steps_);
+        jpeg_ = EncodeLesson(image_, steps_);
     return *jpeg_;
+}
+
+std::size_t ImageRun::LibjpegBytes() const
+{
+    return EncodeBaseline(image_, steps_).size();
 }

@@ -6,9 +6,10 @@
 #include "block/grey_image.h"
 #include "block/image_pass.h"
 #include "commands/picture_work.h"
-#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_bytes.h"
 #include "options/option_values.h"
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -59,7 +60,10 @@ public:
     // use.
     const BlockLesson& Block() const { return *lesson_; }
     const ImageResult& Compressed();
+    // The file of the lesson's own levels, and the size of the one libjpeg's
+    // own DCT of the pixels gives.
     const JpegBytes& Jpeg();
+    std::size_t LibjpegBytes() const;
 
 private:
     GreyImage image_;

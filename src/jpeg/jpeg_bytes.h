@@ -1,0 +1,6 @@
+// A whole JPEG file in memory.
+#pragma once
+
+#include <vector>
+
+using JpegBytes = std::vector<unsigned char>;

@@ -1,0 +1,53 @@
+// JPEG files whose blocks carry exactly the levels given, written through
+// libjpeg's coefficient writer (jpeg_write_coefficients) with the standard
+// Huffman tables: still a real libjpeg file, but its scan is the lesson's own
+// symbols coded, so the file, its size and the lesson's figures describe one
+// picture. The frame is described component by component, as a colour file
+// would be (three components, each with its sampling and table); only one
+// grey component at full size is written yet.
+#pragma once
+
+#include "block/block_types.h"
+#include "block/grey_image.h"
+#include "block/image_pass.h"
+#include "jpeg/jpeg_bytes.h"
+
+#include <cstddef>
+#include <vector>
+
+// The largest width or height a JPEG file holds.
+inline constexpr int kJpegLargestSide = 65500;
+
+// Whether a picture of that size fits in a JPEG file at all: both sides from
+// 1 to kJpegLargestSide.
+bool FitsJpeg(int width, int height);
+
+// One component: its blocks, row by row, each in natural order; its sampling
+// factors across and down; and which of the frame's tables quantised it.
+struct LevelComponent {
+    const ImageLevels* Levels = nullptr;
+    int HorizontalSampling = 1;
+    int VerticalSampling = 1;
+    std::size_t Table = 0;
+};
+
+struct LevelFrame {
+    int Width = 0;
+    int Height = 0;
+    std::vector<StepTable> Tables;
+    std::vector<LevelComponent> Components;
+};
+
+// Throws std::invalid_argument for a frame other than one grey component at
+// 1x1 with one table, a grid that does not match the size or a step outside
+// 1..255; std::out_of_range for a level no baseline scan codes; JpegError for
+// what libjpeg refuses (a side of 0 or above 65500).
+JpegBytes EncodeFrame(const LevelFrame& frame);
+
+// A grey file of width x height pixels with these levels at these steps.
+// Throws as EncodeFrame does.
+JpegBytes EncodeLevels(const ImageLevels& levels, int width, int height, const StepTable& steps);
+
+// The lesson's own file of the picture: every block's levels at the steps, as
+// the lesson works them out. Throws as EncodeFrame does.
+JpegBytes EncodeLesson(const GreyImage& image, const StepTable& steps);

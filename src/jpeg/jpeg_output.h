@@ -1,0 +1,46 @@
+// What both of libjpeg's writers share here: the memory a file is written
+// into, and the lesson's table in the form libjpeg takes it.
+#pragma once
+
+#include "block/block_types.h"
+#include "jpeg/jpeg_bytes.h"
+#include "jpeg/jpeg_trap.h"
+
+// Where jpeg_mem_dest writes. The first buffer is ours: libjpeg never frees
+// a buffer it was given, and when it outgrows it, it writes into one of its
+// own that only a finished file hands back. So after a failure there is
+// exactly our buffer to free, and after success ours and possibly its.
+// (A failure after growing, which with everything checked beforehand only
+// running out of memory can cause, leaves libjpeg's buffer unreachable.)
+class MemoryOutput {
+public:
+    // Room for a picture of that size to begin with.
+    MemoryOutput(int width, int height);
+    ~MemoryOutput();
+    MemoryOutput(const MemoryOutput&) = delete;
+    MemoryOutput& operator=(const MemoryOutput&) = delete;
+
+    // Hands the buffer to the compressor; call inside a trapped step.
+    void Attach(jpeg_compress_struct& info);
+    JpegBytes Bytes() const { return JpegBytes(buffer_, buffer_ + size_); }
+
+private:
+    unsigned char* own_;
+    unsigned char* buffer_;
+    unsigned long size_;
+};
+
+// libjpeg wants the steps in natural order, row by row like ours.
+struct NaturalTable {
+    unsigned int Steps[kBlockCells];
+};
+
+NaturalTable ToNaturalTable(const StepTable& steps);
+
+// The settings every file here is written with, after jpeg_set_defaults: the
+// standard Huffman tables, no restart markers, the accurate integer DCT.
+void KeepBaselineSettings(jpeg_compress_struct& info);
+
+// The table at slot as it is: a scale of 100 percent keeps the steps, which
+// are already scaled, and baseline files take steps up to 255.
+void AddTable(jpeg_compress_struct& info, int slot, const NaturalTable& table);
