@@ -8,6 +8,7 @@
 #include "paint_count.h"
 #include "lessons/basis/basis_window.h"
 #include "form/form1.h"
+#include "lessons/lesson_list.h"
 #include "form/plot_explorer.h"
 #include "platform/paint_box.h"
 #include "plot/plot_geometry.h"
@@ -33,7 +34,7 @@ public:
     // Presses on the dragged sample's dot wherever it stands now.
     bool Begin()
     {
-        const double sample = form_.Model.Samples[kDragged];
+        const double sample = form_.State.Model().Samples[kDragged];
         form_.PaintBox1MouseDown(&box_, QPoint(x_, plot_.Row(sample)), Qt::LeftButton);
         return form_.Explorer->Dragging();
     }
@@ -44,7 +45,7 @@ public:
         const int row = plot_.Row(step_++ % 2 == 0 ? -250 : 250);
         const int expected = SampleForRow(plot_, row, 0);
         form_.PaintBox1MouseMove(&box_, QPoint(x_, row));
-        return form_.Explorer->Dragging() && form_.Model.Samples[kDragged] == expected;
+        return form_.Explorer->Dragging() && form_.State.Model().Samples[kDragged] == expected;
     }
 
     void End() { form_.PaintBox1MouseUp(&box_, QPoint(x_, plot_.Row(0)), Qt::LeftButton); }
@@ -100,7 +101,7 @@ void DragStepWithBasisWindow(benchmark::State& state)
     Form1 = &form;
     form.resize(size);
     form.show();
-    form.BasisFunctionsClick(&form);
+    form.Lessons->Open(Qt::Key_F2);
     auto* basis = form.findChild<BasisWindow*>();
     basis->resize(size);
     QApplication::processEvents();

@@ -34,7 +34,8 @@ void WaitForPass(ImageBlockWindow& window)
 
 void SliderOverTwelveMegapixels(benchmark::State& state)
 {
-    ImageBlockWindow window(nullptr);
+    LessonState shared;
+    ImageBlockWindow window(shared, nullptr, "Image Block");
     window.ShowPicture(MakeTestImage(TestImage::Texture, kWidth, kHeight), "texture");
     window.show();
     QApplication::processEvents();

@@ -3,6 +3,8 @@
 // repainted, on the offscreen platform. It has to fit in a 60 Hz frame.
 #include "lessons/basis/basis_window.h"
 #include "form/form1.h"
+#include "lessons/lesson_list.h"
+#include "lessons/lesson_start.h"
 #include "lessons/quantise/quantise_window.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +23,8 @@ public:
         Form1 = &form;
         form.show();
         form.TakeSamples({12, 200, 37, 255, 90, 0, 140, 66});
-        form.BasisFunctionsClick(&form);
-        form.ShowQuantised(QualityQuantisation{50});
+        form.Lessons->Open(Qt::Key_F2);
+        OpenQuantised(*form.Lessons, form.State, QualityQuantisation{50});
         basis = form.findChild<BasisWindow*>();
         quantise = form.findChild<QuantiseWindow*>();
         QApplication::processEvents();

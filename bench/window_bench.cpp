@@ -5,6 +5,7 @@
 #include "lessons/basis/basis_window.h"
 #include "platform/edit.h"
 #include "form/form1.h"
+#include "lessons/lesson_list.h"
 #include "platform/paint_box.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ public:
     {
         Form1 = &form;
         form.show();
-        form.BasisFunctionsClick(&form);
+        form.Lessons->Open(Qt::Key_F2);
         basis = form.findChild<BasisWindow*>();
         QApplication::processEvents();
     }
@@ -51,7 +52,7 @@ void NewSampleRepaintsBothWindows(benchmark::State& state)
         windows.TakeSample(sample);
         windows.form.repaint();
         windows.basis->repaint();
-        if (windows.form.Model.Samples[0] != sample || plot.count == 0 || basis.count == 0) {
+        if (windows.form.State.Model().Samples[0] != sample || plot.count == 0 || basis.count == 0) {
             state.SkipWithError("the sample was not taken or a window not repainted");
             break;
         }

@@ -3,6 +3,7 @@
 #include "form/form1.h"
 #include "form/form_start_state.h"
 #include "cli/failure_text.h"
+#include "lessons/lesson_start.h"
 #include "cli/headless_run.h"
 #include "lessons/image_block/cli/image_block_command_line.h"
 #include "export/file_failure.h"
@@ -58,8 +59,8 @@ int WinMain(int argc, char* argv[], const StartState& start, std::optional<Pictu
         application.CreateForm(Form1);
         ApplyStartState(start, *Form1);
         if (picture)
-            Form1->OpenImageBlock(std::move(picture->picture), picture->name, picture->block.col,
-                                  picture->block.row, picture->quality);
+            OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name, picture->block.col,
+                           picture->block.row, picture->quality);
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);

@@ -1,30 +1,25 @@
-// The program's one window: eight sample fields, their eight coefficients,
+// The program's main window: eight sample fields, their eight coefficients,
 // the count of coefficients used, and the plot of samples and rebuilt signal.
+// Its model is the lesson state's, which every lesson window follows; the
+// lessons themselves are the list's business.
 #pragma once
 
-#include "block/grey_image.h"
 #include "dct/dct.h"
-#include "dct/quantisation.h"
+#include "lessons/common/lesson_state.h"
 #include "platform/handler_call.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class BasisWindow;
-class DctDftWindow;
-class BuildSignalWindow;
-class HelpWindow;
-class ImageBlockWindow;
+class LessonList;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
 class QFrame;
 class QPushButton;
-class QuantiseWindow;
 
 namespace platform {
 class Edit;
@@ -68,8 +63,11 @@ public:
     platform::Label* DCT7;
     QPushButton* PrintButton;
 
-    // The program's numbers: only the handlers below write them.
-    DctModel Model;
+    // The program's numbers and what the lessons share: only the handlers
+    // below write the model.
+    LessonState State;
+    // Every lesson, with the actions that open them.
+    LessonList* Lessons = nullptr;
 
     // Runs inside every bound handler, before it; set by the constructor so
     // that it reaches FormCreate too.
@@ -81,7 +79,6 @@ public:
     void Edit1Change(QObject* Sender);
     void Data1Exit(QObject* Sender);
     void PrintButtonClick(QObject* Sender);
-    void FormPlotInvalidated(QObject* Sender);
 
     // All eight samples at once, each put into its field and taken over as
     // if typed, then recomputed and repainted once.
@@ -103,24 +100,8 @@ public:
     void ExampleClick(QObject* Sender, const SampleBlock& samples);
     void CopyPlotClick(QObject* Sender);
     void SavePlotAsClick(QObject* Sender, const QString& path);
-    void BasisFunctionsClick(QObject* Sender);
-    void DctAndDftClick(QObject* Sender);
-    void HelpKeyPress(QObject* Sender);
-    void QuantiseClick(QObject* Sender);
-    void BuildSignalClick(QObject* Sender);
-    void BuiltRowChosen(QObject* Sender, const SampleBlock& samples);
-
-    // Opens the Quantise window with the setting in its controls.
-    void ShowQuantised(const Quantisation& quantisation);
-    // The Image Block window (F4) and what it asks of the form.
-    void ImageBlockClick(QObject* Sender);
-    void ImageOpenChosen(QObject* Sender, const std::string& path);
-    void ImageSaveChosen(QObject* Sender, const std::string& path);
-    void ImageRowChosen(QObject* Sender, const SampleBlock& samples);
-    // Opens the Image Block window on a picture read for the command line.
-    void OpenImageBlock(GreyImage picture, const QString& name, int col, int row, int quality);
-    // The window once F4 has opened it, else null.
-    ImageBlockWindow* ImageBlock() const;
+    // A lesson's row, taken as if typed.
+    void LessonSamplesOffered(QObject* Sender, const SampleBlock& samples);
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
@@ -133,9 +114,6 @@ public:
 signals:
     // Raised once, when every control exists with its designed properties.
     void Create();
-    // Raised with every request to repaint the plot: whatever shows the
-    // samples, the count or "Show All" has to follow.
-    void PlotInvalidated();
 
 private:
     // The one way a control's event reaches a handler of the form: through
@@ -156,10 +134,13 @@ private:
     void BuildControls();
     void BindEvents();
     void BindPlotEvents();
-    void BindWindowKeys();
+    // Repaints what moved in the plot, and says the change to every window
+    // that follows the state.
     void InvalidatePlot();
-    void CreateImageBlock();
     static QString CountKeysHint();
+    // The figures of the chosen count, as the count field's tooltip and
+    // description.
+    void ShowCountFigures();
 
     // Takes the field's text over as its sample, as leaving the field does,
     // or puts the text back when it is no whole number.
@@ -169,12 +150,6 @@ private:
     // New coefficients for the samples as they stand, and a repaint.
     void SamplesChanged();
 
-    QPointer<HelpWindow> help_;
-    QPointer<BasisWindow> basisWindow_;
-    QPointer<DctDftWindow> dctDftWindow_;
-    QPointer<QuantiseWindow> quantiseWindow_;
-    QPointer<BuildSignalWindow> buildSignalWindow_;
-    QPointer<ImageBlockWindow> imageBlockWindow_;
     std::vector<QMetaObject::Connection> bindings_;
 };
 

@@ -173,3 +173,8 @@ void TForm1::BuildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     CheckBox1->setFocus();
 }
+
+QString TForm1::CountKeysHint()
+{
+    return tr("Up and Down arrow keys change it, from 1 to 8.");
+}

@@ -8,6 +8,7 @@
 #include "platform/paint_box.h"
 #include "form/plot_explorer.h"
 #include "form/plot_menu.h"
+#include "lessons/lesson_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,8 +19,8 @@
 
 void TForm1::BindPlotEvents()
 {
-    Explorer = new PlotExplorer(*PaintBox1, Model, SampleFields(), this);
-    PlotMenu = new PlotContextMenu(this);
+    Explorer = new PlotExplorer(*PaintBox1, State.Model(), SampleFields(), this);
+    PlotMenu = new PlotContextMenu(this, Lessons->Actions());
     Bind(PaintBox1, &platform::PaintBox::MouseDown, &TForm1::PaintBox1MouseDown);
     Bind(PaintBox1, &platform::PaintBox::MouseMove, &TForm1::PaintBox1MouseMove);
     Bind(PaintBox1, &platform::PaintBox::MouseUp, &TForm1::PaintBox1MouseUp);
@@ -31,11 +32,6 @@ void TForm1::BindPlotEvents()
     Bind(PlotMenu, &PlotContextMenu::ExampleChosen, &TForm1::ExampleClick);
     Bind(PlotMenu, &PlotContextMenu::CopyChosen, &TForm1::CopyPlotClick);
     Bind(PlotMenu, &PlotContextMenu::SaveChosen, &TForm1::SavePlotAsClick);
-    Bind(PlotMenu, &PlotContextMenu::BasisFunctionsChosen, &TForm1::BasisFunctionsClick);
-    Bind(PlotMenu, &PlotContextMenu::DctAndDftChosen, &TForm1::DctAndDftClick);
-    Bind(PlotMenu, &PlotContextMenu::BuildSignalChosen, &TForm1::BuildSignalClick);
-    Bind(PlotMenu, &PlotContextMenu::QuantiseChosen, &TForm1::QuantiseClick);
-    Bind(PlotMenu, &PlotContextMenu::ImageBlockChosen, &TForm1::ImageBlockClick);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut);
         Bind(shortcut, &QShortcut::activated, &TForm1::MenuKeyPress);
@@ -76,7 +72,7 @@ void TForm1::ExplorerSampleDragged(QObject*, std::size_t index, int value)
 void TForm1::ExplorerDragCancelled(QObject*, std::size_t index, double sample, const std::string& text, bool modified)
 {
     platform::Edit& field = *SampleFields().at(index);
-    Model.Samples.at(index) = sample;
+    State.SetSample(index, sample);
     field.SetText(text);
     field.SetModified(modified);
     SamplesChanged();
@@ -102,12 +98,12 @@ void TForm1::ExampleClick(QObject*, const SampleBlock& samples)
 
 void TForm1::CopyPlotClick(QObject*)
 {
-    QApplication::clipboard()->setImage(PlotImage(PaintBox1->size(), Model, CheckBox1->isChecked(), palette()));
+    QApplication::clipboard()->setImage(PlotImage(PaintBox1->size(), State.Model(), CheckBox1->isChecked(), palette()));
 }
 
 void TForm1::SavePlotAsClick(QObject*, const QString& path)
 {
     // The name goes to the system as the file dialog found it, not re-encoded.
-    SavePlotPicture(QFile::encodeName(path).toStdString(), PaintBox1->size(), Model, CheckBox1->isChecked(),
+    SavePlotPicture(QFile::encodeName(path).toStdString(), PaintBox1->size(), State.Model(), CheckBox1->isChecked(),
                     palette());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/edit.h"
 #include "form/form1.h"
+#include "lessons/lesson_start.h"
 #include "platform/up_down.h"
 
 #include <QCheckBox>
@@ -26,5 +27,5 @@ void ApplyStartState(const StartState& start, TForm1& form)
     if (start.showAll)
         form.CheckBox1->setChecked(true);
     if (!std::holds_alternative<NoQuantisation>(start.quantisation))
-        form.ShowQuantised(start.quantisation);
+        OpenQuantised(*form.Lessons, form.State, start.quantisation);
 }

@@ -36,21 +36,14 @@ QString AskInDialog(QWidget* parent, const QString& folder)
 
 } // namespace
 
-PlotContextMenu::PlotContextMenu(QWidget* owner) : QMenu(owner)
+PlotContextMenu::PlotContextMenu(QWidget* owner, const std::vector<QAction*>& lessons) : QMenu(owner)
 {
     setObjectName("PlotMenu");
     AddExamples();
     addSeparator();
     connect(addAction(Tr("&Copy Plot")), &QAction::triggered, this, &PlotContextMenu::CopyChosen);
     connect(addAction(Tr("Save Plot &As…")), &QAction::triggered, this, &PlotContextMenu::AskWhereToSave);
-    // F2 is the window's own shortcut to the same handler; the menu only names it.
-    connect(addAction(Tr("&Basis Functions") + "\tF2"), &QAction::triggered, this,
-            &PlotContextMenu::BasisFunctionsChosen);
-    connect(addAction(Tr("&DCT and DFT") + "\tF3"), &QAction::triggered, this, &PlotContextMenu::DctAndDftChosen);
-    connect(addAction(Tr("Build the Signal…") + "\tF5"), &QAction::triggered, this,
-            &PlotContextMenu::BuildSignalChosen);
-    connect(addAction(Tr("Quantise…") + "\tF6"), &QAction::triggered, this, &PlotContextMenu::QuantiseChosen);
-    connect(addAction(Tr("&Image Block…") + "\tF4"), &QAction::triggered, this, &PlotContextMenu::ImageBlockChosen);
+    addActions({lessons.begin(), lessons.end()});
 }
 
 void PlotContextMenu::AddExamples()

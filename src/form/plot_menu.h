@@ -1,6 +1,7 @@
 // The plot's own menu: example signals to start from, the plot as a picture
-// to copy or save, and the basis window. It decides nothing about the model:
-// what the user chose it raises as a signal for the form.
+// to copy or save, and the lessons. It decides nothing about the model: what
+// the user chose it raises as a signal for the form; the lessons are their
+// own actions.
 #pragma once
 
 #include "dct/dct.h"
@@ -9,12 +10,13 @@
 
 #include <functional>
 #include <random>
+#include <vector>
 
 class PlotContextMenu : public QMenu {
     Q_OBJECT
 
 public:
-    explicit PlotContextMenu(QWidget* owner);
+    PlotContextMenu(QWidget* owner, const std::vector<QAction*>& lessons);
 
     // Asks where Save Plot As… writes, starting in folder; empty saves
     // nothing. Unset, it is the file dialog; a test may answer instead, since
@@ -26,11 +28,6 @@ signals:
     void CopyChosen();
     // Where the picture goes, already asked for.
     void SaveChosen(const QString& path);
-    void BasisFunctionsChosen();
-    void DctAndDftChosen();
-    void BuildSignalChosen();
-    void QuantiseChosen();
-    void ImageBlockChosen();
 
 private:
     void AddExamples();

@@ -198,7 +198,7 @@ private slots:
         TForm1& form = fixture.form();
         form.TakeSamples({52, 55, 61, 66, 70, 61, 64, 73});
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(form.Model.CoefficientCount, 7);
+        QCOMPARE(form.State.Model().CoefficientCount, 7);
         BasisWindow* window = OpenWithF2(form);
         QVERIFY(window);
 

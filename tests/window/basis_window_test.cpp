@@ -113,7 +113,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         EnterSample(form.Data2, "40");
-        QCOMPARE(form.Model.Samples[1], 40.0);
+        QCOMPARE(form.State.Model().Samples[1], 40.0);
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(form.findChildren<BasisWindow*>().size(), 1);
     }
@@ -139,9 +139,9 @@ private slots:
 
         rows.paints = 0;
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(form.Model.CoefficientCount, 7);
+        QCOMPARE(form.State.Model().CoefficientCount, 7);
         QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
-        QCOMPARE(window->Figures->text(), FiguresOf(form.Model));
+        QCOMPARE(window->Figures->text(), FiguresOf(form.State.Model()));
         QTRY_VERIFY(rows.paints >= 1);
     }
 
@@ -209,8 +209,8 @@ private slots:
 
         QVERIFY(form.isVisible());
         QCOMPARE(form.grab().toImage(), before);
-        QCOMPARE(form.Model.Samples[2], 200.0);
-        QCOMPARE(form.Model.CoefficientCount, 8);
+        QCOMPARE(form.State.Model().Samples[2], 200.0);
+        QCOMPARE(form.State.Model().CoefficientCount, 8);
         QCOMPARE(form.Edit1->toolTip(), toolTip);
         // And it comes back, the same one, brought up to date.
         form.activateWindow();
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(OpenWithF2(form), window);
         QVERIFY(window->isVisible());
         QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
-        QCOMPARE(window->Figures->text(), FiguresOf(form.Model));
+        QCOMPARE(window->Figures->text(), FiguresOf(form.State.Model()));
     }
 
     void countFieldCarriesTheFiguresAsTooltipAndDescription()
@@ -233,7 +233,7 @@ private slots:
         EnterSample(form.Data1, "255");
         for (int i = 0; i < 7; ++i)
             QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(form.Model.CoefficientCount, 1);
+        QCOMPARE(form.State.Model().CoefficientCount, 1);
         // The mean 31.875 everywhere: 223.125 off at the spike, 31.875 elsewhere.
         QCOMPARE(form.Edit1->toolTip(), QString("Energy kept with N = 1: 56.51 %\nRMS error: 84.3333\nLargest error: 223.1250"));
         QCOMPARE(form.Edit1->accessibleDescription(), hint + form.Edit1->toolTip());
@@ -282,8 +282,8 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget window;
         window.setGeometry(QRect(screen.topLeft() + QPoint(screen.width() / 2 - 100, 0), QSize(200, 200)));
-        const DctModel model;
-        BasisWindow basis(model, nullptr);
+        LessonState state;
+        BasisWindow basis(state, nullptr, "Basis Functions");
         platform::PlaceBeside(basis, window);
         const QRect placed = basis.frameGeometry();
         QVERIFY(screen.contains(placed));
@@ -301,8 +301,8 @@ private slots:
         QFETCH(QPoint, expected);
         QWidget window;
         window.setGeometry(main);
-        const DctModel model;
-        BasisWindow basis(model, nullptr);
+        LessonState state;
+        BasisWindow basis(state, nullptr, "Basis Functions");
         platform::PlaceBeside(basis, window);
         QCOMPARE(basis.pos(), expected);
     }

@@ -137,8 +137,8 @@ private slots:
         TypeInto(window->Coefficients[0], "10.3");
         const SampleBlock sent = BuiltRowAsSamples(window->Exercise());
         QTest::mouseClick(window->UseAsSamples, Qt::LeftButton);
-        QCOMPARE(form.Model.Samples, sent);
-        QCOMPARE(form.Model.Coefficients, ForwardDCT(sent));
+        QCOMPARE(form.State.Model().Samples, sent);
+        QCOMPARE(form.State.Model().Coefficients, ForwardDCT(sent));
         QCOMPARE(form.Data1->text(), QString::number(sent[0], 'f', 0));
     }
 
@@ -149,7 +149,7 @@ private slots:
         BuildSignalWindow* window = OpenWithF5(form);
         QVERIFY(window);
         ChooseTarget(*window, window->MainSamplesTargetIndex());
-        QCOMPARE(window->Exercise().Samples, form.Model.Samples);
+        QCOMPARE(window->Exercise().Samples, form.State.Model().Samples);
         const SampleBlock row{9, 8, 7, 6, 5, 4, 3, 200};
         form.TakeSamples(row);
         QCOMPARE(window->Exercise().Samples, row);
@@ -175,7 +175,7 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         for (QAction* action : form.PlotMenu->actions())
-            if (action->text() == QString("Build the Signal…\tF5"))
+            if (MenuText(*action) == QString("Build the Signal…\tF5"))
                 action->trigger();
         QTRY_VERIFY(form.findChild<BuildSignalWindow*>() && form.findChild<BuildSignalWindow*>()->isVisible());
     }

@@ -99,30 +99,30 @@ private slots:
         QVERIFY(BackToTheMainWindow(form));
 
         EnterSample(form.Data1, "255");
-        QCOMPARE(form.Model.Samples[0], 255.0);
+        QCOMPARE(form.State.Model().Samples[0], 255.0);
         // C_0 and X_0 are both (255 - 8 * 128) / sqrt 8; X_0 of a real row is real.
         QCOMPARE(Line(window->ValueNumbers, 0), QString("k = 0: DCT -271.8826; DFT re -271.8826, im 0.0000"));
         QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 8 real numbers each:"));
         QCOMPARE(Line(window->RebuiltErrors, 1), QString("DCT: RMS error 0.0000, largest error 0.0000"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
         QTRY_VERIFY(values.paints >= 1 && rebuilt.paints >= 1);
 
         rebuilt.paints = 0;
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(form.Model.CoefficientCount, 7);
+        QCOMPARE(form.State.Model().CoefficientCount, 7);
         QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 7 real numbers each:"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
         QTRY_VERIFY(rebuilt.paints >= 1);
 
         TabInto(form, form.Edit1);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(form.Edit1, Qt::Key_Down);
-        QCOMPARE(form.Model.CoefficientCount, 3);
+        QCOMPARE(form.State.Model().CoefficientCount, 3);
         QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 3 real numbers each:"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
         QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
         QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 4 real numbers each:"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
     }
 
     void readsTheRampAndTheFlatRowAsTheWorksheetsDo()
@@ -140,13 +140,13 @@ private slots:
         QCOMPARE(compaction[7], QString("N = 8: DCT 100.00 %, DFT 100.00 %"));
         QCOMPARE(Line(window->ValueNumbers, 4), QString("k = 4: DCT -0.0000; DFT re -50.9117, im 0.0000"));
         QCOMPARE(Line(window->ValueNumbers, 7), QString("k = 7: DCT -1.2099; DFT re -51.6188, im -124.6188"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
 
         form.TakeSamples({128, 128, 128, 128, 128, 128, 128, 128});
         for (const QString& line : window->CompactionNumbers->text().split('\n'))
             QVERIFY2(line.endsWith(": DCT \u2014, DFT \u2014"), qPrintable(line));
         QCOMPARE(Line(window->ValueNumbers, 0), QString("k = 0: DCT 0.0000; DFT re 0.0000, im 0.0000"));
-        CompareWithTheArithmetic(*window, form.Model);
+        CompareWithTheArithmetic(*window, form.State.Model());
     }
 
     void textsKeepTheirDecimalPointUnderACommaLocale()
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(BackToTheMainWindow(form));
         EnterSample(form.Data2, "40");
-        QCOMPARE(form.Model.Samples[1], 40.0);
+        QCOMPARE(form.State.Model().Samples[1], 40.0);
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
         // What the student sees, and the picture saved of it: the window's
         // colour, and one ink that stands out from it.
         for (const QImage& image : {form.PaintBox1->grab().toImage(),
-                                    PlotImage(form.PaintBox1->size(), form.Model, true, form.palette())}) {
+                                    PlotImage(form.PaintBox1->size(), form.State.Model(), true, form.palette())}) {
             QSet<QRgb> colours = ColoursOf(image);
             QVERIFY(colours.remove(window.rgb()));
             QCOMPARE(colours.size(), 1);
@@ -127,7 +127,7 @@ private slots:
         // The sample 255 stands above the zero dots, as it does at full size.
         ShowSpike(form);
         form.CheckBox1->setChecked(false);
-        const QImage plot = PlotImage(form.PaintBox1->size(), form.Model, false, form.palette());
+        const QImage plot = PlotImage(form.PaintBox1->size(), form.State.Model(), false, form.palette());
         auto inkRows = [&](int column) {
             QList<int> rows;
             for (int y = 0; y < plot.height(); ++y)
@@ -186,7 +186,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
         // No event loop has run since the key: the file is there already.
         QVERIFY(QFile::exists(PrintedFile(fixture)));
-        QCOMPARE(form.Model.Samples[0], 100.0);
+        QCOMPARE(form.State.Model().Samples[0], 100.0);
         QVERIFY(form.PrintButton->hasFocus());
     }
 

@@ -32,7 +32,7 @@ PlotGeometry Geometry(const TForm1& form)
 QPoint DotOf(const TForm1& form, int index)
 {
     const PlotGeometry plot = Geometry(form);
-    return {plot.Column(index), plot.Row(form.Model.Samples[static_cast<std::size_t>(index)])};
+    return {plot.Column(index), plot.Row(form.State.Model().Samples[static_cast<std::size_t>(index)])};
 }
 
 // Typing into field that is not yet taken over.
@@ -153,13 +153,13 @@ private slots:
         PressDot(form, 2);
         QVERIFY(fixture.Painted(0));
         MoveTo(form, x, 150);
-        QVERIFY(form.Model.Samples[2] < 0);
-        QCOMPARE(form.Data3->text(), QString::number(form.Model.Samples[2]));
+        QVERIFY(form.State.Model().Samples[2] < 0);
+        QCOMPARE(form.Data3->text(), QString::number(form.State.Model().Samples[2]));
         QVERIFY(fixture.Painted(1));
         MoveTo(form, x, 94);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, 94));
 
-        QCOMPARE(form.Model.Samples[2], 101.0);
+        QCOMPARE(form.State.Model().Samples[2], 101.0);
         QCOMPARE(form.Data3->text(), QString("101"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), CaptionsOf({0, 0, 101, 0, 0, 0, 0, 0}));
@@ -179,9 +179,9 @@ private slots:
         QTRY_COMPARE(form.PaintBox1->height(), 524);
         DragDot(form, 7, -300);
         const PlotGeometry plot = Geometry(form);
-        QCOMPARE(plot.Row(form.Model.Samples[7]), -300);
-        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(form.Model.Samples[7]));
-        QVERIFY(form.Model.Samples[7] > 300);
+        QCOMPARE(plot.Row(form.State.Model().Samples[7]), -300);
+        QCOMPARE(form.Data8->text().toInt(), static_cast<int>(form.State.Model().Samples[7]));
+        QVERIFY(form.State.Model().Samples[7] > 300);
     }
 
     void escapeMidDragPutsTheSampleBack()
@@ -194,12 +194,12 @@ private slots:
         const QPoint dot = DotOf(form, 2);
         PressDot(form, 2);
         MoveTo(form, dot.x(), 60);
-        QVERIFY(form.Model.Samples[2] != 50.0);
+        QVERIFY(form.State.Model().Samples[2] != 50.0);
         fixture.PaintsAfterPendingEvents();
 
         // Escape goes to the window, as a key does, with the focus elsewhere.
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-        QCOMPARE(form.Model.Samples[2], 50.0);
+        QCOMPARE(form.State.Model().Samples[2], 50.0);
         QCOMPARE(form.Data3->text(), QString("50"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(Captions(form), before);
@@ -207,7 +207,7 @@ private slots:
         // The rest of that drag moves nothing.
         MoveTo(form, dot.x(), 20);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(dot.x(), 20));
-        QCOMPARE(form.Model.Samples[2], 50.0);
+        QCOMPARE(form.State.Model().Samples[2], 50.0);
         QVERIFY(fixture.Painted(0));
         // And the keyboard is the fields' again.
         QVERIFY(form.Data4->hasFocus());
@@ -236,14 +236,14 @@ private slots:
         const QPoint dot = DotOf(form, 0);
         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, InWindow(form, dot));
         QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 60)));
-        QVERIFY(form.Model.Samples[0] > 50.0);
+        QVERIFY(form.State.Model().Samples[0] > 50.0);
         QVERIFY(form.Explorer->Dragging());
 
         QWidget other;
         other.setGeometry(form.geometry().translated(form.width() + 20, 0));
         Interrupt(form, interruption, other);
         QVERIFY(!form.Explorer->Dragging());
-        QCOMPARE(form.Model.Samples[0], 0.0);
+        QCOMPARE(form.State.Model().Samples[0], 0.0);
         QCOMPARE(form.Data1->text(), QString("9"));
         QVERIFY(form.Data1->Modified());
         QCOMPARE(Captions(form), before);
@@ -260,13 +260,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 30)));
         QTest::mouseMove(form.windowHandle(), InWindow(form, QPoint(dot.x(), 150)));
-        QCOMPARE(form.Model.Samples[0], 0.0);
+        QCOMPARE(form.State.Model().Samples[0], 0.0);
         QVERIFY(!form.Explorer->Dragging());
         // Typing reaches the field again, and Print writes the sample as it was.
         QVERIFY(form.Data1->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_7);
         QVERIFY(form.Data1->text().endsWith('7'));
-        QCOMPARE(form.Model.Samples[0], 0.0);
+        QCOMPARE(form.State.Model().Samples[0], 0.0);
     }
 
     // A drag repaints only what changed; what shows must still be the whole
@@ -282,9 +282,9 @@ private slots:
             const int x = DotOf(form, 3).x();
             PressDot(form, 3);
             for (const int row : {150, 40, 200, 90, 230}) {
-                const double before = form.Model.Samples[3];
+                const double before = form.State.Model().Samples[3];
                 MoveTo(form, x, row);
-                QVERIFY(form.Model.Samples[3] != before);
+                QVERIFY(form.State.Model().Samples[3] != before);
                 QVERIFY(fixture.PaintsAfterPendingEvents() >= 1);
                 QVERIFY2(ScreenShowsAFullPaint(form), qPrintable(QString("row %1, Show All %2").arg(row).arg(showAll)));
             }
@@ -301,8 +301,8 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 4, 67); // the +200 line
-        QVERIFY(form.Model.Samples[4] > 190.0 && form.Model.Samples[4] < 210.0);
-        QCOMPARE(form.Data5->text(), QString::number(form.Model.Samples[4]));
+        QVERIFY(form.State.Model().Samples[4] > 190.0 && form.State.Model().Samples[4] < 210.0);
+        QCOMPARE(form.Data5->text(), QString::number(form.State.Model().Samples[4]));
         QVERIFY(form.Data2->hasFocus());
         QCOMPARE(form.Data2->text(), QString("55"));
         TabTakesOverUnfinishedTyping(form, form.Data2, 0.0, 55.0);
@@ -314,8 +314,8 @@ private slots:
         TForm1& form = fixture.form();
         TypeUnfinished(form.Data2, "55");
         DragDot(form, 1, 176); // the -200 line
-        QVERIFY(form.Model.Samples[1] < -190.0 && form.Model.Samples[1] > -210.0);
-        QCOMPARE(form.Data2->text(), QString::number(form.Model.Samples[1]));
+        QVERIFY(form.State.Model().Samples[1] < -190.0 && form.State.Model().Samples[1] > -210.0);
+        QCOMPARE(form.Data2->text(), QString::number(form.State.Model().Samples[1]));
         QVERIFY(!form.Data2->Modified());
         QVERIFY(form.Data2->hasFocus());
         // Leaving the field now has nothing left to take over.
@@ -330,7 +330,7 @@ private slots:
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QCOMPARE(form.Data3->text(), QString("9"));
         QVERIFY(form.Data3->Modified());
-        QCOMPARE(form.Model.Samples[2], 0.0);
+        QCOMPARE(form.State.Model().Samples[2], 0.0);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(DotOf(form, 2).x(), 40));
     }
 
@@ -340,13 +340,13 @@ private slots:
         TForm1& form = fixture.form();
         const QPoint nearDot = DotOf(form, 5) + QPoint(2, 6);
         QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, nearDot);
-        QCOMPARE(form.Model.Samples[5], 0.0);
+        QCOMPARE(form.State.Model().Samples[5], 0.0);
         QVERIFY(fixture.Painted(0));
         // Between the dots a press and a move grab nothing.
         QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
         MoveTo(form, 64, 40);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
-        QCOMPARE(form.Model.Samples, (std::array<double, kBlockLength>{}));
+        QCOMPARE(form.State.Model().Samples, (std::array<double, kBlockLength>{}));
         QVERIFY(fixture.Painted(0));
     }
 
@@ -372,7 +372,7 @@ private slots:
         // Column 154 is position 2.3; the rebuilt value there as the file has it.
         const QString hint = ToolTipAt(form, QPoint(154, 200));
         QVERIFY2(hint.startsWith("x = 2.3 rebuilt "), qPrintable(hint));
-        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(form.Model, 2.3) * 1e4) / 1e4);
+        QCOMPARE(hint.mid(16).toDouble(), std::round(EvaluateIDCT(form.State.Model(), 2.3) * 1e4) / 1e4);
         // Left of position 0 there is nothing to read.
         ToolTipAt(form, QPoint(10, 100));
         QTRY_VERIFY(!QToolTip::isVisible());

@@ -136,7 +136,14 @@ void TabTakesOverUnfinishedTyping(TForm1& form, platform::Edit* field, double be
 {
     const auto index = static_cast<std::size_t>(field->Tag);
     QVERIFY(field->Modified());
-    QCOMPARE(form.Model.Samples.at(index), before);
+    QCOMPARE(form.State.Model().Samples.at(index), before);
     QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(form.Model.Samples.at(index), after);
+    QCOMPARE(form.State.Model().Samples.at(index), after);
+}
+
+QString MenuText(const QAction& action)
+{
+    if (action.shortcut().isEmpty())
+        return action.text();
+    return action.text() + '\t' + action.shortcut().toString(QKeySequence::NativeText);
 }

@@ -3,6 +3,7 @@
 #include "dct/dct.h"
 #include "form/form1.h"
 
+#include <QAction>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,10 @@ void TabInto(TForm1& form, QWidget* field);
 // The text of the next modal box to appear, which is then closed; empty if
 // none comes within the wait.
 QString NextModalBoxText(const std::function<void()>& action);
+
+// An entry of a menu as the menu shows it: its text with its "&" marks, then
+// a tab and its key where it has one.
+QString MenuText(const QAction& action);
 
 // What a key that opens a window waits for before the test goes on.
 enum class OpenedWhen { Exposed, Active };

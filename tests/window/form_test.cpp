@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(Captions(form), (std::array<std::string, 8>{"-362.0387", "-0.0000", "0.0000", "-0.0000", "-0.0000",
                                                              "-0.0000", "0.0000", "0.0000"}));
         QCOMPARE(form.Edit1->text(), QString("8"));
-        QCOMPARE(form.Model.CoefficientCount, 8);
+        QCOMPARE(form.State.Model().CoefficientCount, 8);
         QCOMPARE(form.UpDown1->Max(), 8);
         QVERIFY(form.CheckBox1->hasFocus());
         QVERIFY(!form.CheckBox1->isChecked());
@@ -157,7 +157,7 @@ private slots:
         QTest::keyClicks(form.Data3, "200");
         QVERIFY(fixture.Painted(0));
         QTest::keyClick(form.Data3, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[2], 200.0);
+        QCOMPARE(form.State.Model().Samples[2], 200.0);
         QCOMPARE(form.Data3->text(), QString("200"));
         QVERIFY(!form.Data3->Modified());
         QCOMPARE(form.DCT0->Caption(), std::string("-291.3280"));
@@ -198,7 +198,7 @@ private slots:
         TForm1& form = fixture.form();
         TypeInto(form, form.Data5, typed);
         QTest::keyClick(form.Data5, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[4], sample);
+        QCOMPARE(form.State.Model().Samples[4], sample);
         QCOMPARE(form.Data5->text(), typed);
     }
 
@@ -208,7 +208,7 @@ private slots:
         TForm1& form = fixture.form();
         TypeInto(form, form.Data4, "$10");
         QTest::keyClick(form.Data4, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[3], 16.0);
+        QCOMPARE(form.State.Model().Samples[3], 16.0);
         const auto captions = Captions(form);
         fixture.PaintsAfterPendingEvents();
 
@@ -219,7 +219,7 @@ private slots:
             QTest::keyClicks(form.Data4, bad);
             QTest::keyClick(form.Data4, Qt::Key_Tab);
             QCOMPARE(form.Data4->text(), QString("16"));
-            QCOMPARE(form.Model.Samples[3], 16.0);
+            QCOMPARE(form.State.Model().Samples[3], 16.0);
             QCOMPARE(Captions(form), captions);
             QVERIFY(fixture.Painted(1));
         }
@@ -231,7 +231,7 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         int sampleSeenByCheckBox = 0;
-        connect(form.CheckBox1, &QCheckBox::toggled, [&] { sampleSeenByCheckBox = static_cast<int>(form.Model.Samples[6]); });
+        connect(form.CheckBox1, &QCheckBox::toggled, [&] { sampleSeenByCheckBox = static_cast<int>(form.State.Model().Samples[6]); });
         TypeInto(form, form.Data7, "90");
         QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
         QVERIFY(form.CheckBox1->isChecked());
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QCOMPARE(form.Data2->text(), QString("55"));
-        QCOMPARE(form.Model.Samples[1], 0.0);
+        QCOMPARE(form.State.Model().Samples[1], 0.0);
         QVERIFY(fixture.Painted(0));
     }
 
@@ -267,13 +267,13 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(form.Model.Samples[1], 0.0);
+        QCOMPARE(form.State.Model().Samples[1], 0.0);
         QVERIFY(form.Data2->Modified());
         if (!TookTheKeyboardBack(form))
             QSKIP(kNoKeyboardBack);
         QVERIFY(form.Data2->hasFocus());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[1], 55.0);
+        QCOMPARE(form.State.Model().Samples[1], 55.0);
     }
 
     void contextMenuDoesNotEndTheTyping()
@@ -284,12 +284,12 @@ private slots:
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Data2->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form.Data2, &rightClick);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(form.Model.Samples[1], 0.0);
+        QCOMPARE(form.State.Model().Samples[1], 0.0);
         QApplication::activePopupWidget()->close();
         QTRY_VERIFY(form.Data2->hasFocus());
         QVERIFY(form.Data2->Modified());
         QTest::keyClick(form.Data2, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[1], 55.0);
+        QCOMPARE(form.State.Model().Samples[1], 55.0);
     }
 
     void countStepsBetweenOneAndEight()
@@ -300,20 +300,20 @@ private slots:
         form.Edit1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.Edit1, Qt::Key_Down);
         QCOMPARE(form.Edit1->text(), QString("7"));
-        QCOMPARE(form.Model.CoefficientCount, 7);
+        QCOMPARE(form.State.Model().CoefficientCount, 7);
         QVERIFY(fixture.Painted(1));
 
         for (int i = 0; i < 10; ++i)
             QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(form.Edit1->text(), QString("1"));
-        QCOMPARE(form.Model.CoefficientCount, 1);
+        QCOMPARE(form.State.Model().CoefficientCount, 1);
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(form.Edit1, Qt::Key_Up);
-        QCOMPARE(form.Model.CoefficientCount, 8);
+        QCOMPARE(form.State.Model().CoefficientCount, 8);
         QCOMPARE(form.Edit1->text(), QString("8"));
         fixture.PaintsAfterPendingEvents();
         QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
-        QCOMPARE(form.Model.CoefficientCount, 8);
+        QCOMPARE(form.State.Model().CoefficientCount, 8);
         QVERIFY(fixture.Painted(0));
 
         // Typing cannot change the count.
@@ -328,8 +328,8 @@ private slots:
         TypeInto(form, form.Data6, "12");
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QVERIFY(form.Data6->hasFocus());
-        QCOMPARE(form.Model.Samples[5], 0.0);
-        QCOMPARE(form.Model.CoefficientCount, 7);
+        QCOMPARE(form.State.Model().Samples[5], 0.0);
+        QCOMPARE(form.State.Model().CoefficientCount, 7);
     }
 
     void altPPrintsAfterTakingTheTypingOver()
@@ -340,7 +340,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(QFile::exists(fixture.WorkFile("text.txt")));
         QVERIFY(ReadFile(fixture.WorkFile("text.txt")).contains("\t0.000000\t100.000000\t0\r\n"));
-        QCOMPARE(form.Model.Samples[0], 100.0);
+        QCOMPARE(form.State.Model().Samples[0], 100.0);
     }
 
     void everyBoundHandlerThatThrowsIsShownAndTheWindowGoesOn_data()
@@ -370,7 +370,7 @@ private slots:
             QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[0], 9.0);
+        QCOMPARE(form.State.Model().Samples[0], 9.0);
         QCOMPARE(form.DCT0->Caption(), std::string("-358.8567"));
     }
 
@@ -400,7 +400,7 @@ private slots:
             QSKIP(kNoKeyboardBack);
         TypeInto(form, form.Data1, "9");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[0], 9.0);
+        QCOMPARE(form.State.Model().Samples[0], 9.0);
     }
 
     void successfulPrintShowsNothing()

@@ -53,7 +53,7 @@ private slots:
         QTRY_COMPARE(ShownHelp(), help);
 
         QVERIFY(form.Data2->Modified());
-        QCOMPARE(form.Model.Samples[1], 0.0);
+        QCOMPARE(form.State.Model().Samples[1], 0.0);
     }
 
     void helpTellsWherePrintWritesAndEveryAction()

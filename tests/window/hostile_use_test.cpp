@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(form.Data3->text().size(), pasted.size());
         QVERIFY(form.Data3->text() == pasted);
         QTest::keyClick(form.Data3, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[2], 5.0);
+        QCOMPARE(form.State.Model().Samples[2], 5.0);
 
         // Past the old cap of 32767 characters, a long text that is no number still reverts.
         QApplication::clipboard()->setText(QString(40000, '1'));
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(form.Data3->text().size(), 40000);
         QTest::keyClick(form.Data3, Qt::Key_Tab);
         QCOMPARE(form.Data3->text(), QString("5"));
-        QCOMPARE(form.Model.Samples[2], 5.0);
+        QCOMPARE(form.State.Model().Samples[2], 5.0);
     }
 
     void textDroppedOnAFieldIsRefused()
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(!form.Data5->Modified());
         QCOMPARE(form.Data1->text(), QString("12"));
         QTest::keyClick(form.Data1, Qt::Key_Tab);
-        QCOMPARE(form.Model.Samples[0], 12.0);
-        QCOMPARE(form.Model.Samples[4], 0.0);
+        QCOMPARE(form.State.Model().Samples[0], 12.0);
+        QCOMPARE(form.State.Model().Samples[4], 0.0);
     }
 
     void printToAPipeWithoutAReaderFailsAtOnce()

@@ -124,7 +124,7 @@ private slots:
         // The plot's menu names it and opens the same one.
         const QList<QAction*> actions = form.PlotMenu->actions();
         const auto entry = std::find_if(actions.begin(), actions.end(),
-                                        [](QAction* action) { return action->text() == "&Image Block…\tF4"; });
+                                        [](QAction* action) { return MenuText(*action) == "&Image Block…\tF4"; });
         QVERIFY(entry != actions.end());
         window->close();
         (*entry)->trigger();
@@ -243,7 +243,7 @@ private slots:
         for (int x = 0; x < 8; ++x) {
             const int value = block[CellIndex(3, x)];
             QCOMPARE(fields[std::size_t(x)]->text(), QString::number(value));
-            QCOMPARE(form.Model.Samples[std::size_t(x)], double(value));
+            QCOMPARE(form.State.Model().Samples[std::size_t(x)], double(value));
         }
     }
 

@@ -47,7 +47,7 @@ QMenu* RightClickPlot(TForm1& form)
 QAction* FindAction(const QMenu& menu, const QString& text)
 {
     for (QAction* action : menu.actions()) {
-        if (action->text().remove('&') == text)
+        if (MenuText(*action).remove('&') == text)
             return action;
         if (action->menu())
             if (QAction* inner = FindAction(*action->menu(), text))
@@ -149,13 +149,13 @@ private slots:
         Choose(form, entry);
         const SampleBlock expected{samples[0], samples[1], samples[2], samples[3],
                                    samples[4], samples[5], samples[6], samples[7]};
-        QCOMPARE(form.Model.Samples, expected);
+        QCOMPARE(form.State.Model().Samples, expected);
         QCOMPARE(FieldNumbers(form), expected);
         for (Edit* field : form.SampleFields())
             QVERIFY(!field->Modified());
         QVERIFY(fixture.Painted(1));
         QVERIFY(form.CheckBox1->isChecked());
-        QCOMPARE(form.Model.CoefficientCount, 3);
+        QCOMPARE(form.State.Model().CoefficientCount, 3);
         QVERIFY(form.Data6->hasFocus());
 
         // The same as typing them: a second window fed the numbers by hand
@@ -163,7 +163,6 @@ private slots:
         std::array<std::string, kBlockLength> captions;
         for (std::size_t k = 0; k < captions.size(); ++k)
             captions[k] = form.CoefficientLabels()[k]->Caption();
-        form.Model.Samples = {};
         TForm1 typed;
         for (Edit* field : typed.SampleFields()) {
             field->setText(QString::number(expected[static_cast<std::size_t>(field->Tag)]));
@@ -179,12 +178,12 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         Choose(form, "Random (0 to 255)");
-        const auto first = form.Model.Samples;
+        const auto first = form.State.Model().Samples;
         QCOMPARE(FieldNumbers(form), first);
         for (const double sample : first)
             QVERIFY(sample >= 0 && sample <= 255 && sample == std::round(sample));
         Choose(form, "Random (0 to 255)");
-        QVERIFY(form.Model.Samples != first);
+        QVERIFY(form.State.Model().Samples != first);
     }
 
     // Each example is reached by a key of its own: the cosines by their k.

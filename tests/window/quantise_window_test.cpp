@@ -137,7 +137,7 @@ private slots:
             QCOMPARE(window->Table->item(k, QuantiseWindow::kCoefficientColumn)->text(), ExactCaptions(kRow)[k]);
             QCOMPARE(window->Table->item(k, QuantiseWindow::kDequantisedColumn)->text(), ExactCaptions(kRow)[k]);
         }
-        QCOMPARE(window->Figures->text(), ExactFigures(form.Model));
+        QCOMPARE(window->Figures->text(), ExactFigures(form.State.Model()));
 
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -152,9 +152,9 @@ private slots:
         QAction* quantise = nullptr;
         QAction* build = nullptr;
         for (QAction* action : form.PlotMenu->actions()) {
-            if (action->text() == QString("Quantise…\tF6"))
+            if (MenuText(*action) == QString("Quantise…\tF6"))
                 quantise = action;
-            if (action->text() == QString("Build the Signal…\tF5"))
+            if (MenuText(*action) == QString("Build the Signal…\tF5"))
                 build = action;
         }
         QVERIFY(quantise && build);
@@ -180,7 +180,7 @@ private slots:
         TForm1& form = fixture.form();
         form.TakeSamples(kBusyRow);
         form.UpDown1->SetPosition(6);
-        QTRY_COMPARE(form.Model.CoefficientCount, 6);
+        QTRY_COMPARE(form.State.Model().CoefficientCount, 6);
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
         const QStringList offCells = TableCells(*window);
@@ -190,9 +190,9 @@ private slots:
         QVERIFY(window->Quality->isEnabled());
         TypeInto(window->Quality, "10");
         QCOMPARE(window->Quality->value(), 10);
-        const QuantisedRow row = QuantiseRow(form.Model.Coefficients, QualityQuantisation{10});
+        const QuantisedRow row = QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{10});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
-        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.Model, row)));
+        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
         QVERIFY(window->Figures->text() != offFigures);
 
         // Zero levels stand out; the others do not.
@@ -209,7 +209,7 @@ private slots:
         // A new quality is taken at once.
         TypeInto(window->Quality, "90");
         QCOMPARE(TableCells(*window),
-                 WorksheetCells(QuantiseRow(form.Model.Coefficients, QualityQuantisation{90})));
+                 WorksheetCells(QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{90})));
 
         ChooseMode(*window, QuantiseWindow::kOff);
         QCOMPARE(TableCells(*window), offCells);
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(window->StepRefusal->isHidden());
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
         const QStringList taken = TableCells(*window);
-        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.Model.Coefficients, StepQuantisation{25.5})));
+        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.State.Model().Coefficients, StepQuantisation{25.5})));
 
         for (const char* bad : {"abc", "-3", "0", "1e-300", "10000.5", ""}) {
             PasteInto(window->Step, bad);
@@ -279,11 +279,11 @@ private slots:
         QVERIFY(window);
         window->SetQuantisation(QualityQuantisation{30});
         form.TakeSamples(kBusyRow);
-        const QuantisedRow row = QuantiseRow(form.Model.Coefficients, QualityQuantisation{30});
+        const QuantisedRow row = QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{30});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         form.UpDown1->SetPosition(3);
-        QTRY_COMPARE(form.Model.CoefficientCount, 3);
-        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.Model, row)));
+        QTRY_COMPARE(form.State.Model().CoefficientCount, 3);
+        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
     }
 
     void theMainWindowCaptionsTooltipAndPrintStayExact()
@@ -292,14 +292,14 @@ private slots:
         TForm1& form = fixture.form();
         form.TakeSamples(kBusyRow);
         form.UpDown1->SetPosition(5);
-        QTRY_COMPARE(form.Model.CoefficientCount, 5);
-        const DctModel exact = form.Model;
+        QTRY_COMPARE(form.State.Model().CoefficientCount, 5);
+        const DctModel exact = form.State.Model();
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
         window->SetQuantisation(QualityQuantisation{5});
         QVERIFY(QuantisedModel(exact, QualityQuantisation{5}).Coefficients != exact.Coefficients);
 
-        QCOMPARE(form.Model.Coefficients, exact.Coefficients);
+        QCOMPARE(form.State.Model().Coefficients, exact.Coefficients);
         QCOMPARE(CaptionTexts(form), ExactCaptions(kBusyRow));
         QCOMPARE(form.Edit1->toolTip(), ExactFigures(exact));
         form.activateWindow();

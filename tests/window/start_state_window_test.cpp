@@ -67,8 +67,8 @@ private slots:
         const int expectedCount = model.CoefficientCount;
 
         const auto form = OpenedIn(start);
-        QCOMPARE(form->Model.Samples, expectedSamples);
-        QCOMPARE(form->Model.CoefficientCount, expectedCount);
+        QCOMPARE(form->State.Model().Samples, expectedSamples);
+        QCOMPARE(form->State.Model().CoefficientCount, expectedCount);
         QCOMPARE(form->Edit1->text(), QString::number(expectedCount));
         QCOMPARE(form->UpDown1->Position(), expectedCount);
         QCOMPARE(form->CheckBox1->isChecked(), start.showAll);

@@ -8,6 +8,7 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "lessons/basis/basis_row_texts.h"
+#include "lessons/common/reconstruction_figures_text.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -89,8 +90,8 @@ std::string CoefficientText(const DctModel& model, int k)
 
 } // namespace
 
-BasisWindow::BasisWindow(const DctModel& model, QWidget* parent)
-    : ExtraWindow(parent, tr("Basis Functions")), model_(model)
+BasisWindow::BasisWindow(LessonState& state, QWidget* owner, const QString& title)
+    : LessonWindow(state, owner, title), model_(state.Model())
 {
     setObjectName("BasisWindow");
     setMinimumSize(kSmallestWindow);
@@ -112,6 +113,8 @@ BasisWindow::BasisWindow(const DctModel& model, QWidget* parent)
     const QSize scrollBars(Scroll->verticalScrollBar()->sizeHint().width(),
                            Scroll->horizontalScrollBar()->sizeHint().height());
     resize(kOpeningSize.expandedTo(Scroll->widget()->sizeHint() + scrollBars));
+    // The figures only once the size is chosen: it is the same for any row.
+    Refresh(LessonState::Change::Samples);
 }
 
 QWidget* BasisWindow::BuildContent()
@@ -236,8 +239,11 @@ BasisRowKind BasisWindow::RowKind() const
     return UnitChoice->isChecked() ? BasisRowKind::Unit : BasisRowKind::Weighted;
 }
 
-void BasisWindow::Refresh(const QString& figures)
+void BasisWindow::Refresh(LessonState::Changes what)
 {
+    if (!LessonState::RowChanged(what))
+        return;
+    const QString figures = ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_));
     Figures->setText(figures);
     // A screen reader names the label "Figures" and reads them from here.
     Figures->setAccessibleDescription(figures);

@@ -4,15 +4,13 @@
 // rows; samples and rebuilt signal as grey pixels; and what the chosen count
 // keeps. Every part is a widget of its own with a tooltip and a name for a
 // screen reader, and the whole scrolls where the screen is too small for it.
-// It only shows the state of the model it is given, which must outlive it;
-// Refresh after every change, with the figures' text as the count field shows
-// it.
+// It follows the lesson state's row.
 #pragma once
 
 #include "dct/dct.h"
 #include "plot/basis_rows.h"
 
-#include "lessons/common/extra_window.h"
+#include "lessons/common/lesson_window.h"
 
 #include <array>
 
@@ -26,13 +24,12 @@ class Label;
 class PaintBox;
 } // namespace platform
 
-class BasisWindow : public ExtraWindow {
+class BasisWindow : public LessonWindow {
     Q_OBJECT
 
 public:
-    BasisWindow(const DctModel& model, QWidget* parent);
+    BasisWindow(LessonState& state, QWidget* owner, const QString& title);
 
-    void Refresh(const QString& figures);
     BasisRowKind RowKind() const;
 
     QRadioButton* WeightedChoice;
@@ -53,6 +50,7 @@ signals:
     void QuantiseAsked();
 
 protected:
+    void Refresh(LessonState::Changes what) override;
     void changeEvent(QEvent* event) override;
 
 private:

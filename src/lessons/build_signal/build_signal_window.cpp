@@ -44,8 +44,8 @@ int SliderPosition(double value)
 
 } // namespace
 
-BuildSignalWindow::BuildSignalWindow(const DctModel& mainModel, QWidget* parent)
-    : ExtraWindow(parent, tr("Build the Signal")), mainModel_(mainModel)
+BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const QString& title)
+    : LessonWindow(state, owner, title), mainModel_(state.Model())
 {
     setObjectName("BuildSignalWindow");
     resize(560, 680);
@@ -118,7 +118,7 @@ BuildSignalWindow::BuildSignalWindow(const DctModel& mainModel, QWidget* parent)
     connect(Threshold, &QComboBox::currentIndexChanged, this, [this] { Score(); });
     connect(ShowAnswer, &QPushButton::clicked, this, &BuildSignalWindow::PutAnswer);
     connect(UseAsSamples, &QPushButton::clicked, this,
-            [this] { emit SamplesChosen(BuiltRowAsSamples(exercise_)); });
+            [this] { State().OfferSamples(BuiltRowAsSamples(exercise_)); });
 
     Target->setCurrentIndex(kDefaultTarget);
     TargetChosen(kDefaultTarget);
@@ -167,9 +167,9 @@ int BuildSignalWindow::MainSamplesTargetIndex() const
     return RandomTargetIndex() + 1;
 }
 
-void BuildSignalWindow::Refresh()
+void BuildSignalWindow::Refresh(LessonState::Changes what)
 {
-    if (Target->currentIndex() == MainSamplesTargetIndex())
+    if (LessonState::RowChanged(what) && Target->currentIndex() == MainSamplesTargetIndex())
         TargetChosen(MainSamplesTargetIndex());
 }
 

@@ -1,12 +1,12 @@
 // The exercise "Build the Signal": a target row in grey, and eight controls,
 // one per coefficient, whose weighted basis functions add up to the black
-// curve over it. The student may ask for the answer, or send the built row to
-// the main window, which this window never writes itself.
+// curve over it. The student may ask for the answer, or offer the built row
+// to the main window, which this window never writes itself.
 #pragma once
 
 #include "dct/dct.h"
 
-#include "lessons/common/extra_window.h"
+#include "lessons/common/lesson_window.h"
 
 #include <QStringList>
 
@@ -24,15 +24,11 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
-class BuildSignalWindow : public ExtraWindow {
+class BuildSignalWindow : public LessonWindow {
     Q_OBJECT
 
 public:
-    // mainModel is the main window's, which must outlive this window.
-    BuildSignalWindow(const DctModel& mainModel, QWidget* parent);
-
-    // The main window's samples changed: a target taken from them follows.
-    void Refresh();
+    BuildSignalWindow(LessonState& state, QWidget* owner, const QString& title);
 
     // Target, the chosen coefficients and the score, as drawn.
     const DctModel& Exercise() const { return exercise_; }
@@ -51,9 +47,9 @@ public:
     QPushButton* ShowAnswer;
     QPushButton* UseAsSamples;
 
-signals:
-    // The built row, rounded to whole samples.
-    void SamplesChosen(const SampleBlock& samples);
+protected:
+    // The main window's samples changed: a target taken from them follows.
+    void Refresh(LessonState::Changes what) override;
 
 private:
     void BuildCoefficientRow(int k, QGridLayout& grid);

@@ -19,7 +19,6 @@ ExtraWindow::ExtraWindow(QWidget* owner, const QString& title) : QWidget(owner, 
 {
     setWindowTitle(title);
     connect(WindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_W)), &QShortcut::activated, this, &QWidget::close);
-    connect(WindowKey(this, QKeySequence(Qt::Key_F1)), &QShortcut::activated, this, &ExtraWindow::HelpAsked);
 }
 
 void ExtraWindow::keyPressEvent(QKeyEvent* event)

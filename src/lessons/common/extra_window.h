@@ -1,6 +1,7 @@
 // What every window the program opens beside the main one shares: it closes
-// with Escape and Ctrl+W, asks for the help with F1, fits the screen it opens
-// on, and opens where it covers neither the main window nor the others.
+// with Escape and Ctrl+W, fits the screen it opens on, and opens where it
+// covers neither the main window nor the others. The keys of the help and of
+// the lessons are the list of lessons' actions, offered to every window.
 #pragma once
 
 #include <QWidget>
@@ -16,9 +17,6 @@ public:
     // The first time beside the owner, then where the user left it; always
     // in front and active.
     void ShowBeside();
-
-signals:
-    void HelpAsked();
 
 protected:
     // Escape closes it as it does a dialog, once no control inside wanted it.

@@ -56,9 +56,10 @@ TransformBandNames DctDftWindow::BandNames()
     return {tr("DCT").toStdString(), tr("DFT re").toStdString(), tr("DFT im").toStdString()};
 }
 
-DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
-    : ExtraWindow(parent, tr("DCT and DFT")), model_(model)
+DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& title)
+    : LessonWindow(state, owner, title), model_(state.Model())
 {
+    const DctModel& model = model_;
     setObjectName("DctDftWindow");
     resize(760, 640);
     setMinimumSize(480, 480);
@@ -126,10 +127,16 @@ DctDftWindow::DctDftWindow(const DctModel& model, QWidget* parent)
     layout->addLayout(right, 0, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    Refresh();
+    ShowRow();
 }
 
-void DctDftWindow::Refresh()
+void DctDftWindow::Refresh(LessonState::Changes what)
+{
+    if (LessonState::RowChanged(what))
+        ShowRow();
+}
+
+void DctDftWindow::ShowRow()
 {
     const DftBlock transform = ForwardDFT(model_.Samples);
     const int count = model_.CoefficientCount;

@@ -1,15 +1,14 @@
 // The window that sets the DCT beside the DFT, to show why JPEG chose the
 // cosine: both transforms' values on one scale, the row as each sees it
 // beyond its ends, the row rebuilt by each from the same N real numbers (N
-// the main window's count), and the energy each keeps for N = 1..8. It only
-// shows the model it is given, which must outlive it; Refresh after every
-// change.
+// the main window's count), and the energy each keeps for N = 1..8. It
+// follows the lesson state's row.
 #pragma once
 
 #include "dct/dct.h"
 #include "plot/transform_bars.h"
 
-#include "lessons/common/extra_window.h"
+#include "lessons/common/lesson_window.h"
 
 class QLabel;
 
@@ -17,13 +16,11 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
-class DctDftWindow : public ExtraWindow {
+class DctDftWindow : public LessonWindow {
     Q_OBJECT
 
 public:
-    DctDftWindow(const DctModel& model, QWidget* parent);
-
-    void Refresh();
+    DctDftWindow(LessonState& state, QWidget* owner, const QString& title);
 
     platform::PaintBox* Values;
     platform::PaintBox* Periodic;
@@ -34,8 +31,12 @@ public:
     QLabel* RebuiltErrors;
     QLabel* CompactionNumbers;
 
+protected:
+    void Refresh(LessonState::Changes what) override;
+
 private:
     static TransformBandNames BandNames();
+    void ShowRow();
 
     const DctModel& model_;
 };

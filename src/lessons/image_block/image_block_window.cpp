@@ -11,6 +11,7 @@
 #include "jpeg/jpeg_levels.h"
 #include "options/option_values.h"
 #include "picture/grey_picture.h"
+#include "platform/handler_call.h"
 #include "platform/paint_box.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/image_pass_runner.h"
@@ -100,8 +101,8 @@ std::string FileBytes(const QString& path)
 
 } // namespace
 
-ImageBlockWindow::ImageBlockWindow(QWidget* owner)
-    : ExtraWindow(owner, tr("Image Block")), runner_(new ImagePassRunner(this))
+ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
+    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this))
 {
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
@@ -330,7 +331,7 @@ void ImageBlockWindow::AskToOpen()
     if (path.isEmpty())
         return;
     openFolder_ = QFileInfo(path).absolutePath();
-    emit OpenChosen(FileBytes(path));
+    platform::CallHandler([&] { LoadFile(FileBytes(path)); });
 }
 
 void ImageBlockWindow::AskToSave()
@@ -342,7 +343,7 @@ void ImageBlockWindow::AskToSave()
     if (path.isEmpty())
         return;
     saveFolder_ = QFileInfo(path).absolutePath();
-    emit SaveChosen(FileBytes(path));
+    platform::CallHandler([&] { SaveJpeg(FileBytes(path)); });
 }
 
 void ImageBlockWindow::UseRow()
@@ -351,7 +352,7 @@ void ImageBlockWindow::UseRow()
     const int row = RowChoice->value();
     for (int x = 0; x < kBlockLength; ++x)
         samples[static_cast<std::size_t>(x)] = lesson_.Samples[CellIndex(row, x)];
-    emit RowChosen(samples);
+    State().OfferSamples(samples);
 }
 
 void ImageBlockWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -368,5 +369,5 @@ void ImageBlockWindow::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
-    emit OpenChosen(*path);
+    platform::CallHandler([&] { LoadFile(*path); });
 }

@@ -2,13 +2,14 @@
 // its blocks, one block chosen and followed through the transform, the
 // quantisation table, the levels and their code, the block and the whole
 // picture rebuilt, and the real JPEG file libjpeg writes with that table.
-// Files are named to the form, whose handlers load and save them.
+// It reads and writes its own files; what cannot be read or written is told
+// in an error box, and the window goes on.
 #pragma once
 
 #include "block/block_lesson.h"
 #include "block/grey_image.h"
 #include "dct/dct.h"
-#include "lessons/common/extra_window.h"
+#include "lessons/common/lesson_window.h"
 
 #include <functional>
 #include <memory>
@@ -29,11 +30,11 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
-class ImageBlockWindow : public ExtraWindow {
+class ImageBlockWindow : public LessonWindow {
     Q_OBJECT
 
 public:
-    explicit ImageBlockWindow(QWidget* owner);
+    ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title);
     ~ImageBlockWindow() override;
 
     // A picture in place of the one shown, its first block chosen. name is
@@ -88,15 +89,12 @@ public:
     QPushButton* UseRowButton;
 
 signals:
-    // A file the user chose or dropped, its name byte for byte.
-    void OpenChosen(const std::string& path);
-    void SaveChosen(const std::string& path);
-    // The chosen row of the block as eight samples for the main window.
-    void RowChosen(const SampleBlock& samples);
     // The whole picture's figures now match the table shown.
     void PassFinished();
 
 protected:
+    // The picture is the lesson's own: nothing of the row changes it.
+    void Refresh(LessonState::Changes) override {}
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -58,14 +58,15 @@ QString StepText(double step)
 
 } // namespace
 
-QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
-    : ExtraWindow(parent, tr("Quantise")), model_(model)
+QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString& title)
+    : LessonWindow(state, owner, title), model_(state.Model())
 {
     setObjectName("QuantiseWindow");
     resize(560, 640);
 
     Mode = new QComboBox(this);
     Mode->addItems({tr("Off: the exact coefficients"), tr("JPEG quality"), tr("One step for all")});
+    Mode->setObjectName("QuantisationMode");
     Mode->setAccessibleName(tr("Quantisation"));
 
     Quality = new QSpinBox(this);
@@ -104,7 +105,7 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Plot = new PaintBox(this, [this](Canvas& canvas, int width, int height) {
-        DrawQuantisedPlot(canvas, width, height, model_, quantisation_, showAll_);
+        DrawQuantisedPlot(canvas, width, height, model_, State().RowQuantisation(), State().ShowAll());
     });
     Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
     Plot->setMinimumSize(280, 200);
@@ -130,13 +131,23 @@ QuantiseWindow::QuantiseWindow(const DctModel& model, QWidget* parent)
     connect(Mode, &QComboBox::currentIndexChanged, this, &QuantiseWindow::ModeChosen);
     connect(Quality, &QSpinBox::valueChanged, this, &QuantiseWindow::QualityChanged);
     connect(Step, &QLineEdit::textEdited, this, &QuantiseWindow::StepEdited);
-    ModeChosen(kOff);
+    SetQuantisation(state.RowQuantisation());
 }
 
-void QuantiseWindow::Refresh(bool showAll)
+void QuantiseWindow::Refresh(LessonState::Changes what)
 {
-    showAll_ = showAll;
-    Show();
+    if (what & LessonState::Change::Quantised && !taking_)
+        SetQuantisation(State().RowQuantisation());
+    else if (LessonState::RowChanged(what) || what & LessonState::Change::Quantised)
+        Show();
+}
+
+void QuantiseWindow::Take(const Quantisation& quantisation)
+{
+    taking_ = true;
+    State().SetQuantisation(quantisation);
+    State().SayChanged();
+    taking_ = false;
 }
 
 void QuantiseWindow::SetQuantisation(const Quantisation& quantisation)
@@ -161,20 +172,18 @@ void QuantiseWindow::ModeChosen(int index)
     Quality->setEnabled(index == kQuality);
     Step->setEnabled(index == kStep);
     if (index == kQuality)
-        quantisation_ = QualityQuantisation{Quality->value()};
+        Take(QualityQuantisation{Quality->value()});
     else if (index == kStep)
-        quantisation_ = StepQuantisation{step_};
+        Take(StepQuantisation{step_});
     else
-        quantisation_ = NoQuantisation{};
-    Show();
+        Take(NoQuantisation{});
 }
 
 void QuantiseWindow::QualityChanged(int quality)
 {
     if (Mode->currentIndex() != kQuality)
         return;
-    quantisation_ = QualityQuantisation{quality};
-    Show();
+    Take(QualityQuantisation{quality});
 }
 
 void QuantiseWindow::StepEdited(const QString& text)
@@ -188,13 +197,12 @@ void QuantiseWindow::StepEdited(const QString& text)
     }
     step_ = *step;
     if (Mode->currentIndex() == kStep)
-        quantisation_ = StepQuantisation{step_};
-    Show();
+        Take(StepQuantisation{step_});
 }
 
 void QuantiseWindow::Show()
 {
-    const std::optional<QuantisedRow> row = QuantiseRow(model_.Coefficients, quantisation_);
+    const std::optional<QuantisedRow> row = QuantiseRow(model_.Coefficients, State().RowQuantisation());
     ShowTable(row);
     Figures->setText(row ? QuantisationFiguresText(QuantisationFiguresOf(model_, *row))
                          : ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_)));

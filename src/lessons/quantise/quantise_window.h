@@ -1,13 +1,13 @@
 // The lesson "quantise the row as JPEG does": each coefficient divided by a
 // step, rounded to a level, and the row rebuilt from the levels times their
-// steps. It follows the model it is given, which must outlive it, and changes
-// nothing of it: Refresh after every change of the model.
+// steps. It follows the lesson state's row and changes nothing of it; the
+// quantisation it shows is the state's, which only this window writes.
 #pragma once
 
 #include "dct/dct.h"
 #include "dct/quantisation.h"
 
-#include "lessons/common/extra_window.h"
+#include "lessons/common/lesson_window.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
-class QuantiseWindow : public ExtraWindow {
+class QuantiseWindow : public LessonWindow {
     Q_OBJECT
 
 public:
@@ -28,14 +28,12 @@ public:
     // The table's columns.
     enum Column { kCoefficientColumn = 0, kStepColumn, kLevelColumn, kDequantisedColumn };
 
-    QuantiseWindow(const DctModel& model, QWidget* parent);
-
-    // showAll as the main window's "Show All" stands.
-    void Refresh(bool showAll);
+    // Opens with the state's quantisation in its controls.
+    QuantiseWindow(LessonState& state, QWidget* owner, const QString& title);
 
     // Puts the setting into the controls, as if chosen there.
     void SetQuantisation(const Quantisation& quantisation);
-    const Quantisation& CurrentQuantisation() const { return quantisation_; }
+    const Quantisation& CurrentQuantisation() const { return State().RowQuantisation(); }
 
     QComboBox* Mode;
     QSpinBox* Quality;
@@ -46,7 +44,12 @@ public:
     platform::PaintBox* Plot;
     QLabel* Figures;
 
+protected:
+    void Refresh(LessonState::Changes what) override;
+
 private:
+    // The quantisation chosen in the controls, for the state and every window.
+    void Take(const Quantisation& quantisation);
     void ModeChosen(int index);
     void QualityChanged(int quality);
     void StepEdited(const QString& text);
@@ -54,8 +57,8 @@ private:
     void ShowTable(const std::optional<QuantisedRow>& row);
 
     const DctModel& model_;
-    Quantisation quantisation_;
     // The step last accepted, kept while a refused text stands in the field.
     double step_ = 16.0;
-    bool showAll_ = false;
+    // While the controls' choice goes to the state, it needs no putting back.
+    bool taking_ = false;
 };

@@ -1,0 +1,6 @@
+// The Build the Signal lesson as the window side registers it.
+#pragma once
+
+#include "lessons/common/lesson_entry.h"
+
+LessonEntry BuildSignalLesson();

@@ -1,0 +1,6 @@
+// The Quantise lesson as the window side registers it.
+#pragma once
+
+#include "lessons/common/lesson_entry.h"
+
+LessonEntry QuantiseLesson();
