@@ -19,8 +19,10 @@ FailingDisk::FailingDisk() : backing_(dir_.File("backing"))
 FailingDisk::~FailingDisk()
 {
     fileSystem_.reset();
+    // The loop device lets go of its image as it is detached, which may come
+    // after the file system's unmount returns; a lazy unmount waits for that.
     if (backingMounted_)
-        RunQuietly("umount " + backing_);
+        RunQuietly("umount -l " + backing_);
 }
 
 void FailingDisk::FailNewWrites()
