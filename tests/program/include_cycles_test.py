@@ -12,21 +12,34 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
+def library_of(src, path):
+    """The folder nearest the file that has a CMakeLists.txt: the library it belongs to."""
+    folder = os.path.dirname(path)
+    while folder != src and not os.path.exists(os.path.join(folder, 'CMakeLists.txt')):
+        folder = os.path.dirname(folder)
+    return os.path.relpath(folder, src)
+
+
+def sources(src):
+    for root, folders, names in os.walk(src):
+        folders.sort()
+        for name in sorted(names):
+            if name.endswith(('.h', '.cpp')):
+                path = os.path.join(root, name)
+                yield os.path.relpath(path, src), path
+
+
 def graphs(src):
     files, folders = {}, {}
-    for path, _, names in sorted(os.walk(src)):
-        folder = os.path.relpath(path, src)
-        for name in sorted(names):
-            if not name.endswith(('.h', '.cpp')):
-                continue
-            own = f'{folder}/{name}'
-            with open(os.path.join(path, name), encoding='utf-8') as text:
-                included = [i for i in INCLUDE.findall(text.read()) if os.path.exists(os.path.join(src, i))]
-            # A source file and its header are one unit: the header's includes are the file's too.
-            unit = own[:-4] + '.h' if own.endswith('.cpp') else own
-            files.setdefault(unit, set()).update(i for i in included if i != unit)
-            folders.setdefault(folder, set()).update(
-                os.path.dirname(i) for i in included if os.path.dirname(i) != folder)
+    for own, path in sources(src):
+        with open(path, encoding='utf-8') as text:
+            included = [i for i in INCLUDE.findall(text.read()) if os.path.exists(os.path.join(src, i))]
+        # A source file and its header are one unit: the header's includes are the file's too.
+        unit = own[:-4] + '.h' if own.endswith('.cpp') else own
+        files.setdefault(unit, set()).update(i for i in included if i != unit)
+        library = library_of(src, path)
+        folders.setdefault(library, set()).update(
+            other for other in (library_of(src, os.path.join(src, i)) for i in included) if other != library)
     return files, folders
 
 
