@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
                            EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME));
         return 2;
     }
-    const CommandLine& line = *parsed.line;
+    const commands::CommandLine& line = *parsed.line;
     if (line.help || line.version) {
         const QByteArray text = (line.help ? HelpText() : VersionText()).toLocal8Bit();
         const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==

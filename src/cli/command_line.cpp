@@ -5,6 +5,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+using commands::CommandLineFault;
+using commands::CommandLineReading;
+using commands::LessonOptions;
+using commands::OptionRule;
+using commands::ProgramOptions;
+using commands::QtStandardOptions;
+using commands::ReadCommandLine;
+
 namespace {
 
 class CommandLineText {

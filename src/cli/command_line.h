@@ -13,7 +13,7 @@
 // A command line read, or what makes it one the program cannot follow: a
 // sentence naming the option and the value, ready for standard error.
 struct ParsedCommandLine {
-    std::optional<CommandLine> line;
+    std::optional<commands::CommandLine> line;
     std::string error;
 };
 

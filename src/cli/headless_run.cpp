@@ -15,6 +15,10 @@
 #include <exception>
 #include <string>
 
+using commands::CommandLine;
+using commands::Output;
+using commands::RunInputs;
+
 namespace {
 
 // Keeps the coefficient texts that ComputeDCT writes, in label order.

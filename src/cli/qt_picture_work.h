@@ -5,7 +5,7 @@
 #include "commands/picture_work.h"
 #include "platform/headless_application.h"
 
-class QtPictureWork : public PictureWork {
+class QtPictureWork : public commands::PictureWork {
 public:
     explicit QtPictureWork(const platform::HeadlessApplication& application) : application_(application) {}
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace commands {
+
 namespace {
 
 using Kind = CommandLineFault::Kind;
@@ -135,3 +137,5 @@ CommandLineReading ReadCommandLine(const std::vector<std::string>& arguments, Le
     line.lessons = std::move(lessons);
     return {std::move(line), std::nullopt};
 }
+
+} // namespace commands

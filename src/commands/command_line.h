@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace commands {
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -79,3 +81,5 @@ std::vector<OptionRule> LessonOptions(const LessonCommandLines& lessons);
 // The parser must know them, or "-platform xcb" would be an unknown option;
 // Qt still acts on them when the application object is made.
 std::vector<OptionRule> QtStandardOptions();
+
+} // namespace commands

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+namespace commands {
+
 bool IsGiven(const GivenOptions& given, const std::string& name)
 {
     return std::any_of(given.begin(), given.end(), [&name](const GivenOption& option) { return option.name == name; });
 }
+
+} // namespace commands

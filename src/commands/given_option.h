@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace commands {
+
 struct GivenOption {
     std::string name;
     std::optional<std::string> value;
@@ -14,3 +16,5 @@ struct GivenOption {
 using GivenOptions = std::vector<GivenOption>;
 
 bool IsGiven(const GivenOptions& given, const std::string& name);
+
+} // namespace commands

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace commands {
+
 // Where the lessons put what they take, shared by all of them.
 struct Taken {
     StartState& start;
@@ -32,3 +34,5 @@ public:
 };
 
 using LessonCommandLines = std::vector<std::unique_ptr<LessonCommandLine>>;
+
+} // namespace commands

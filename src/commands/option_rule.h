@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace commands {
+
 struct OptionRule {
     // Without dashes; the help lists a one-letter name before the long one.
     std::vector<std::string> names{};
@@ -24,3 +26,5 @@ struct OptionRule {
 
     bool TakesValue() const { return !valueName.empty(); }
 };
+
+} // namespace commands

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace commands {
+
 // What every output of one run has to work from.
 struct RunInputs {
     const StartState& start;
@@ -39,3 +41,5 @@ public:
     // What goes there. May throw FileError or JpegError.
     virtual std::string Content(const RunInputs& inputs) = 0;
 };
+
+} // namespace commands

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace commands {
+
 class PictureWork {
 public:
     virtual ~PictureWork() = default;
@@ -21,3 +23,5 @@ public:
     virtual GreyImage ReadGreyPicture(const std::string& path) const = 0;
     virtual std::string GreyPngFile(const GreyImage& image) const = 0;
 };
+
+} // namespace commands

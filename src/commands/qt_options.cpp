@@ -1,5 +1,7 @@
 #include "commands/command_line.h"
 
+namespace commands {
+
 std::vector<OptionRule> QtStandardOptions()
 {
     const auto option = [](std::string name, std::string help, std::string valueName = {}) {
@@ -24,3 +26,5 @@ std::vector<OptionRule> QtStandardOptions()
         option("qmljsdebugger", "Activates the QML/JS debugger.", "value"),
     };
 }
+
+} // namespace commands

@@ -9,6 +9,20 @@
 #include <string>
 #include <vector>
 
+using commands::CommandLine;
+using commands::CommandLineFault;
+using commands::CommandLineReading;
+using commands::GivenOption;
+using commands::GivenOptions;
+using commands::IsGiven;
+using commands::LessonCommandLine;
+using commands::LessonCommandLines;
+using commands::OptionRule;
+using commands::Output;
+using commands::ReadCommandLine;
+using commands::RunInputs;
+using commands::Taken;
+
 namespace {
 
 using Kind = CommandLineFault::Kind;

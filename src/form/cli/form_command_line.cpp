@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+using commands::GivenOption;
+using commands::GivenOptions;
+using commands::OptionRule;
+using commands::Taken;
+
 namespace {
 
 std::optional<std::string> SamplesFault(const std::string& value)

@@ -5,16 +5,16 @@
 
 #include "commands/lesson_command_line.h"
 
-class FormCommandLine : public LessonCommandLine {
+class FormCommandLine : public commands::LessonCommandLine {
 public:
-    std::vector<OptionRule> Options() const override;
-    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+    std::vector<commands::OptionRule> Options() const override;
+    void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
 };
 
 // The size of every plot picture, wherever it stands on the line; listed in
 // the help after the outputs of all the row lessons.
-class PlotSizeCommandLine : public LessonCommandLine {
+class PlotSizeCommandLine : public commands::LessonCommandLine {
 public:
-    std::vector<OptionRule> Options() const override;
-    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+    std::vector<commands::OptionRule> Options() const override;
+    void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
 };

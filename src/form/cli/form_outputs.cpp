@@ -6,6 +6,9 @@
 
 #include <utility>
 
+using commands::Output;
+using commands::RunInputs;
+
 namespace {
 
 class PrintText : public Output {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-std::shared_ptr<Output> PrintOutput(std::string path);
+std::shared_ptr<commands::Output> PrintOutput(std::string path);
 // With a quantisation each coefficient comes with its step, level and
 // dequantised value; without, as the window's labels show it.
-std::shared_ptr<Output> CoefficientsOutput();
+std::shared_ptr<commands::Output> CoefficientsOutput();
 // By the name's suffix, PNG for standard output.
-std::shared_ptr<Output> PlotOutput(std::string path);
+std::shared_ptr<commands::Output> PlotOutput(std::string path);

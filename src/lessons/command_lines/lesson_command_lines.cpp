@@ -5,6 +5,8 @@
 #include "lessons/image_block/cli/image_block_command_line.h"
 #include "lessons/quantise/cli/quantise_command_line.h"
 
+using commands::LessonCommandLines;
+
 LessonCommandLines AllLessonCommandLines()
 {
     LessonCommandLines lessons;

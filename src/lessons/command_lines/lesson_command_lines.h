@@ -4,4 +4,4 @@
 
 #include "commands/lesson_command_line.h"
 
-LessonCommandLines AllLessonCommandLines();
+commands::LessonCommandLines AllLessonCommandLines();

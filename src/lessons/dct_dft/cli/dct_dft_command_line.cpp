@@ -3,6 +3,13 @@
 #include "dct/comparison_text.h"
 #include "options/picture_names.h"
 
+using commands::GivenOption;
+using commands::GivenOptions;
+using commands::OptionRule;
+using commands::Output;
+using commands::RunInputs;
+using commands::Taken;
+
 namespace {
 
 // A worksheet of the samples on standard output.

@@ -4,8 +4,8 @@
 
 #include "commands/lesson_command_line.h"
 
-class DctDftCommandLine : public LessonCommandLine {
+class DctDftCommandLine : public commands::LessonCommandLine {
 public:
-    std::vector<OptionRule> Options() const override;
-    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+    std::vector<commands::OptionRule> Options() const override;
+    void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
 };

@@ -5,6 +5,11 @@
 #include "lessons/image_block/cli/image_run.h"
 #include "options/picture_names.h"
 
+using commands::GivenOption;
+using commands::GivenOptions;
+using commands::OptionRule;
+using commands::Taken;
+
 namespace {
 
 std::optional<std::string> BlockFault(const std::string& value)

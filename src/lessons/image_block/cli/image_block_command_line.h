@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-class ImageBlockCommandLine : public LessonCommandLine {
+class ImageBlockCommandLine : public commands::LessonCommandLine {
 public:
-    std::vector<OptionRule> Options() const override;
-    void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) override;
+    std::vector<commands::OptionRule> Options() const override;
+    void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
 
     // Nothing without --image.
     std::optional<PictureChoice> Picture() const;

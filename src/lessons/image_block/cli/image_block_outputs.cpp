@@ -5,6 +5,9 @@
 
 #include <utility>
 
+using commands::Output;
+using commands::RunInputs;
+
 namespace {
 
 // Every output of the lesson reads the picture through Qt.

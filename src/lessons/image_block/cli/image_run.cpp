@@ -7,6 +7,8 @@
 
 #include <string>
 
+using commands::PictureWork;
+
 void CheckBlockInside(const GreyImage& image, BlockPlace block)
 {
     const int across = BlocksAcross(image);

@@ -54,7 +54,7 @@ public:
 
     // Reads the picture, once, before anything is written. Throws FileError
     // when it cannot be read and ImageRefusal for a block outside it.
-    void Open(const PictureWork& pictures);
+    void Open(const commands::PictureWork& pictures);
 
     // After Open. Each whole-picture result is worked out once, at its first
     // use.

@@ -2,6 +2,12 @@
 
 #include "dct/quantisation_parse.h"
 
+using commands::GivenOption;
+using commands::GivenOptions;
+using commands::IsGiven;
+using commands::OptionRule;
+using commands::Taken;
+
 namespace {
 
 std::optional<std::string> QualityFault(const std::string& value)
