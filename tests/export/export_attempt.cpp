@@ -1,6 +1,7 @@
 #include "export_attempt.h"
 
 #include "export/export.h"
+#include "export/file_replace.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ std::string WriteFailed(const std::string& path, int systemError)
 std::string WriteFailed(const std::string& path, FileReason reason)
 {
     return Described(FileFailure{FileAction::Write, path, reason, 0});
+}
+
+std::string WriteMessage(const std::string& path, std::string_view content, const DescriptorCalls& calls)
+{
+    try {
+        ReplaceFileContent(path, content, calls);
+        return {};
+    } catch (const FileError& error) {
+        return Described(error.Failure());
+    }
 }
 
 std::string ExportMessage(const DctModel& model, const std::string& path)

@@ -2,7 +2,6 @@
 // full disk or a size limit then still fails before a byte of it changes.
 #include "child_process.h"
 #include "export_attempt.h"
-#include "export/file_replace.h"
 #include "full_file_system.h"
 #include "replace_fixture.h"
 
@@ -12,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -62,6 +62,29 @@ TEST_F(InPlace, FullDiskFailsFirstAndAShorterTextFits)
         EXPECT_EQ(Status(path).st_ino, before);
         EXPECT_EQ(Names(full.Root()), (std::set<std::string>{"filler", "lost+found", "text.txt"}));
     }
+}
+
+TEST_F(InPlace, BlocksKeptForRootAreNoRoomForAUser)
+{
+    // ext2 cannot reserve room, so the writer judges the free space itself.
+    LoopFileSystem disk(LoopFileSystem::Kind::Ext2, {}, 25);
+    if (!disk.Available())
+        GTEST_SKIP() << "no loop mount here (not root)";
+    const std::string path = disk.Root() + "/text.txt";
+    // A page of it, then a longer text: a write that ran out of room part way
+    // would have changed the first page already.
+    const std::string earlier(4096, 'e');
+    WriteWholeFile(path, earlier);
+    // A user takes every block a user may have; those kept for root stay free.
+    chmod(disk.Root().c_str(), 0777);
+    RunUnprivileged([&] {
+        FillUp(disk.Root() + "/filler");
+        return std::string();
+    });
+    LockFolderOf(path);
+    EXPECT_EQ(RunUnprivileged([&] { return WriteMessage(path, std::string(3 * 4096, 'n')); }), WriteFailed(path, ENOSPC));
+    EXPECT_EQ(ReadWholeFile(path), earlier);
+    chmod(disk.Root().c_str(), 0755);
 }
 
 TEST_F(InPlace, FileSizeLimitFailsFirstAndCountsTheNewLength)
@@ -155,15 +178,7 @@ TEST_F(InPlace, EmptyContentCutsTheFile)
 {
     WriteWholeFile(file_, kEarlier);
     LockFolderOf(file_);
-    EXPECT_EQ(RunUnprivileged([&] {
-                  try {
-                      ReplaceFileContent(file_, "");
-                  } catch (const FileError& error) {
-                      return Described(error.Failure());
-                  }
-                  return std::string();
-              }),
-              "");
+    EXPECT_EQ(RunUnprivileged([&] { return WriteMessage(file_, ""); }), "");
     EXPECT_EQ(ReadWholeFile(file_), "");
     chmod(dir_.path().c_str(), 0777);
 }

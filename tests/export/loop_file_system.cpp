@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::uintmax_t kImageBytes = 256 * 1024;
 
-std::string MakeCommand(LoopFileSystem::Kind kind, const std::string& image)
+std::string MakeCommand(LoopFileSystem::Kind kind, const std::string& image, int reservedPercent)
 {
     // No journal: it would not fit, and it plays no part in the faults.
     const std::string type = kind == LoopFileSystem::Kind::Ext2 ? "-t ext2" : "-t ext4 -O ^has_journal";
-    return "mke2fs -q -F " + type + " -b 1024 -m 0 " + image;
+    return "mke2fs -q -F " + type + " -b 1024 -m " + std::to_string(reservedPercent) + " " + image;
 }
 
 } // namespace
@@ -29,7 +29,8 @@ const char* NameOf(LoopFileSystem::Kind kind)
     return kind == LoopFileSystem::Kind::Ext2 ? "ext2" : "ext4";
 }
 
-LoopFileSystem::LoopFileSystem(Kind kind, const std::string& imageFolder) : root_(dir_.File("mnt"))
+LoopFileSystem::LoopFileSystem(Kind kind, const std::string& imageFolder, int reservedPercent)
+    : root_(dir_.File("mnt"))
 {
     const std::string image = imageFolder.empty() ? dir_.File("fs.img") : imageFolder + "/fs.img";
     std::filesystem::create_directory(root_);
@@ -40,7 +41,7 @@ LoopFileSystem::LoopFileSystem(Kind kind, const std::string& imageFolder) : root
         std::fclose(file);
     }
     std::filesystem::resize_file(image, kImageBytes);
-    if (geteuid() != 0 || !RunQuietly(MakeCommand(kind, image)) || !RunQuietly("mount -o loop " + image + " " + root_))
+    if (geteuid() != 0 || !RunQuietly(MakeCommand(kind, image, reservedPercent)) || !RunQuietly("mount -o loop " + image + " " + root_))
         return;
     mounted_ = true;
 }

@@ -14,8 +14,8 @@ public:
     enum class Kind { Ext2, Ext4 };
 
     // The image lies in imageFolder when one is given, in the scratch
-    // directory otherwise.
-    explicit LoopFileSystem(Kind kind, const std::string& imageFolder = {});
+    // directory otherwise. reservedPercent of the blocks are kept for root.
+    explicit LoopFileSystem(Kind kind, const std::string& imageFolder = {}, int reservedPercent = 0);
     ~LoopFileSystem();
     LoopFileSystem(const LoopFileSystem&) = delete;
     LoopFileSystem& operator=(const LoopFileSystem&) = delete;

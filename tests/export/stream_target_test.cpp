@@ -95,7 +95,10 @@ TEST_F(StreamTarget, StandardOutputOnADeletedFileIsWrittenInPlace)
     const int output = open(file_.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(output, 0);
     fs::remove(file_);
-    // /proc names the file "... (deleted)", a name nothing may be put under.
+    // /proc names the file "... (deleted)", a name nothing may be put under;
+    // a file that does have that name is another file, and stays as it is.
+    const std::string decoy = file_ + " (deleted)";
+    WriteWholeFile(decoy, kEarlier);
     EXPECT_EQ(ExportWithStandardOutput(output, "/dev/stdout"), "");
     std::string content(RisingText().size() + 1, '\0');
     const ssize_t size = pread(output, content.data(), content.size(), 0);
@@ -103,7 +106,8 @@ TEST_F(StreamTarget, StandardOutputOnADeletedFileIsWrittenInPlace)
     ASSERT_GE(size, 0);
     content.resize(static_cast<std::size_t>(size));
     EXPECT_EQ(content, RisingText());
-    EXPECT_TRUE(Names(dir_.path()).empty());
+    EXPECT_EQ(ReadWholeFile(decoy), kEarlier);
+    EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"text.txt (deleted)"});
 }
 
 } // namespace

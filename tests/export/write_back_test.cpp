@@ -1,7 +1,7 @@
 // A disk can take every write and still fail to keep the bytes: the sync or
 // the close then says so. That must be reported, and a file the export was
 // to replace must stay as it was.
-#include "export/file_replace.h"
+#include "export_attempt.h"
 #include "failing_disk.h"
 #include "replace_fixture.h"
 
@@ -45,17 +45,6 @@ const Fault kFaults[] = {
     {"close fails", {::fsync, CloseFailsWithEio}},
 };
 
-// What writing content to path through calls reports: nothing on success.
-std::string Write(const std::string& path, const std::string& content, const DescriptorCalls& calls)
-{
-    try {
-        ReplaceFileContent(path, content, calls);
-        return {};
-    } catch (const FileError& error) {
-        return Described(error.Failure());
-    }
-}
-
 TEST_F(Replace, WriteBackFailureIsReportedAndTheEarlierFileStays)
 {
     for (const Fault& fault : kFaults) {
@@ -64,7 +53,7 @@ TEST_F(Replace, WriteBackFailureIsReportedAndTheEarlierFileStays)
             if (withEarlier)
                 WriteWholeFile(file_, kEarlier);
             const ino_t before = Status(file_).st_ino;
-            EXPECT_EQ(Write(file_, RisingText(), fault.calls), WriteFailed(file_, EIO));
+            EXPECT_EQ(WriteMessage(file_, RisingText(), fault.calls), WriteFailed(file_, EIO));
             if (withEarlier) {
                 EXPECT_EQ(ReadWholeFile(file_), kEarlier);
                 EXPECT_EQ(Status(file_).st_ino, before);
@@ -89,13 +78,13 @@ TEST_F(Replace, WriteBackFailureInPlaceOrOnAStreamIsReported)
         SCOPED_TRACE(fault.name);
         WriteWholeFile(file_, kEarlier);
         fs::create_hard_link(file_, other);
-        EXPECT_EQ(Write(file_, RisingText(), fault.calls), WriteFailed(file_, EIO));
+        EXPECT_EQ(WriteMessage(file_, RisingText(), fault.calls), WriteFailed(file_, EIO));
         fs::remove(other);
         fs::remove(file_);
     }
     // A pipe is never synced; its close still counts.
-    EXPECT_EQ(Write(fifo, RisingText(), kFaults[0].calls), "");
-    EXPECT_EQ(Write(fifo, RisingText(), kFaults[1].calls), WriteFailed(fifo, EIO));
+    EXPECT_EQ(WriteMessage(fifo, RisingText(), kFaults[0].calls), "");
+    EXPECT_EQ(WriteMessage(fifo, RisingText(), kFaults[1].calls), WriteFailed(fifo, EIO));
     close(reader);
 }
 
@@ -115,7 +104,7 @@ TEST_F(Replace, DiskThatFailsWritesKeepsTheEarlierFile)
         const std::set<std::string> names = Names(disk.Root());
         disk.FailNewWrites();
         // The loop device passes the full tmpfs's ENOSPC on; older kernels say EIO.
-        const std::string message = Write(path, content, kSystemCalls);
+        const std::string message = WriteMessage(path, content);
         EXPECT_TRUE(message == WriteFailed(path, ENOSPC) || message == WriteFailed(path, EIO)) << message;
         EXPECT_EQ(Names(disk.Root()), names);
         if (withEarlier) {
