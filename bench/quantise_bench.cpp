@@ -42,7 +42,7 @@ void QualityChangeRepaintsTheWindows(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = quality % 100 + 1;
-        windows.quantise->Quality->setValue(quality);
+        windows.quantise->findChild<QSpinBox*>("Quality")->setValue(quality);
         windows.quantise->repaint();
         windows.form.repaint();
         windows.basis->repaint();

@@ -67,7 +67,7 @@ void RepaintBasisWindow(benchmark::State& state)
 {
     BothWindows windows;
     windows.TakeSample(255);
-    Paints row(*windows.basis->Curves[0]);
+    Paints row(*windows.basis->findChild<platform::PaintBox*>("Curve0"));
     for (auto _ : state) {
         windows.basis->repaint();
         if (row.count == 0) {

@@ -74,7 +74,8 @@ LessonWindow& LessonList::Window(int key)
 {
     Lesson& lesson = Find(key);
     if (!lesson.window) {
-        const LessonContext context{state_, &owner_, Tr(lesson.entry.title), [this](int other) { return Action(other); }};
+        const LessonContext context{state_, &owner_, Tr(lesson.entry.title),
+                                    [this](int other) { return Action(other); }};
         lesson.window = lesson.entry.makeWindow(context);
         OfferTo(*lesson.window);
     }

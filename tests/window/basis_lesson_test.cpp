@@ -120,8 +120,8 @@ private slots:
         // A new font lays the window out again once its events have run.
         const auto allWhole = [&] {
             for (std::size_t k = 0; k < kBlockLength; ++k)
-                if (!ShowsWhole(*window->RowTitles[k], window->RowTitles[k]->text()) ||
-                    !ShowsWhole(*window->CoefficientTexts[k],
+                if (!ShowsWhole(*PartOf<QLabel>(*window, "RowTitle" + QString::number(k)), PartOf<QLabel>(*window, "RowTitle" + QString::number(k))->text()) ||
+                    !ShowsWhole(*PartOf<platform::Label>(*window, "CoefficientText" + QString::number(k)),
                                 QString::fromStdString(form.CoefficientLabels()[k]->Caption())))
                     return false;
             return true;
@@ -130,17 +130,17 @@ private slots:
         for (int k = 0; k < kBlockLength; ++k) {
             const auto at = static_cast<std::size_t>(k);
             const QString caption = QString::fromStdString(form.CoefficientLabels()[at]->Caption());
-            platform::Label& text = *window->CoefficientTexts[at];
+            platform::Label& text = *PartOf<platform::Label>(*window, "CoefficientText" + QString::number(at));
             QVERIFY2(ShowsWhole(text, caption), qPrintable(QString("k = %1: \"%2\" shown as \"%3\" in %4 px")
                                                                .arg(k).arg(caption, text.text())
                                                                .arg(text.contentsRect().width())));
             QVERIFY(text.accessibleName().endsWith(caption));
-            QVERIFY2(ShowsWhole(*window->RowTitles[at], window->RowTitles[at]->text()), qPrintable(caption));
+            QVERIFY2(ShowsWhole(*PartOf<QLabel>(*window, "RowTitle" + QString::number(at)), PartOf<QLabel>(*window, "RowTitle" + QString::number(at))->text()), qPrintable(caption));
         }
-        QCOMPARE(window->CoefficientTexts[0]->text().front(), QChar('-'));
-        for (QRadioButton* choice : {window->WeightedChoice, window->UnitChoice})
+        QCOMPARE(PartOf<platform::Label>(*window, "CoefficientText0")->text().front(), QChar('-'));
+        for (QRadioButton* choice : {PartOf<QRadioButton>(*window, "WeightedChoice"), PartOf<QRadioButton>(*window, "UnitChoice")})
             QVERIFY(choice->width() >= choice->sizeHint().width());
-        QVERIFY(window->Figures->width() >= window->Figures->sizeHint().width());
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->width() >= PartOf<QLabel>(*window, "Figures")->sizeHint().width());
     }
 
     // Placement gives the window at most the screen's available area; the
@@ -156,14 +156,14 @@ private slots:
                 window->minimumSizeHint().height() <= area.height());
 
         window->resize(window->minimumSize());
-        QTRY_VERIFY(window->Scroll->verticalScrollBar()->maximum() > 0);
-        for (const platform::PaintBox* curve : window->Curves)
+        QTRY_VERIFY(PartOf<QScrollArea>(*window, "Scroll")->verticalScrollBar()->maximum() > 0);
+        for (const platform::PaintBox* curve : RowOf<platform::PaintBox>(*window, "Curve"))
             QVERIFY(curve->height() >= curve->minimumHeight());
 
         window->resize(600, 1000);
-        QTRY_COMPARE(window->Scroll->verticalScrollBar()->maximum(), 0);
-        QVERIFY(window->Curves[0]->height() > 2 * window->Curves[0]->minimumHeight());
-        QVERIFY(window->Curves[0]->width() > window->Bars[0]->width());
+        QTRY_COMPARE(PartOf<QScrollArea>(*window, "Scroll")->verticalScrollBar()->maximum(), 0);
+        QVERIFY(PartOf<platform::PaintBox>(*window, "Curve0")->height() > 2 * PartOf<platform::PaintBox>(*window, "Curve0")->minimumHeight());
+        QVERIFY(PartOf<platform::PaintBox>(*window, "Curve0")->width() > PartOf<platform::PaintBox>(*window, "Bar0")->width());
     }
 
     // At 128 everywhere every coefficient is 0: weighted, each row is its
@@ -177,19 +177,19 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->RowKind(), BasisRowKind::Weighted);
         const QColor background = window->palette().color(QPalette::Window);
-        for (platform::PaintBox* curve : window->Curves)
+        for (platform::PaintBox* curve : RowOf<platform::PaintBox>(*window, "Curve"))
             QVERIFY(!HasInkAbove(curve->grab().toImage(), curve->height() / 2 - 4, background));
-        QCOMPARE(window->RowsArea->accessibleName(), QString("Weighted basis functions"));
+        QCOMPARE(PartOf<QWidget>(*window, "RowsArea")->accessibleName(), QString("Weighted basis functions"));
 
-        QTest::mouseClick(window->UnitChoice, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QRadioButton>(*window, "UnitChoice"), Qt::LeftButton);
         QCOMPARE(window->RowKind(), BasisRowKind::Unit);
-        for (platform::PaintBox* curve : window->Curves)
+        for (platform::PaintBox* curve : RowOf<platform::PaintBox>(*window, "Curve"))
             QVERIFY(HasInkAbove(curve->grab().toImage(), curve->height() / 2 - 4, background));
-        QCOMPARE(window->RowsArea->accessibleName(), QString("Basis functions at amplitude 1"));
-        QVERIFY(window->Curves[3]->accessibleDescription().contains("at amplitude 1"));
+        QCOMPARE(PartOf<QWidget>(*window, "RowsArea")->accessibleName(), QString("Basis functions at amplitude 1"));
+        QVERIFY(PartOf<platform::PaintBox>(*window, "Curve3")->accessibleDescription().contains("at amplitude 1"));
         // The coefficients and bars stay as they are.
-        QCOMPARE(window->CoefficientTexts[3]->text(), QString("0.0000"));
-        QCOMPARE(window->Bars[3]->accessibleName(), QString("Bar k = 3: 0.0000, used"));
+        QCOMPARE(PartOf<platform::Label>(*window, "CoefficientText3")->text(), QString("0.0000"));
+        QCOMPARE(PartOf<platform::PaintBox>(*window, "Bar3")->accessibleName(), QString("Bar k = 3: 0.0000, used"));
     }
 
     void everyRowAndBarHasATooltipAndASpokenText()
@@ -212,28 +212,28 @@ private slots:
             QVERIFY2(names.contains(QString("Coefficient k = %1: %2").arg(k).arg(coefficient)), qPrintable(coefficient));
             QVERIFY(names.contains(QString("Bar k = %1: %2, %3").arg(k).arg(coefficient, use)));
             QVERIFY(names.contains(QString("Row k = %1").arg(k)));
-            const QString row = window->Curves[at]->accessibleDescription();
+            const QString row = PartOf<platform::PaintBox>(*window, "Curve" + QString::number(at))->accessibleDescription();
             QVERIFY2(row.startsWith(QString("k = %1 (").arg(k)) && row.contains("coefficient " + coefficient + ", " + use) &&
                          row.contains("at samples 1 to 8: "),
                      qPrintable(row));
             QVERIFY(descriptions.contains(row));
 
-            for (platform::PaintBox* part : {window->Curves[at], window->Bars[at]}) {
+            for (platform::PaintBox* part : {PartOf<platform::PaintBox>(*window, "Curve" + QString::number(at)), PartOf<platform::PaintBox>(*window, "Bar" + QString::number(at))}) {
                 QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), part->mapToGlobal(QPoint(5, 5)));
                 QApplication::sendEvent(part, &rest);
                 QTRY_VERIFY(QToolTip::isVisible());
                 QCOMPARE(QToolTip::text(), part->toolTip());
                 QVERIFY(!part->toolTip().isEmpty());
             }
-            QCOMPARE(window->RowTitles[at]->toolTip(), row);
+            QCOMPARE(PartOf<QLabel>(*window, "RowTitle" + QString::number(at))->toolTip(), row);
         }
-        QVERIFY(window->RowTitles[0]->text().startsWith("k = 0"));
-        QCOMPARE(window->RowTitles[3]->text(), QString("k = 3 · 1½ waves"));
+        QVERIFY(PartOf<QLabel>(*window, "RowTitle0")->text().startsWith("k = 0"));
+        QCOMPARE(PartOf<QLabel>(*window, "RowTitle3")->text(), QString("k = 3 · 1½ waves"));
         for (const char* name : {"black: used (k < N)", "grey: left out (k ≥ N)",
                                  "Weighted by the coefficients", "The basis functions themselves", "Figures"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
-        QVERIFY(descriptions.contains(window->Figures->text()));
-        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
+        QVERIFY(descriptions.contains(PartOf<QLabel>(*window, "Figures")->text()));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("Energy kept with N = 7: "));
         QVERIFY(window->windowTitle() == "Basis Functions");
         QToolTip::hideText();
     }

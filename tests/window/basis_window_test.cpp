@@ -57,10 +57,12 @@ void CollectNames(QAccessibleInterface* node, QStringList& names)
 // The parts of the window that repaint only where their drawing changed.
 std::vector<QWidget*> Drawings(BasisWindow& window)
 {
-    std::vector<QWidget*> parts(window.Curves.begin(), window.Curves.end());
-    parts.insert(parts.end(), window.Bars.begin(), window.Bars.end());
-    parts.push_back(window.SampleStrip);
-    parts.push_back(window.RebuiltStrip);
+    const auto curves = RowOf<platform::PaintBox>(window, "Curve");
+    const auto bars = RowOf<platform::PaintBox>(window, "Bar");
+    std::vector<QWidget*> parts(curves.begin(), curves.end());
+    parts.insert(parts.end(), bars.begin(), bars.end());
+    parts.push_back(PartOf<platform::PaintBox>(window, "SampleStrip"));
+    parts.push_back(PartOf<platform::PaintBox>(window, "RebuiltStrip"));
     return parts;
 }
 
@@ -124,15 +126,15 @@ private slots:
         TForm1& form = fixture.form();
         BasisWindow* window = OpenWithF2(form);
         QVERIFY(window);
-        PaintCounter rows(window->Curves[7]);
-        PaintCounter strip(window->SampleStrip);
+        PaintCounter rows(PartOf<platform::PaintBox>(*window, "Curve7"));
+        PaintCounter strip(PartOf<platform::PaintBox>(*window, "SampleStrip"));
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         EnterSample(form.Data1, "255");
-        QCOMPARE(window->Figures->text(), QString("Energy kept with N = 8: 100.00 %\nRMS error: 0.0000\nLargest error: 0.0000"));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QString("Energy kept with N = 8: 100.00 %\nRMS error: 0.0000\nLargest error: 0.0000"));
         QTRY_VERIFY(rows.paints >= 1 && strip.paints >= 1);
-        const QImage squares = window->SampleStrip->grab().toImage();
+        const QImage squares = PartOf<platform::PaintBox>(*window, "SampleStrip")->grab().toImage();
         const int side = std::min(squares.height(), squares.width() / 8);
         QCOMPARE(squares.pixelColor(side / 2, side / 2), QColor(Qt::white));
         QCOMPARE(squares.pixelColor(side + side / 2, side / 2), QColor(Qt::black));
@@ -140,8 +142,8 @@ private slots:
         rows.paints = 0;
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(form.State.Model().CoefficientCount, 7);
-        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
-        QCOMPARE(window->Figures->text(), FiguresOf(form.State.Model()));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("Energy kept with N = 7: 99.53 %\n"));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), FiguresOf(form.State.Model()));
         QTRY_VERIFY(rows.paints >= 1);
     }
 
@@ -171,10 +173,10 @@ private slots:
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         fixture.PaintsAfterPendingEvents();
         allShownRight("N");
-        window->UnitChoice->click();
+        PartOf<QRadioButton>(*window, "UnitChoice")->click();
         edit(form.Data5, "90");
         allShownRight("the basis functions themselves");
-        window->WeightedChoice->click();
+        PartOf<QRadioButton>(*window, "WeightedChoice")->click();
 
         QPalette dark = window->palette();
         dark.setColor(QPalette::Window, QColor(30, 30, 30));
@@ -184,7 +186,7 @@ private slots:
         allShownRight("a dark palette");
 
         window->resize(window->width(), window->height() / 2);
-        QScrollBar* bar = window->Scroll->verticalScrollBar();
+        QScrollBar* bar = PartOf<QScrollArea>(*window, "Scroll")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         edit(form.Data4, "30");
@@ -218,8 +220,8 @@ private slots:
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(OpenWithF2(form), window);
         QVERIFY(window->isVisible());
-        QVERIFY(window->Figures->text().startsWith("Energy kept with N = 7: "));
-        QCOMPARE(window->Figures->text(), FiguresOf(form.State.Model()));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("Energy kept with N = 7: "));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), FiguresOf(form.State.Model()));
     }
 
     void countFieldCarriesTheFiguresAsTooltipAndDescription()

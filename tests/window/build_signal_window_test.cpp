@@ -29,11 +29,11 @@ BuildSignalWindow* OpenWithF5(TForm1& form)
 void ChooseTarget(BuildSignalWindow& window, int index)
 {
     // As the keyboard chooses it: activated, not only the current index.
-    window.Target->setFocus();
-    while (window.Target->currentIndex() < index)
-        QTest::keyClick(window.Target, Qt::Key_Down);
-    while (window.Target->currentIndex() > index)
-        QTest::keyClick(window.Target, Qt::Key_Up);
+    PartOf<QComboBox>(window, "Target")->setFocus();
+    while (PartOf<QComboBox>(window, "Target")->currentIndex() < index)
+        QTest::keyClick(PartOf<QComboBox>(window, "Target"), Qt::Key_Down);
+    while (PartOf<QComboBox>(window, "Target")->currentIndex() > index)
+        QTest::keyClick(PartOf<QComboBox>(window, "Target"), Qt::Key_Up);
 }
 
 void TypeInto(QDoubleSpinBox* box, const char* text)
@@ -61,22 +61,22 @@ private slots:
         QCOMPARE(window->windowModality(), Qt::NonModal);
         for (int k = 0; k < kBlockLength; ++k) {
             const auto index = static_cast<std::size_t>(k);
-            QCOMPARE(window->Coefficients[index]->accessibleName(), QString("Coefficient %1").arg(k));
-            QVERIFY(window->Coefficients[index]->focusPolicy() & Qt::TabFocus);
-            QVERIFY(window->Sliders[index]->focusPolicy() & Qt::TabFocus);
+            QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient" + QString::number(index))->accessibleName(), QString("Coefficient %1").arg(k));
+            QVERIFY(PartOf<QDoubleSpinBox>(*window, "Coefficient" + QString::number(index))->focusPolicy() & Qt::TabFocus);
+            QVERIFY(PartOf<QSlider>(*window, "Slider" + QString::number(index))->focusPolicy() & Qt::TabFocus);
         }
         // The target starts as the ramp, with nothing built yet.
         QCOMPARE(window->Exercise().Samples, ExampleSamples(ExampleShape::Ramp));
         QCOMPARE(window->Exercise().Coefficients, CoefficientBlock{});
-        QVERIFY(window->Verdict->text().startsWith("Not yet"));
+        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Not yet"));
 
         // Tab walks from each box to its slider and on to the next box.
-        window->Coefficients[0]->setFocus();
-        QTRY_VERIFY(window->Coefficients[0]->hasFocus());
+        PartOf<QDoubleSpinBox>(*window, "Coefficient0")->setFocus();
+        QTRY_VERIFY(PartOf<QDoubleSpinBox>(*window, "Coefficient0")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(window->Sliders[0]->hasFocus());
+        QVERIFY(PartOf<QSlider>(*window, "Slider0")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(window->Coefficients[1]->hasFocus());
+        QVERIFY(PartOf<QDoubleSpinBox>(*window, "Coefficient1")->hasFocus());
 
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -89,19 +89,19 @@ private slots:
         FormFixture fixture;
         BuildSignalWindow* window = OpenWithF5(fixture.form());
         QVERIFY(window);
-        const QString before = window->Figures->text();
-        TypeInto(window->Coefficients[1], "-150");
+        const QString before = PartOf<QLabel>(*window, "Figures")->text();
+        TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient1"), "-150");
         QCOMPARE(window->Exercise().Coefficients[1], -150.0);
-        QCOMPARE(window->Sliders[1]->value(), -150);
-        QVERIFY(window->Figures->text() != before);
+        QCOMPARE(PartOf<QSlider>(*window, "Slider1")->value(), -150);
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text() != before);
 
-        window->Sliders[2]->setFocus();
-        QTest::keyClick(window->Sliders[2], Qt::Key_Right);
+        PartOf<QSlider>(*window, "Slider2")->setFocus();
+        QTest::keyClick(PartOf<QSlider>(*window, "Slider2"), Qt::Key_Right);
         QCOMPARE(window->Exercise().Coefficients[2], 1.0);
-        QCOMPARE(window->Coefficients[2]->value(), 1.0);
+        QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient2")->value(), 1.0);
 
         const ExerciseScore score = ScoreOf(window->Exercise(), kDefaultMatchThreshold);
-        QVERIFY(window->Figures->text().contains(QString::number(score.rmsError, 'f', 4)));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().contains(QString::number(score.rmsError, 'f', 4)));
     }
 
     void theAnswerMatchesAndTheThresholdDecides()
@@ -109,20 +109,20 @@ private slots:
         FormFixture fixture;
         BuildSignalWindow* window = OpenWithF5(fixture.form());
         QVERIFY(window);
-        QTest::mouseClick(window->ShowAnswer, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QPushButton>(*window, "ShowAnswer"), Qt::LeftButton);
         const CoefficientBlock answer = ForwardDCT(window->Exercise().Samples);
         QCOMPARE(window->Exercise().Coefficients, answer);
-        QCOMPARE(window->Coefficients[0]->value(), std::round(answer[0] * 100.0) / 100.0);
-        QVERIFY(window->Figures->text().startsWith("RMS error: 0.0000"));
-        QVERIFY(window->Verdict->text().startsWith("Matched"));
+        QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient0")->value(), std::round(answer[0] * 100.0) / 100.0);
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("RMS error: 0.0000"));
+        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Matched"));
 
         // Off by 4 in coefficient 0 is an RMS error of sqrt(2): under 2, not under 1.
-        TypeInto(window->Coefficients[0], QString::number(answer[0] + 4.0, 'f', 2).toLatin1().constData());
+        TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient0"), QString::number(answer[0] + 4.0, 'f', 2).toLatin1().constData());
         const double rms = ScoreOf(window->Exercise()).rmsError;
         QVERIFY(rms > 1.0 && rms < 2.0);
-        QVERIFY(window->Verdict->text().startsWith("Matched"));
-        window->Threshold->setCurrentIndex(1); // 1.0
-        QVERIFY(window->Verdict->text().startsWith("Not yet"));
+        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Matched"));
+        PartOf<QComboBox>(*window, "Threshold")->setCurrentIndex(1); // 1.0
+        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Not yet"));
     }
 
     void useAsSamplesSendsTheBuiltRowRounded()
@@ -133,10 +133,10 @@ private slots:
         QVERIFY(window);
         ChooseTarget(*window, kCosineThree);
         QCOMPARE(window->Exercise().Samples, CosineSamples(3));
-        QTest::mouseClick(window->ShowAnswer, Qt::LeftButton);
-        TypeInto(window->Coefficients[0], "10.3");
+        QTest::mouseClick(PartOf<QPushButton>(*window, "ShowAnswer"), Qt::LeftButton);
+        TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient0"), "10.3");
         const SampleBlock sent = BuiltRowAsSamples(window->Exercise());
-        QTest::mouseClick(window->UseAsSamples, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QPushButton>(*window, "UseAsSamples"), Qt::LeftButton);
         QCOMPARE(form.State.Model().Samples, sent);
         QCOMPARE(form.State.Model().Coefficients, ForwardDCT(sent));
         QCOMPARE(form.Data1->text(), QString::number(sent[0], 'f', 0));

@@ -53,11 +53,11 @@ QString Line(const QLabel* label, int line)
 void CompareWithTheArithmetic(const DctDftWindow& window, const DctModel& model)
 {
     const DftBlock transform = ForwardDFT(model.Samples);
-    QCOMPARE(window.ValueNumbers->text(), TransformValuesText(model.Coefficients, transform));
-    QCOMPARE(window.RebuiltErrors->text(),
+    QCOMPARE(PartOf<QLabel>(window, "ValueNumbers")->text(), TransformValuesText(model.Coefficients, transform));
+    QCOMPARE(PartOf<QLabel>(window, "RebuiltErrors")->text(),
              RebuiltErrorsText(model.CoefficientCount, ReconstructionFiguresOf(model),
                                DftReconstructionFiguresOf(model.Samples, model.CoefficientCount)));
-    QCOMPARE(window.CompactionNumbers->text(), CompactionText(EnergyCompactionOf(model.Samples)));
+    QCOMPARE(PartOf<QLabel>(window, "CompactionNumbers")->text(), CompactionText(EnergyCompactionOf(model.Samples)));
 }
 
 } // namespace
@@ -94,23 +94,23 @@ private slots:
         TForm1& form = fixture.form();
         DctDftWindow* window = OpenWithF3(form);
         QVERIFY(window);
-        PaintCounter values(window->Values);
-        PaintCounter rebuilt(window->Rebuilt);
+        PaintCounter values(PartOf<platform::PaintBox>(*window, "Values"));
+        PaintCounter rebuilt(PartOf<platform::PaintBox>(*window, "Rebuilt"));
         QVERIFY(BackToTheMainWindow(form));
 
         EnterSample(form.Data1, "255");
         QCOMPARE(form.State.Model().Samples[0], 255.0);
         // C_0 and X_0 are both (255 - 8 * 128) / sqrt 8; X_0 of a real row is real.
-        QCOMPARE(Line(window->ValueNumbers, 0), QString("k = 0: DCT -271.8826; DFT re -271.8826, im 0.0000"));
-        QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 8 real numbers each:"));
-        QCOMPARE(Line(window->RebuiltErrors, 1), QString("DCT: RMS error 0.0000, largest error 0.0000"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "ValueNumbers"), 0), QString("k = 0: DCT -271.8826; DFT re -271.8826, im 0.0000"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "RebuiltErrors"), 0), QString("From N = 8 real numbers each:"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "RebuiltErrors"), 1), QString("DCT: RMS error 0.0000, largest error 0.0000"));
         CompareWithTheArithmetic(*window, form.State.Model());
         QTRY_VERIFY(values.paints >= 1 && rebuilt.paints >= 1);
 
         rebuilt.paints = 0;
         QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
         QCOMPARE(form.State.Model().CoefficientCount, 7);
-        QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 7 real numbers each:"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "RebuiltErrors"), 0), QString("From N = 7 real numbers each:"));
         CompareWithTheArithmetic(*window, form.State.Model());
         QTRY_VERIFY(rebuilt.paints >= 1);
 
@@ -118,10 +118,10 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(form.Edit1, Qt::Key_Down);
         QCOMPARE(form.State.Model().CoefficientCount, 3);
-        QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 3 real numbers each:"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "RebuiltErrors"), 0), QString("From N = 3 real numbers each:"));
         CompareWithTheArithmetic(*window, form.State.Model());
         QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
-        QCOMPARE(Line(window->RebuiltErrors, 0), QString("From N = 4 real numbers each:"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "RebuiltErrors"), 0), QString("From N = 4 real numbers each:"));
         CompareWithTheArithmetic(*window, form.State.Model());
     }
 
@@ -132,20 +132,20 @@ private slots:
         DctDftWindow* window = OpenWithF3(form);
         QVERIFY(window);
         form.TakeSamples({0, 36, 73, 109, 146, 182, 219, 255});
-        const QStringList compaction = window->CompactionNumbers->text().split('\n');
+        const QStringList compaction = PartOf<QLabel>(*window, "CompactionNumbers")->text().split('\n');
         QCOMPARE(compaction.size(), 8);
         QCOMPARE(compaction[0], QString("N = 1: DCT 0.00 %, DFT 0.00 %"));
         QCOMPARE(compaction[1], QString("N = 2: DCT 98.84 %, DFT 0.00 %"));
         QCOMPARE(compaction[2], QString("N = 3: DCT 98.84 %, DFT 65.12 %"));
         QCOMPARE(compaction[7], QString("N = 8: DCT 100.00 %, DFT 100.00 %"));
-        QCOMPARE(Line(window->ValueNumbers, 4), QString("k = 4: DCT -0.0000; DFT re -50.9117, im 0.0000"));
-        QCOMPARE(Line(window->ValueNumbers, 7), QString("k = 7: DCT -1.2099; DFT re -51.6188, im -124.6188"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "ValueNumbers"), 4), QString("k = 4: DCT -0.0000; DFT re -50.9117, im 0.0000"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "ValueNumbers"), 7), QString("k = 7: DCT -1.2099; DFT re -51.6188, im -124.6188"));
         CompareWithTheArithmetic(*window, form.State.Model());
 
         form.TakeSamples({128, 128, 128, 128, 128, 128, 128, 128});
-        for (const QString& line : window->CompactionNumbers->text().split('\n'))
+        for (const QString& line : PartOf<QLabel>(*window, "CompactionNumbers")->text().split('\n'))
             QVERIFY2(line.endsWith(": DCT \u2014, DFT \u2014"), qPrintable(line));
-        QCOMPARE(Line(window->ValueNumbers, 0), QString("k = 0: DCT 0.0000; DFT re 0.0000, im 0.0000"));
+        QCOMPARE(Line(PartOf<QLabel>(*window, "ValueNumbers"), 0), QString("k = 0: DCT 0.0000; DFT re 0.0000, im 0.0000"));
         CompareWithTheArithmetic(*window, form.State.Model());
     }
 
@@ -179,10 +179,10 @@ private slots:
         FormFixture fixture;
         DctDftWindow* window = OpenWithF3(fixture.form());
         QVERIFY(window);
-        for (QWidget* part : std::initializer_list<QWidget*>{window->Values, window->Periodic, window->Mirrored,
-                                                             window->Rebuilt, window->Compaction,
-                                                             window->ValueNumbers, window->RebuiltErrors,
-                                                             window->CompactionNumbers})
+        for (QWidget* part : std::initializer_list<QWidget*>{PartOf<platform::PaintBox>(*window, "Values"), PartOf<platform::PaintBox>(*window, "Periodic"), PartOf<platform::PaintBox>(*window, "Mirrored"),
+                                                             PartOf<platform::PaintBox>(*window, "Rebuilt"), PartOf<platform::PaintBox>(*window, "Compaction"),
+                                                             PartOf<QLabel>(*window, "ValueNumbers"), PartOf<QLabel>(*window, "RebuiltErrors"),
+                                                             PartOf<QLabel>(*window, "CompactionNumbers")})
             QVERIFY2(!part->accessibleName().isEmpty(), qPrintable(part->objectName()));
     }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -71,6 +73,27 @@ void TabInto(TForm1& form, QWidget* field);
 // The text of the next modal box to appear, which is then closed; empty if
 // none comes within the wait.
 QString NextModalBoxText(const std::function<void()>& action);
+
+// A part of a window by its object name, as tools outside the window find
+// it; null, with a warning, when the window has no such part.
+template <class Part>
+Part* PartOf(const QObject& window, const QString& name)
+{
+    auto* part = window.findChild<Part*>(name);
+    if (!part)
+        qWarning("no %s named %s", Part::staticMetaObject.className(), qPrintable(name));
+    return part;
+}
+
+// The row of parts named name0 to name7.
+template <class Part>
+std::array<Part*, kBlockLength> RowOf(const QObject& window, const QString& name)
+{
+    std::array<Part*, kBlockLength> row{};
+    for (std::size_t k = 0; k < row.size(); ++k)
+        row[k] = PartOf<Part>(window, name + QString::number(k));
+    return row;
+}
 
 // An entry of a menu as the menu shows it: its text with its "&" marks, then
 // a tab and its key where it has one.

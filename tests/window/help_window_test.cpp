@@ -62,7 +62,7 @@ private slots:
         TForm1& form = fixture.form();
         QTest::keyClick(form.CheckBox1, Qt::Key_F1);
         QTRY_VERIFY(ShownHelp());
-        const QString text = ShownHelp()->Text->toPlainText();
+        const QString text = PartOf<QTextBrowser>(*ShownHelp(), "HelpText")->toPlainText();
         QVERIFY2(text.contains(QDir(fixture.WorkFile("")).absoluteFilePath("text.txt")), qPrintable(text));
         for (const char* topic : {"C[k] = w(k)", "-0.0000", "Show All", "-300", "1 to 8", "0 to 7", "71 lines",
                                   "Tab", "Up, Down", "Alt+P", "Drag a dot", "Escape while dragging",

@@ -61,7 +61,7 @@ bool ShowsLevels(const ImageBlockWindow& window, const StepTable& steps)
         return false;
     for (int v = 0; v < 8; ++v)
         for (int u = 0; u < 8; ++u)
-            if (Cell(*window.LevelTable, v, u) != QString::number(expected.Levels[CellIndex(v, u)]))
+            if (Cell(*PartOf<QTableWidget>(window, "LevelTable"), v, u) != QString::number(expected.Levels[CellIndex(v, u)]))
                 return false;
     return true;
 }
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->windowTitle().startsWith("Image Block"));
         QVERIFY(!window->isModal());
-        QCOMPARE(window->TestImages->count(), 4);
+        QCOMPARE(PartOf<QComboBox>(*window, "TestImages")->count(), 4);
         QVERIFY(window->Picture().Width > 0);
 
         form.activateWindow();
@@ -138,32 +138,32 @@ private slots:
         ImageBlockWindow* window = OpenWithF4(fixture.form());
         QVERIFY(window);
         const GreyImage& picture = window->Picture();
-        QTest::mouseClick(window->Original, Qt::LeftButton, {}, BlockCentre(*window->Original, picture, 5, 3));
+        QTest::mouseClick(PartOf<PictureView>(*window, "Original"), Qt::LeftButton, {}, BlockCentre(*PartOf<PictureView>(*window, "Original"), picture, 5, 3));
         QCOMPARE(window->ChosenCol(), 5);
         QCOMPARE(window->ChosenRow(), 3);
         const PixelBlock block = BlockAt(picture, 5, 3);
-        QCOMPARE(Cell(*window->SampleTable, 0, 0), QString::number(block[0]));
-        QCOMPARE(Cell(*window->SampleTable, 7, 6), QString::number(block[CellIndex(7, 6)]));
+        QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "SampleTable"), 0, 0), QString::number(block[0]));
+        QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "SampleTable"), 7, 6), QString::number(block[CellIndex(7, 6)]));
 
-        QVERIFY(window->Original->hasFocus());
-        QTest::keyClick(window->Original, Qt::Key_Right);
-        QTest::keyClick(window->Original, Qt::Key_Right);
-        QTest::keyClick(window->Original, Qt::Key_Up);
+        QVERIFY(PartOf<PictureView>(*window, "Original")->hasFocus());
+        QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Right);
+        QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Right);
+        QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Up);
         QCOMPARE(window->ChosenCol(), 7);
         QCOMPARE(window->ChosenRow(), 2);
         QCOMPARE(window->Lesson().Samples, BlockAt(picture, 7, 2));
         // The grid's edges hold the block where it is.
         for (int i = 0; i < 10; ++i)
-            QTest::keyClick(window->Original, Qt::Key_Up);
+            QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Up);
         QCOMPARE(window->ChosenRow(), 0);
         window->ChooseBlock(BlocksAcross(picture) - 1, BlocksDown(picture) - 1);
-        QTest::keyClick(window->Original, Qt::Key_Right);
-        QTest::keyClick(window->Original, Qt::Key_Down);
+        QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Right);
+        QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Down);
         QCOMPARE(window->ChosenCol(), BlocksAcross(picture) - 1);
         QCOMPARE(window->ChosenRow(), BlocksDown(picture) - 1);
         // Outside the picture there is no block to choose.
-        QCOMPARE(window->Original->BlockAt(QPoint(-1, 5)), QPoint(-1, -1));
-        QCOMPARE(window->Original->BlockAt(QPoint(5, window->Original->height())), QPoint(-1, -1));
+        QCOMPARE(PartOf<PictureView>(*window, "Original")->BlockAt(QPoint(-1, 5)), QPoint(-1, -1));
+        QCOMPARE(PartOf<PictureView>(*window, "Original")->BlockAt(QPoint(5, PartOf<PictureView>(*window, "Original")->height())), QPoint(-1, -1));
     }
 
     void qualityAndStepsChangeTheLevels()
@@ -172,31 +172,31 @@ private slots:
         ImageBlockWindow* window = OpenWithF4(fixture.form());
         QVERIFY(window);
         // Texture has detail in every block, so every quality shows.
-        window->TestImages->setCurrentIndex(2);
-        emit window->TestImages->activated(2);
+        PartOf<QComboBox>(*window, "TestImages")->setCurrentIndex(2);
+        emit PartOf<QComboBox>(*window, "TestImages")->activated(2);
         window->ChooseBlock(4, 4);
         QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(50)));
         const LevelGrid atFifty = window->Lesson().Levels;
 
-        window->Quality->setFocus();
-        QTest::keyClick(window->Quality, Qt::Key_End);
-        QCOMPARE(window->Quality->value(), 100);
+        PartOf<QSlider>(*window, "Quality")->setFocus();
+        QTest::keyClick(PartOf<QSlider>(*window, "Quality"), Qt::Key_End);
+        QCOMPARE(PartOf<QSlider>(*window, "Quality")->value(), 100);
         QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(100)));
-        window->Quality->setValue(5);
-        QCOMPARE(window->QualityValue->text(), QString("5"));
+        PartOf<QSlider>(*window, "Quality")->setValue(5);
+        QCOMPARE(PartOf<QLabel>(*window, "QualityValue")->text(), QString("5"));
         QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(5)));
         QVERIFY(window->Lesson().Levels != atFifty);
         QCOMPARE(window->Steps(), ScaledLuminanceTable(5));
 
         // A step typed into its cell; one outside 1..255 is put back.
-        window->StepTable_->item(0, 1)->setText("1");
+        PartOf<QTableWidget>(*window, "StepTable")->item(0, 1)->setText("1");
         StepTable steps = ScaledLuminanceTable(5);
         steps[1] = 1;
         QCOMPARE(window->Steps(), steps);
         QVERIFY(ShowsLevels(*window, steps));
         for (const char* bad : {"0", "256", "x", ""}) {
-            window->StepTable_->item(0, 1)->setText(bad);
-            QCOMPARE(Cell(*window->StepTable_, 0, 1), QString("1"));
+            PartOf<QTableWidget>(*window, "StepTable")->item(0, 1)->setText(bad);
+            QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "StepTable"), 0, 1), QString("1"));
         }
         QCOMPARE(window->Steps(), steps);
 
@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(outcome.Steps, steps);
         QVERIFY(outcome.Jpeg);
         QCOMPARE(ReadContents(*outcome.Jpeg).Steps, steps);
-        QVERIFY(window->PictureFigures->text().contains(QString("%1 bytes").arg(outcome.Jpeg->size())));
-        QVERIFY(window->Progress->isHidden());
+        QVERIFY(PartOf<QLabel>(*window, "PictureFigures")->text().contains(QString("%1 bytes").arg(outcome.Jpeg->size())));
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
     }
 
     void aNewQualityReplacesTheRunningPass()
@@ -236,8 +236,8 @@ private slots:
         ImageBlockWindow* window = OpenWithF4(form);
         QVERIFY(window);
         window->ChooseBlock(20, 15);
-        window->RowChoice->setValue(3);
-        QTest::mouseClick(window->UseRowButton, Qt::LeftButton);
+        PartOf<QSpinBox>(*window, "RowChoice")->setValue(3);
+        QTest::mouseClick(PartOf<QPushButton>(*window, "UseRowButton"), Qt::LeftButton);
         const PixelBlock block = window->Lesson().Samples;
         const auto fields = form.SampleFields();
         for (int x = 0; x < 8; ++x) {
@@ -260,7 +260,7 @@ private slots:
             asked = folder;
             return answer;
         };
-        QTest::mouseClick(window->OpenButton, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
         QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
         window->ChooseBlock(2, 1);
 
@@ -275,7 +275,7 @@ private slots:
                    {fixture.WorkFile(""), "Is a directory"}};
         for (const auto& c : bad) {
             answer = c.name;
-            const QString message = NextModalBoxText([&] { QTest::mouseClick(window->OpenButton, Qt::LeftButton); });
+            const QString message = NextModalBoxText([&] { QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton); });
             QVERIFY2(message.startsWith("Could not read ") && message.endsWith(": " + c.reason), qPrintable(message));
             QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
             QCOMPARE(window->ChosenCol(), 2);
@@ -302,20 +302,20 @@ private slots:
         ImageBlockWindow* window = OpenWithF4(fixture.form());
         QVERIFY(window);
         QVERIFY(WaitForPass(*window));
-        const QImage before = window->Compressed->grab().toImage();
+        const QImage before = PartOf<PictureView>(*window, "Compressed")->grab().toImage();
         auto* runner = window->findChild<ImagePassRunner*>();
         QVERIFY(runner);
         window->SetQuality(20);
-        QVERIFY(window->Progress->isVisible());
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isVisible());
         emit runner->Failed("the reason itself");
-        QVERIFY(window->Progress->isHidden());
-        QVERIFY2(window->PictureFigures->text().contains("could not be worked out:\nthe reason itself"),
-                 qPrintable(window->PictureFigures->text()));
-        QCOMPARE(window->PictureFigures->text().count('\n'), 3);
-        QCOMPARE(window->Compressed->grab().toImage(), before);
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
+        QVERIFY2(PartOf<QLabel>(*window, "PictureFigures")->text().contains("could not be worked out:\nthe reason itself"),
+                 qPrintable(PartOf<QLabel>(*window, "PictureFigures")->text()));
+        QCOMPARE(PartOf<QLabel>(*window, "PictureFigures")->text().count('\n'), 3);
+        QCOMPARE(PartOf<PictureView>(*window, "Compressed")->grab().toImage(), before);
         QVERIFY(WaitForPass(*window));
-        QVERIFY(!window->PictureFigures->text().contains("could not"));
-        QVERIFY(window->Compressed->grab().toImage() != before);
+        QVERIFY(!PartOf<QLabel>(*window, "PictureFigures")->text().contains("could not"));
+        QVERIFY(PartOf<PictureView>(*window, "Compressed")->grab().toImage() != before);
     }
 
     // Every failure on the worker reaches the window as a reason, and only the
@@ -354,13 +354,13 @@ private slots:
         const PassOutcome& outcome = *window->CurrentOutcome();
         QVERIFY(!outcome.Jpeg);
         QCOMPARE(outcome.Result.Rebuilt.Width, 70000);
-        QVERIFY(window->Progress->isHidden());
-        const QString figures = window->PictureFigures->text();
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
+        const QString figures = PartOf<QLabel>(*window, "PictureFigures")->text();
         QVERIFY2(figures.contains("PSNR ") && figures.contains("No JPEG file") && figures.contains("65500"),
                  qPrintable(figures));
         const QString path = fixture.WorkFile("wide.jpg");
         window->AskJpegName = [&](QWidget*, const QString&) { return path; };
-        const QString message = NextModalBoxText([&] { QTest::mouseClick(window->SaveButton, Qt::LeftButton); });
+        const QString message = NextModalBoxText([&] { QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton); });
         QVERIFY2(message.startsWith("Could not write " + path + ": ") && message.contains("65500"),
                  qPrintable(message));
         QVERIFY(!QFileInfo::exists(path));
@@ -400,7 +400,7 @@ private slots:
         window->SetQuality(30);
         const QString path = fixture.WorkFile("saved.jpg");
         window->AskJpegName = [&](QWidget*, const QString&) { return path; };
-        QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         const std::string file = ReadFileBytes(Bytes(path));
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
         const JpegContents contents = ReadContents({data, file.size()});
@@ -411,7 +411,7 @@ private slots:
 
         const QString message = NextModalBoxText([&] {
             window->AskJpegName = [&](QWidget*, const QString&) { return fixture.WorkFile("none/saved.jpg"); };
-            QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+            QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         });
         QVERIFY2(message.startsWith("Could not write "), qPrintable(message));
     }

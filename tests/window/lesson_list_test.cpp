@@ -102,7 +102,7 @@ private slots:
         QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
         QVERIFY(saidOnce(Only(LessonState::Change::ShowAll)));
         QVERIFY(form.State.ShowAll());
-        auto* mode = quantise->findChild<QComboBox*>("QuantisationMode");
+        auto* mode = quantise->findChild<QComboBox*>("Mode");
         QVERIFY(mode);
         mode->setCurrentIndex(QuantiseWindow::kQuality);
         QVERIFY(saidOnce(Only(LessonState::Change::Quantised)));

@@ -46,9 +46,9 @@ QuantiseWindow* OpenWithF6(TForm1& form)
 QStringList TableCells(const QuantiseWindow& window)
 {
     QStringList cells;
-    for (int row = 0; row < window.Table->rowCount(); ++row)
-        for (int column = 0; column < window.Table->columnCount(); ++column)
-            cells << window.Table->item(row, column)->text();
+    for (int row = 0; row < PartOf<QTableWidget>(window, "Table")->rowCount(); ++row)
+        for (int column = 0; column < PartOf<QTableWidget>(window, "Table")->columnCount(); ++column)
+            cells << PartOf<QTableWidget>(window, "Table")->item(row, column)->text();
     return cells;
 }
 
@@ -64,11 +64,11 @@ QStringList WorksheetCells(const QuantisedRow& row)
 // Chooses a mode with the keyboard, as a student would.
 void ChooseMode(QuantiseWindow& window, int index)
 {
-    window.Mode->setFocus();
-    while (window.Mode->currentIndex() < index)
-        QTest::keyClick(window.Mode, Qt::Key_Down);
-    while (window.Mode->currentIndex() > index)
-        QTest::keyClick(window.Mode, Qt::Key_Up);
+    PartOf<QComboBox>(window, "Mode")->setFocus();
+    while (PartOf<QComboBox>(window, "Mode")->currentIndex() < index)
+        QTest::keyClick(PartOf<QComboBox>(window, "Mode"), Qt::Key_Down);
+    while (PartOf<QComboBox>(window, "Mode")->currentIndex() > index)
+        QTest::keyClick(PartOf<QComboBox>(window, "Mode"), Qt::Key_Up);
 }
 
 void TypeInto(QWidget* field, const QString& text)
@@ -129,15 +129,15 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Quantise"));
         QCOMPARE(window->windowModality(), Qt::NonModal);
         QVERIFY(std::holds_alternative<NoQuantisation>(window->CurrentQuantisation()));
-        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kOff});
-        QVERIFY(!window->Quality->isEnabled());
-        QVERIFY(!window->Step->isEnabled());
+        QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kOff});
+        QVERIFY(!PartOf<QSpinBox>(*window, "Quality")->isEnabled());
+        QVERIFY(!PartOf<QLineEdit>(*window, "Step")->isEnabled());
         // Off, both value columns hold the exact coefficients.
         for (int k = 0; k < kBlockLength; ++k) {
-            QCOMPARE(window->Table->item(k, QuantiseWindow::kCoefficientColumn)->text(), ExactCaptions(kRow)[k]);
-            QCOMPARE(window->Table->item(k, QuantiseWindow::kDequantisedColumn)->text(), ExactCaptions(kRow)[k]);
+            QCOMPARE(PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kCoefficientColumn)->text(), ExactCaptions(kRow)[k]);
+            QCOMPARE(PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kDequantisedColumn)->text(), ExactCaptions(kRow)[k]);
         }
-        QCOMPARE(window->Figures->text(), ExactFigures(form.State.Model()));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), ExactFigures(form.State.Model()));
 
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -170,7 +170,7 @@ private slots:
         BasisWindow* basis = nullptr;
         QTRY_VERIFY((basis = form.findChild<BasisWindow*>()) && basis->isVisible());
         QVERIFY(!form.findChild<QuantiseWindow*>());
-        QTest::mouseClick(basis->QuantiseButton, Qt::LeftButton);
+        QTest::mouseClick(PartOf<QPushButton>(*basis, "QuantiseButton"), Qt::LeftButton);
         QTRY_VERIFY(form.findChild<QuantiseWindow*>() && form.findChild<QuantiseWindow*>()->isVisible());
     }
 
@@ -184,21 +184,21 @@ private slots:
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
         const QStringList offCells = TableCells(*window);
-        const QString offFigures = window->Figures->text();
+        const QString offFigures = PartOf<QLabel>(*window, "Figures")->text();
 
         ChooseMode(*window, QuantiseWindow::kQuality);
-        QVERIFY(window->Quality->isEnabled());
-        TypeInto(window->Quality, "10");
-        QCOMPARE(window->Quality->value(), 10);
+        QVERIFY(PartOf<QSpinBox>(*window, "Quality")->isEnabled());
+        TypeInto(PartOf<QSpinBox>(*window, "Quality"), "10");
+        QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 10);
         const QuantisedRow row = QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{10});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
-        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
-        QVERIFY(window->Figures->text() != offFigures);
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text() != offFigures);
 
         // Zero levels stand out; the others do not.
         int zeros = 0;
         for (int k = 0; k < kBlockLength; ++k) {
-            const QTableWidgetItem* level = window->Table->item(k, QuantiseWindow::kLevelColumn);
+            const QTableWidgetItem* level = PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kLevelColumn);
             const bool zero = row.levels[static_cast<std::size_t>(k)] == 0.0;
             zeros += zero ? 1 : 0;
             QCOMPARE(level->font().bold(), zero);
@@ -207,15 +207,15 @@ private slots:
         QVERIFY(zeros > 0 && zeros < kBlockLength);
 
         // A new quality is taken at once.
-        TypeInto(window->Quality, "90");
+        TypeInto(PartOf<QSpinBox>(*window, "Quality"), "90");
         QCOMPARE(TableCells(*window),
                  WorksheetCells(QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{90})));
 
         ChooseMode(*window, QuantiseWindow::kOff);
         QCOMPARE(TableCells(*window), offCells);
-        QCOMPARE(window->Figures->text(), offFigures);
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), offFigures);
         for (int k = 0; k < kBlockLength; ++k)
-            QVERIFY(!window->Table->item(k, QuantiseWindow::kLevelColumn)->font().bold());
+            QVERIFY(!PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kLevelColumn)->font().bold());
     }
 
     void aStepIsTakenAndABadOneRefusedInSight()
@@ -226,23 +226,23 @@ private slots:
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
         ChooseMode(*window, QuantiseWindow::kStep);
-        QVERIFY(window->Step->isEnabled());
-        TypeInto(window->Step, "25.5");
-        QVERIFY(window->StepRefusal->isHidden());
+        QVERIFY(PartOf<QLineEdit>(*window, "Step")->isEnabled());
+        TypeInto(PartOf<QLineEdit>(*window, "Step"), "25.5");
+        QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
         const QStringList taken = TableCells(*window);
         QCOMPARE(taken, WorksheetCells(QuantiseRow(form.State.Model().Coefficients, StepQuantisation{25.5})));
 
         for (const char* bad : {"abc", "-3", "0", "1e-300", "10000.5", ""}) {
-            PasteInto(window->Step, bad);
-            QCOMPARE(window->Step->text(), QString(bad));
-            QVERIFY2(window->StepRefusal->isVisible(), bad);
-            QVERIFY2(!window->StepRefusal->text().isEmpty(), bad);
+            PasteInto(PartOf<QLineEdit>(*window, "Step"), bad);
+            QCOMPARE(PartOf<QLineEdit>(*window, "Step")->text(), QString(bad));
+            QVERIFY2(PartOf<QLabel>(*window, "StepRefusal")->isVisible(), bad);
+            QVERIFY2(!PartOf<QLabel>(*window, "StepRefusal")->text().isEmpty(), bad);
             QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
             QCOMPARE(TableCells(*window), taken);
         }
-        TypeInto(window->Step, "4");
-        QVERIFY(window->StepRefusal->isHidden());
+        TypeInto(PartOf<QLineEdit>(*window, "Step"), "4");
+        QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 4.0);
     }
 
@@ -255,19 +255,19 @@ private slots:
         form.TakeSamples(kBusyRow);
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
-        QAccessibleInterface* quality = QAccessible::queryAccessibleInterface(window->Quality);
+        QAccessibleInterface* quality = QAccessible::queryAccessibleInterface(PartOf<QSpinBox>(*window, "Quality"));
         QVERIFY(quality && quality->valueInterface());
         for (const int mode : {int{QuantiseWindow::kStep}, int{QuantiseWindow::kOff}}) {
             ChooseMode(*window, mode);
-            QVERIFY(!window->Quality->isEnabled());
+            QVERIFY(!PartOf<QSpinBox>(*window, "Quality")->isEnabled());
             const Quantisation before = window->CurrentQuantisation();
             const QStringList cells = TableCells(*window);
-            const QString figures = window->Figures->text();
-            quality->valueInterface()->setCurrentValue(window->Quality->value() == 20 ? 21 : 20);
-            window->Quality->setValue(window->Quality->value() + 1);
+            const QString figures = PartOf<QLabel>(*window, "Figures")->text();
+            quality->valueInterface()->setCurrentValue(PartOf<QSpinBox>(*window, "Quality")->value() == 20 ? 21 : 20);
+            PartOf<QSpinBox>(*window, "Quality")->setValue(PartOf<QSpinBox>(*window, "Quality")->value() + 1);
             QCOMPARE(window->CurrentQuantisation().index(), before.index());
             QCOMPARE(TableCells(*window), cells);
-            QCOMPARE(window->Figures->text(), figures);
+            QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), figures);
         }
     }
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         form.UpDown1->SetPosition(3);
         QTRY_COMPARE(form.State.Model().CoefficientCount, 3);
-        QCOMPARE(window->Figures->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
     }
 
     void theMainWindowCaptionsTooltipAndPrintStayExact()
@@ -320,14 +320,14 @@ private slots:
         auto* window = form.findChild<QuantiseWindow*>();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
-        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kStep});
-        QCOMPARE(window->Step->text(), QString("0.25"));
+        QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kStep});
+        QCOMPARE(PartOf<QLineEdit>(*window, "Step")->text(), QString("0.25"));
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 0.25);
 
         start.quantisation = QualityQuantisation{75};
         ApplyStartState(start, form);
-        QCOMPARE(window->Mode->currentIndex(), int{QuantiseWindow::kQuality});
-        QCOMPARE(window->Quality->value(), 75);
+        QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kQuality});
+        QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 75);
         QCOMPARE(std::get<QualityQuantisation>(window->CurrentQuantisation()).quality, 75);
     }
 

@@ -114,6 +114,13 @@ BasisWindow::BasisWindow(LessonState& state, QWidget* owner, const QString& titl
                            Scroll->horizontalScrollBar()->sizeHint().height());
     resize(kOpeningSize.expandedTo(Scroll->widget()->sizeHint() + scrollBars));
     // The figures only once the size is chosen: it is the same for any row.
+    Name({{WeightedChoice, "WeightedChoice"}, {UnitChoice, "UnitChoice"}, {RowsArea, "RowsArea"},
+          {SampleStrip, "SampleStrip"}, {RebuiltStrip, "RebuiltStrip"}, {Figures, "Figures"}, {Scroll, "Scroll"},
+          {QuantiseButton, "QuantiseButton"}});
+    NameRow(RowTitles, "RowTitle");
+    NameRow(CoefficientTexts, "CoefficientText");
+    NameRow(Curves, "Curve");
+    NameRow(Bars, "Bar");
     Refresh(LessonState::Change::Samples);
 }
 
@@ -179,7 +186,6 @@ QLayout* BasisWindow::BuildChoiceAndLegend(QWidget* content)
 QLayout* BasisWindow::BuildRows(QWidget* content)
 {
     RowsArea = new QWidget(content);
-    RowsArea->setObjectName("BasisRows");
     auto* grid = new QGridLayout(RowsArea);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(kGap);

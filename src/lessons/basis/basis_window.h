@@ -32,6 +32,14 @@ public:
 
     BasisRowKind RowKind() const;
 
+signals:
+    void QuantiseAsked();
+
+protected:
+    void Refresh(LessonState::Changes what) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     QRadioButton* WeightedChoice;
     QRadioButton* UnitChoice;
     QWidget* RowsArea;
@@ -46,14 +54,6 @@ public:
     // Opens the lesson of what JPEG throws away: the same row, quantised.
     QPushButton* QuantiseButton;
 
-signals:
-    void QuantiseAsked();
-
-protected:
-    void Refresh(LessonState::Changes what) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     QWidget* BuildContent();
     QLayout* BuildChoiceAndLegend(QWidget* content);
     QLayout* BuildRows(QWidget* content);

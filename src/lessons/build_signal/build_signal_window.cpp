@@ -120,6 +120,11 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     connect(UseAsSamples, &QPushButton::clicked, this,
             [this] { State().OfferSamples(BuiltRowAsSamples(exercise_)); });
 
+    Name({{Target, "Target"}, {Threshold, "Threshold"}, {Plot, "Plot"}, {Figures, "Figures"}, {Verdict, "Verdict"},
+          {ShowAnswer, "ShowAnswer"}, {UseAsSamples, "UseAsSamples"}});
+    NameRow(Coefficients, "Coefficient");
+    NameRow(Sliders, "Slider");
+
     Target->setCurrentIndex(kDefaultTarget);
     TargetChosen(kDefaultTarget);
 }

@@ -37,6 +37,11 @@ public:
     int RandomTargetIndex() const;
     int MainSamplesTargetIndex() const;
 
+protected:
+    // The main window's samples changed: a target taken from them follows.
+    void Refresh(LessonState::Changes what) override;
+
+private:
     QComboBox* Target;
     std::array<QDoubleSpinBox*, kBlockLength> Coefficients{};
     std::array<QSlider*, kBlockLength> Sliders{};
@@ -47,11 +52,6 @@ public:
     QPushButton* ShowAnswer;
     QPushButton* UseAsSamples;
 
-protected:
-    // The main window's samples changed: a target taken from them follows.
-    void Refresh(LessonState::Changes what) override;
-
-private:
     void BuildCoefficientRow(int k, QGridLayout& grid);
     void TargetChosen(int index);
     void CoefficientChanged(int k, double value);

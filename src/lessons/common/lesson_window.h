@@ -6,6 +6,11 @@
 #include "lessons/common/extra_window.h"
 #include "lessons/common/lesson_state.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
 class LessonWindow : public ExtraWindow {
     Q_OBJECT
 
@@ -17,6 +22,17 @@ protected:
     virtual void Refresh(LessonState::Changes what) = 0;
 
     LessonState& State() const { return state_; }
+
+    // The window's parts are its own; their object names are how tests and
+    // tools find them.
+    static void Name(std::initializer_list<std::pair<QObject*, const char*>> parts);
+    // A row of parts as name0, name1, ...
+    template <class Part, std::size_t N>
+    static void NameRow(const std::array<Part*, N>& parts, const char* name)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            parts[i]->setObjectName(QLatin1String(name) + QString::number(i));
+    }
 
 private:
     LessonState& state_;

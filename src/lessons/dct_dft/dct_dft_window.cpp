@@ -127,6 +127,9 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
     layout->addLayout(right, 0, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
+    Name({{Values, "Values"}, {Periodic, "Periodic"}, {Mirrored, "Mirrored"}, {Rebuilt, "Rebuilt"},
+          {Compaction, "Compaction"}, {ValueNumbers, "ValueNumbers"}, {RebuiltErrors, "RebuiltErrors"},
+          {CompactionNumbers, "CompactionNumbers"}});
     ShowRow();
 }
 

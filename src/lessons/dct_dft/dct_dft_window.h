@@ -22,6 +22,10 @@ class DctDftWindow : public LessonWindow {
 public:
     DctDftWindow(LessonState& state, QWidget* owner, const QString& title);
 
+protected:
+    void Refresh(LessonState::Changes what) override;
+
+private:
     platform::PaintBox* Values;
     platform::PaintBox* Periodic;
     platform::PaintBox* Mirrored;
@@ -31,10 +35,6 @@ public:
     QLabel* RebuiltErrors;
     QLabel* CompactionNumbers;
 
-protected:
-    void Refresh(LessonState::Changes what) override;
-
-private:
     static TransformBandNames BandNames();
     void ShowRow();
 

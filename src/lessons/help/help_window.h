@@ -15,5 +15,6 @@ public:
     // the working directory.
     void ShowFor(const QString& exportPath);
 
+private:
     QTextBrowser* Text;
 };

@@ -107,6 +107,13 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
     BuildControls();
+    Name({{TestImages, "TestImages"}, {OpenButton, "OpenButton"}, {SaveButton, "SaveButton"}, {Quality, "Quality"},
+          {QualityValue, "QualityValue"}, {Original, "Original"}, {Compressed, "Compressed"}, {Progress, "Progress"},
+          {PictureFigures, "PictureFigures"}, {SampleTable, "SampleTable"}, {CoefficientTable, "CoefficientTable"},
+          {StepTable_, "StepTable"}, {LevelTable, "LevelTable"}, {MagnifiedBlock, "MagnifiedBlock"},
+          {CoefficientShades, "CoefficientShades"}, {BasisImages, "BasisImages"}, {RebuiltBlock, "RebuiltBlock"},
+          {DifferenceBlock, "DifferenceBlock"}, {ZigZag, "ZigZag"}, {BlockFigures, "BlockFigures"},
+          {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}});
     Quality->setValue(kDefaultQuality);
     steps_ = ScaledLuminanceTable(kDefaultQuality);
     QualityValue->setNum(kDefaultQuality);

@@ -65,6 +65,17 @@ public:
     std::function<QString(QWidget* parent, const QString& folder)> AskImageName;
     std::function<QString(QWidget* parent, const QString& folder)> AskJpegName;
 
+signals:
+    // The whole picture's figures now match the table shown.
+    void PassFinished();
+
+protected:
+    // The picture is the lesson's own: nothing of the row changes it.
+    void Refresh(LessonState::Changes) override {}
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
     QComboBox* TestImages;
     QPushButton* OpenButton;
     QPushButton* SaveButton;
@@ -88,17 +99,6 @@ public:
     QSpinBox* RowChoice;
     QPushButton* UseRowButton;
 
-signals:
-    // The whole picture's figures now match the table shown.
-    void PassFinished();
-
-protected:
-    // The picture is the lesson's own: nothing of the row changes it.
-    void Refresh(LessonState::Changes) override {}
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
     void BuildControls();
     QWidget* BuildPictureSide();
     QWidget* BuildBlockSide();

@@ -66,7 +66,6 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
 
     Mode = new QComboBox(this);
     Mode->addItems({tr("Off: the exact coefficients"), tr("JPEG quality"), tr("One step for all")});
-    Mode->setObjectName("QuantisationMode");
     Mode->setAccessibleName(tr("Quantisation"));
 
     Quality = new QSpinBox(this);
@@ -131,6 +130,8 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     connect(Mode, &QComboBox::currentIndexChanged, this, &QuantiseWindow::ModeChosen);
     connect(Quality, &QSpinBox::valueChanged, this, &QuantiseWindow::QualityChanged);
     connect(Step, &QLineEdit::textEdited, this, &QuantiseWindow::StepEdited);
+    Name({{Mode, "Mode"}, {Quality, "Quality"}, {Step, "Step"}, {StepRefusal, "StepRefusal"}, {Table, "Table"},
+          {Plot, "Plot"}, {Figures, "Figures"}});
     SetQuantisation(state.RowQuantisation());
 }
 

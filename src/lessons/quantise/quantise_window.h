@@ -35,6 +35,10 @@ public:
     void SetQuantisation(const Quantisation& quantisation);
     const Quantisation& CurrentQuantisation() const { return State().RowQuantisation(); }
 
+protected:
+    void Refresh(LessonState::Changes what) override;
+
+private:
     QComboBox* Mode;
     QSpinBox* Quality;
     QLineEdit* Step;
@@ -44,10 +48,6 @@ public:
     platform::PaintBox* Plot;
     QLabel* Figures;
 
-protected:
-    void Refresh(LessonState::Changes what) override;
-
-private:
     // The quantisation chosen in the controls, for the state and every window.
     void Take(const Quantisation& quantisation);
     void ModeChosen(int index);
