@@ -15,7 +15,7 @@ void ChooseInk(benchmark::State& state)
     QPalette palette(QColor(50, 48, 48), QColor(34, 32, 32));
     palette.setColor(QPalette::WindowText, dim ? QColor(70, 70, 70) : QColor(220, 220, 220));
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::PlotInk(palette));
+        benchmark::DoNotOptimize(platform::PlotInks(palette));
     state.SetLabel(dim ? "text colour replaced" : "text colour kept");
 }
 BENCHMARK(ChooseInk)->Arg(0)->Arg(1);

@@ -84,29 +84,29 @@ double LinearChannel(int channel)
 
 } // namespace
 
-double RelativeLuminance(Rgb colour)
+double RelativeLuminance(Colour colour)
 {
     return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
            0.0722 * LinearChannel(colour.blue);
 }
 
-double ContrastRatio(Rgb first, Rgb second)
+double ContrastRatio(Colour first, Colour second)
 {
     const double a = RelativeLuminance(first);
     const double b = RelativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb ReadableInk(Rgb preferred, Rgb background)
+Colour ReadableInk(Colour preferred, Colour background)
 {
     if (ContrastRatio(preferred, background) >= kReadableContrast)
         return preferred;
-    constexpr Rgb kBlack{0, 0, 0};
-    constexpr Rgb kWhite{255, 255, 255};
+    constexpr Colour kBlack{0, 0, 0};
+    constexpr Colour kWhite{255, 255, 255};
     return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
-Rgb Halfway(Rgb ink, Rgb background)
+Colour Halfway(Colour ink, Colour background)
 {
     return {(ink.red + background.red) / 2, (ink.green + background.green) / 2, (ink.blue + background.blue) / 2};
 }

@@ -2,28 +2,22 @@
 // ink that stays readable on a given background.
 #pragma once
 
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+#include "drawing/colour.h"
 
 // The contrast that thin lines and small dots need to be seen.
 inline constexpr double kReadableContrast = 4.5;
 
 // 0 for black to 1 for white, from 8-bit sRGB channels.
-double RelativeLuminance(Rgb colour);
+double RelativeLuminance(Colour colour);
 
 // From 1 (no contrast) to 21 (black on white); symmetric in its arguments.
-double ContrastRatio(Rgb first, Rgb second);
+double ContrastRatio(Colour first, Colour second);
 
 // preferred where it reads well enough on background; otherwise black or
 // white, whichever stands out more. One of those two always reaches the
 // readable contrast, whatever the background.
-Rgb ReadableInk(Rgb preferred, Rgb background);
+Colour ReadableInk(Colour preferred, Colour background);
 
 // The colour halfway between ink and background, channel by channel rounded
 // down: what stays visible as "left out" in any theme.
-Rgb Halfway(Rgb ink, Rgb background);
+Colour Halfway(Colour ink, Colour background);

@@ -3,7 +3,7 @@
 #include "export/file_replace.h"
 #include "platform/qpainter_canvas.h"
 #include "plot/plot.h"
-#include "plot/svg_canvas.h"
+#include "drawing/svg_canvas.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -22,19 +22,13 @@ void PaintPlot(QPainter& painter, QSize size, const DctModel& model, bool showAl
     DrawPlot(canvas, size.width(), size.height(), model, showAll);
 }
 
-SvgColour ToSvgColour(const QColor& colour)
-{
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
 // Written by our own canvas, not Qt's SVG module: lines on pixel centres and
 // the grid's dots as dots, so that other programs draw what the PNG shows.
 std::string SvgBytes(QSize size, const DctModel& model, bool showAll, const QPalette& palette)
 {
     // The colours PaintPlot paints with, so that both pictures agree.
-    const SvgColours colours{ToSvgColour(platform::PlotInk(palette)), ToSvgColour(platform::PlotGreyInk(palette)),
-                             ToSvgColour(palette.color(QPalette::Window))};
-    SvgCanvas canvas(size.width(), size.height(), colours, "Discrete Cosine Transform");
+    SvgCanvas canvas(size.width(), size.height(), platform::PlotInks(palette),
+                     platform::ToColour(palette.color(QPalette::Window)), "Discrete Cosine Transform");
     DrawPlot(canvas, size.width(), size.height(), model, showAll);
     return canvas.Document();
 }

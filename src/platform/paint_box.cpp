@@ -40,7 +40,7 @@ bool PaintBox::InvalidateChanges()
     const ShownDrawing::Repaint repaint = shown_.Show(std::move(now.shapes), width(), height());
     if (repaint.whole)
         update();
-    for (const ShapeBox& box : repaint.areas)
+    for (const Rect& box : repaint.areas)
         update(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
     return repaint.whole || !repaint.areas.empty();
 }

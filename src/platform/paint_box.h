@@ -1,7 +1,7 @@
 // An area the program draws on itself, whenever it needs painting.
 #pragma once
 
-#include "plot/shown_drawing.h"
+#include "drawing/shown_drawing.h"
 
 #include <QWidget>
 

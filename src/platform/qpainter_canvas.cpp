@@ -16,16 +16,6 @@ namespace {
 // enough for the painter's fixed-point rasteriser.
 constexpr int kSlack = 64;
 
-ClipArea ToClipArea(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
-}
-
-Rgb ToRgb(const QColor& colour)
-{
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
 ClipPoint ToClipPoint(QPoint point)
 {
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
@@ -33,25 +23,31 @@ ClipPoint ToClipPoint(QPoint point)
 
 } // namespace
 
-// The text colour on the window colour, as every label of the window is
-// drawn: black in the default light palette, light in a dark one. A palette
-// whose own pair reads poorly gets black or white instead.
-QColor PlotInk(const QPalette& palette)
+Colour ToColour(const QColor& colour)
 {
-    const Rgb ink = ReadableInk(ToRgb(palette.color(QPalette::WindowText)), ToRgb(palette.color(QPalette::Window)));
-    return QColor(ink.red, ink.green, ink.blue);
+    return {colour.red(), colour.green(), colour.blue()};
 }
 
-QColor PlotGreyInk(const QPalette& palette)
+QColor ToQColor(Colour colour)
 {
-    const Rgb grey = Halfway(ToRgb(PlotInk(palette)), ToRgb(palette.color(QPalette::Window)));
-    return QColor(grey.red, grey.green, grey.blue);
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The ink is the text colour on the window colour, as every label of the
+// window is drawn: black in the default light palette, light in a dark one.
+// A palette whose own pair reads poorly gets black or white instead.
+Inks PlotInks(const QPalette& palette)
+{
+    const Colour window = ToColour(palette.color(QPalette::Window));
+    const Colour ink = ReadableInk(ToColour(palette.color(QPalette::WindowText)), window);
+    return {ink, Halfway(ink, window)};
 }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)
-    : painter_(painter), ink_(PlotInk(palette)), greyInk_(PlotGreyInk(palette)),
-      bounds_(ToClipArea(bounds.adjusted(-kSlack, -kSlack, kSlack, kSlack))), pen_(painter.pen()),
-      brush_(painter.brush())
+    : Canvas(PlotInks(palette)), painter_(painter),
+      bounds_{bounds.left() - kSlack, bounds.top() - kSlack, bounds.right() + 1 + kSlack,
+              bounds.bottom() + 1 + kSlack},
+      pen_(painter.pen()), brush_(painter.brush())
 {
     pen_.setWidth(1);
 }
@@ -61,9 +57,9 @@ void QPainterCanvas::SetPenStyle(PenStyle style)
     pen_.setStyle(style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
 }
 
-void QPainterCanvas::SetPenColor(Color color)
+void QPainterCanvas::SetPenColor(Colour colour)
 {
-    pen_.setColor(InkOf(color));
+    pen_.setColor(ToQColor(colour));
 }
 
 void QPainterCanvas::SetBrushStyle(BrushStyle)
@@ -71,26 +67,9 @@ void QPainterCanvas::SetBrushStyle(BrushStyle)
     brush_.setStyle(Qt::SolidPattern);
 }
 
-void QPainterCanvas::SetBrushColor(Color color)
+void QPainterCanvas::SetBrushColor(Colour colour)
 {
-    brush_.setColor(InkOf(color));
-}
-
-void QPainterCanvas::SetBrushGreyLevel(int level)
-{
-    const int grey = std::clamp(level, 0, 255);
-    brush_.setColor(QColor(grey, grey, grey));
-}
-
-QColor QPainterCanvas::InkOf(Color color) const
-{
-    switch (color) {
-    case Color::Black:
-        break;
-    case Color::Grey:
-        return greyInk_;
-    }
-    return ink_;
+    brush_.setColor(ToQColor(colour));
 }
 
 void QPainterCanvas::MoveTo(int x, int y)
@@ -126,19 +105,18 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 void QPainterCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     // Each edge is kept within reach of the area, so a far-off box is filled
-    // as far as it shows without huge coordinates. The area's far edges are
-    // inclusive, the box's exclusive.
-    const int left = std::clamp(std::min(x1, x2), bounds_.left, bounds_.right + 1);
-    const int right = std::clamp(std::max(x1, x2), bounds_.left, bounds_.right + 1);
-    const int top = std::clamp(std::min(y1, y2), bounds_.top, bounds_.bottom + 1);
-    const int bottom = std::clamp(std::max(y1, y2), bounds_.top, bounds_.bottom + 1);
+    // as far as it shows without huge coordinates.
+    const int left = std::clamp(std::min(x1, x2), bounds_.left, bounds_.right);
+    const int right = std::clamp(std::max(x1, x2), bounds_.left, bounds_.right);
+    const int top = std::clamp(std::min(y1, y2), bounds_.top, bounds_.bottom);
+    const int bottom = std::clamp(std::max(y1, y2), bounds_.top, bounds_.bottom);
     if (left < right && top < bottom)
         painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
 }
 
 void QPainterCanvas::RightAlignedText(int right, int middle, const std::string& text)
 {
-    if (middle < bounds_.top || middle > bounds_.bottom)
+    if (middle < bounds_.top || middle >= bounds_.bottom)
         return;
     const QString line = QString::fromStdString(text);
     const QFontMetrics metrics = painter_.fontMetrics();

@@ -1,8 +1,8 @@
 // The plot's canvas on a QPainter, for the screen and for images alike.
 #pragma once
 
-#include "plot/canvas.h"
-#include "plot/clip.h"
+#include "drawing/canvas.h"
+#include "drawing/clip.h"
 
 #include <QColor>
 #include <QPainter>
@@ -10,27 +10,27 @@
 #include <QPoint>
 #include <QRect>
 
-
 namespace platform {
 
-// The colour the plot's lines and dots are drawn in under palette.
-QColor PlotInk(const QPalette& palette);
-// The colour of what a picture leaves out: halfway between the ink and the
-// window behind it, so it reads as fainter in light and dark schemes alike.
-QColor PlotGreyInk(const QPalette& palette);
+Colour ToColour(const QColor& colour);
+QColor ToQColor(Colour colour);
+
+// The inks the plot is drawn in under palette: its black in the text colour
+// where that reads on the window colour, its grey halfway between that ink
+// and the window, so it reads as fainter in light and dark schemes alike.
+Inks PlotInks(const QPalette& palette);
 
 class QPainterCanvas : public Canvas {
 public:
     // bounds is the area that can show anything; drawing far outside it is
-    // cut down before it reaches the painter. The plot's black is drawn in
-    // the palette's PlotInk and its grey in PlotGreyInk.
+    // cut down before it reaches the painter. The drawing's black and grey
+    // are the palette's PlotInks.
     QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette);
 
     void SetPenStyle(PenStyle style) override;
-    void SetPenColor(Color color) override;
+    void SetPenColor(Colour colour) override;
     void SetBrushStyle(BrushStyle style) override;
-    void SetBrushColor(Color color) override;
-    void SetBrushGreyLevel(int level) override;
+    void SetBrushColor(Colour colour) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -38,12 +38,8 @@ public:
     void RightAlignedText(int right, int middle, const std::string& text) override;
 
 private:
-    QColor InkOf(Color color) const;
-
     QPainter& painter_;
-    QColor ink_;
-    QColor greyInk_;
-    ClipArea bounds_;
+    Rect bounds_;
     QPen pen_;
     QBrush brush_;
     QPoint current_;

@@ -66,9 +66,9 @@ void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, 
                   double largest)
 {
     const RowGeometry geometry(width, height, largest);
-    const Color color = k < model.CoefficientCount ? Color::Black : Color::Grey;
-    canvas.SetPenColor(color);
-    canvas.SetBrushColor(color);
+    const Colour colour = k < model.CoefficientCount ? canvas.Black() : canvas.Grey();
+    canvas.SetPenColor(colour);
+    canvas.SetBrushColor(colour);
     canvas.SetBrushStyle(BrushStyle::Solid);
 
     canvas.SetPenStyle(PenStyle::Dot);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <array>
 

@@ -24,7 +24,7 @@ int Clamped(int level)
 void Frame(Canvas& canvas, int left, int top, int right, int bottom)
 {
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.MoveTo(left, top);
     canvas.LineTo(right, top);
     canvas.LineTo(right, bottom);
@@ -38,7 +38,7 @@ void FillCells(Canvas& canvas, int left, int top, int side, const CellShades& sh
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (int v = 0; v < kSide; ++v) {
         for (int u = 0; u < kSide; ++u) {
-            canvas.SetBrushGreyLevel(Clamped(shades[Cell(v, u)]));
+            canvas.SetBrushColor(GreyOfLevel(Clamped(shades[Cell(v, u)])));
             canvas.FillRect(left + u * side / kSide, top + v * side / kSide, left + (u + 1) * side / kSide,
                             top + (v + 1) * side / kSide);
         }
@@ -139,7 +139,7 @@ void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coef
                 continue;
             const int left = u * grid.pitch;
             const int top = v * grid.rowPitch + grid.tile + 1;
-            canvas.SetBrushColor(levels[Cell(v, u)] != 0 ? Color::Black : Color::Grey);
+            canvas.SetBrushColor(levels[Cell(v, u)] != 0 ? canvas.Black() : canvas.Grey());
             canvas.FillRect(left, top, left + length, top + grid.bar);
         }
     }

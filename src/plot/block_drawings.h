@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dct/jpeg_quality.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <array>
 

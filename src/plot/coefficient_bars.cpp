@@ -29,13 +29,13 @@ void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficien
     const int end = TruncateToPixel(zero + coefficient * scale);
 
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(used ? Color::Black : Color::Grey);
+    canvas.SetBrushColor(used ? canvas.Black() : canvas.Grey());
     canvas.FillRect(std::min(zeroColumn, end), TruncateToPixel(inset), std::max(zeroColumn, end),
                     TruncateToPixel(height - inset));
 
     // Over the bar, so that a bar of nearly nothing still shows where zero is.
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.MoveTo(zeroColumn, 0);
     canvas.LineTo(zeroColumn, height - 1);
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 // The magnitude of the largest coefficient, which every bar is scaled to.
 double LargestCoefficient(const CoefficientBlock& coefficients);

@@ -10,12 +10,12 @@ namespace {
 constexpr double kMargin = 8.0;
 constexpr double kBarShareOfSlot = 0.8; // of the slot, shared by the two bars
 
-void DrawBar(Canvas& canvas, Color color, double left, double right, double foot, double full,
+void DrawBar(Canvas& canvas, Colour colour, double left, double right, double foot, double full,
              const std::optional<double>& share)
 {
     if (!share)
         return;
-    canvas.SetBrushColor(color);
+    canvas.SetBrushColor(colour);
     const int top = TruncateToPixel(foot - *share * (foot - full));
     canvas.FillRect(TruncateToPixel(left), top, TruncateToPixel(right), TruncateToPixel(foot));
 }
@@ -33,11 +33,11 @@ void DrawCompactionChart(Canvas& canvas, int width, int height, const EnergyComp
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (std::size_t entry = 0; entry < compaction.dct.size(); ++entry) {
         const double left = kMargin + static_cast<double>(entry) * slot;
-        DrawBar(canvas, Color::Black, left + inset, left + middle, foot, full, compaction.dct[entry]);
-        DrawBar(canvas, Color::Grey, left + middle, left + slot - inset, foot, full, compaction.dft[entry]);
+        DrawBar(canvas, canvas.Black(), left + inset, left + middle, foot, full, compaction.dct[entry]);
+        DrawBar(canvas, canvas.Grey(), left + middle, left + slot - inset, foot, full, compaction.dft[entry]);
     }
 
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.SetPenStyle(PenStyle::Dot);
     canvas.MoveTo(TruncateToPixel(kMargin), TruncateToPixel(full));
     canvas.LineTo(TruncateToPixel(width - kMargin), TruncateToPixel(full));

@@ -4,6 +4,6 @@
 #pragma once
 
 #include "dct/energy_compaction.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 void DrawCompactionChart(Canvas& canvas, int width, int height, const EnergyCompaction& compaction);

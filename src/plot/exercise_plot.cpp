@@ -8,12 +8,12 @@ void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exe
     const PlotGeometry plot(width, height);
     DrawPlotFrame(canvas, plot);
 
-    canvas.SetPenColor(Color::Grey);
-    canvas.SetBrushColor(Color::Grey);
+    canvas.SetPenColor(canvas.Grey());
+    canvas.SetBrushColor(canvas.Grey());
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawRowLine(canvas, plot, exercise.Samples);
     DrawSampleDots(canvas, plot, exercise.Samples);
 
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     DrawRebuiltRow(canvas, plot, exercise, true);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 // exercise as ExerciseModel makes it: Samples the target, Coefficients the
 // student's, all eight used.

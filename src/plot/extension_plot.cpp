@@ -27,7 +27,7 @@ void DrawExtension(Canvas& canvas, int width, int height, const ExtendedRow& row
     const double slot = (width - 2.0 * kMargin) / kExtendedLength;
     const auto column = [slot](double entry) { return TruncateToPixel(kMargin + (entry + 0.5) * slot); };
 
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.SetPenStyle(PenStyle::Dot);
     for (const int edge : {-kExtensionStart, -kExtensionStart + kBlockLength}) {
         const int x = column(edge - 0.5);
@@ -41,9 +41,9 @@ void DrawExtension(Canvas& canvas, int width, int height, const ExtendedRow& row
         const int x = column(static_cast<double>(entry));
         const int y = rows.Row(row[entry]);
         // The line into a dot takes the colour of the dot it reaches.
-        const Color color = InTheRow(entry) ? Color::Black : Color::Grey;
-        canvas.SetPenColor(color);
-        canvas.SetBrushColor(color);
+        const Colour colour = InTheRow(entry) ? canvas.Black() : canvas.Grey();
+        canvas.SetPenColor(colour);
+        canvas.SetBrushColor(colour);
         if (entry > 0)
             canvas.LineTo(x, y);
         canvas.Ellipse(TruncateToPixel(x - kDotRadius), TruncateToPixel(y - kDotRadius),

@@ -5,6 +5,6 @@
 #pragma once
 
 #include "dct/signal_extension.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 void DrawExtension(Canvas& canvas, int width, int height, const ExtendedRow& row);

@@ -27,13 +27,13 @@ void DrawGreyStrip(Canvas& canvas, int width, int height, const SampleBlock& val
 
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (int i = 0; i < kBlockLength; ++i) {
-        canvas.SetBrushGreyLevel(GreyLevel(values[static_cast<std::size_t>(i)]));
+        canvas.SetBrushColor(GreyOfLevel(GreyLevel(values[static_cast<std::size_t>(i)])));
         canvas.FillRect(TruncateToPixel(i * side), 0, TruncateToPixel((i + 1) * side), bottom);
     }
 
     const int right = TruncateToPixel(kBlockLength * side) - 1;
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.MoveTo(0, 0);
     canvas.LineTo(right, 0);
     canvas.LineTo(right, bottom - 1);

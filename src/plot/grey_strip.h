@@ -2,7 +2,7 @@
 // would show them: 0 black, 255 white, anything beyond clamped.
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 #include "dct/dct.h"
 
 #include <array>

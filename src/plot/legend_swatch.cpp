@@ -1,8 +1,8 @@
 #include "plot/legend_swatch.h"
 
-void DrawLegendSwatch(Canvas& canvas, int width, int height, Color color)
+void DrawLegendSwatch(Canvas& canvas, int width, int height, bool used)
 {
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(color);
+    canvas.SetBrushColor(used ? canvas.Black() : canvas.Grey());
     canvas.FillRect(0, height / 4, width, height - height / 4);
 }

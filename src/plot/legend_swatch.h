@@ -1,7 +1,8 @@
 // A legend's sample of one ink: a short bar in the colour the pictures use
-// for it, centred in its area.
+// for it, centred in its area: black for what is used, grey for what is
+// left out.
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
-void DrawLegendSwatch(Canvas& canvas, int width, int height, Color color);
+void DrawLegendSwatch(Canvas& canvas, int width, int height, bool used);

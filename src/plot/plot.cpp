@@ -10,7 +10,7 @@ void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool
 
     DrawPlotFrame(canvas, plot);
 
-    canvas.SetBrushColor(Color::Black);
+    canvas.SetBrushColor(canvas.Black());
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawSampleDots(canvas, plot, model.Samples);
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 // width and height are the size of the area drawn into, in pixels. With
 // showAll the rebuilt signal is a curve through 71 positions, otherwise a line

@@ -48,7 +48,7 @@ void DrawVertex(Canvas& canvas, bool first, int x, int y)
 void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot)
 {
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     DrawFrame(canvas, plot);
 
     canvas.SetPenStyle(PenStyle::Dot);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dct/dct.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 #include "plot/plot_geometry.h"
 
 // The three solid sides, the dotted grid every 50 and the solid zero line;

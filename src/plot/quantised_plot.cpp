@@ -17,11 +17,11 @@ void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& mo
     DrawPlotFrame(canvas, plot);
 
     // Under the dots, so that the quantised row is the last thing drawn.
-    canvas.SetPenColor(Color::Grey);
+    canvas.SetPenColor(canvas.Grey());
     DrawRebuiltRow(canvas, plot, model, showAll);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
 
-    canvas.SetBrushColor(Color::Black);
+    canvas.SetBrushColor(canvas.Black());
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawSampleDots(canvas, plot, model.Samples);
 

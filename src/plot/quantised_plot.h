@@ -5,7 +5,7 @@
 
 #include "dct/dct.h"
 #include "dct/quantisation.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 // With the quantisation off it draws exactly what DrawPlot draws.
 void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,

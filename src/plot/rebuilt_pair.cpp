@@ -71,8 +71,8 @@ void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& mode
     range.IncludeAll(curves.dft);
     const Geometry geometry(width, height, range);
 
-    canvas.SetPenColor(Color::Black);
-    canvas.SetBrushColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
+    canvas.SetBrushColor(canvas.Black());
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Solid);
     for (int j = 0; j < kBlockLength; ++j) {

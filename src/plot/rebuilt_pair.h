@@ -5,6 +5,6 @@
 
 #include "dct/dct.h"
 #include "dct/dft.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const DftBlock& transform);

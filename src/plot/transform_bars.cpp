@@ -61,14 +61,14 @@ void DrawTransformBars(Canvas& canvas, int width, int height, const CoefficientB
         const double zero = (static_cast<double>(b) + 0.5) * bandHeight;
         const int zeroRow = TruncateToPixel(zero);
         for (std::size_t k = 0; k < band.values.size(); ++k) {
-            canvas.SetBrushColor(band.kept[k] ? Color::Black : Color::Grey);
+            canvas.SetBrushColor(band.kept[k] ? canvas.Black() : canvas.Grey());
             const double left = kBarsLeft + static_cast<double>(k) * slot;
             const int end = TruncateToPixel(zero - band.values[k] * scale);
             canvas.FillRect(TruncateToPixel(left + inset), std::min(zeroRow, end),
                             TruncateToPixel(left + slot - inset), std::max(zeroRow, end));
         }
         canvas.SetPenStyle(PenStyle::Solid);
-        canvas.SetPenColor(Color::Black);
+        canvas.SetPenColor(canvas.Black());
         canvas.MoveTo(TruncateToPixel(kBarsLeft), zeroRow);
         canvas.LineTo(TruncateToPixel(width - kRightMargin), zeroRow);
         canvas.RightAlignedText(TruncateToPixel(kTextRight), zeroRow, names[b]);

@@ -7,7 +7,7 @@
 
 #include "dct/dct.h"
 #include "dct/dft.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <array>
 #include <string>

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kWhite{255, 255, 255};
 
 TEST(Contrast, MatchesTheKnownRatios)
 {
@@ -39,19 +39,19 @@ TEST(Contrast, KeepsTheTextColourWhereItReads)
 {
     // The default light palette: black on the button face stays black.
     EXPECT_EQ(ReadableInk(kBlack, {239, 239, 239}), kBlack);
-    EXPECT_EQ(ReadableInk({220, 220, 220}, {34, 32, 32}), (Rgb{220, 220, 220}));
+    EXPECT_EQ(ReadableInk({220, 220, 220}, {34, 32, 32}), (Colour{220, 220, 220}));
 }
 
 TEST(Contrast, EveryBackgroundGetsAReadableInk)
 {
     // Whatever a palette pairs, the ink reaches the readable contrast; the
     // hardest case is a middle grey, where only black barely does.
-    const Rgb preferred[] = {kBlack, kWhite, {34, 32, 32}, {128, 128, 128}, {255, 0, 0}};
-    for (const Rgb ink : preferred)
+    const Colour preferred[] = {kBlack, kWhite, {34, 32, 32}, {128, 128, 128}, {255, 0, 0}};
+    for (const Colour ink : preferred)
         for (int r = 0; r <= 255; r += 15)
             for (int g = 0; g <= 255; g += 15)
                 for (int b = 0; b <= 255; b += 15) {
-                    const Rgb background{r, g, b};
+                    const Colour background{r, g, b};
                     EXPECT_GE(ContrastRatio(ReadableInk(ink, background), background), kReadableContrast)
                         << r << "," << g << "," << b;
                 }

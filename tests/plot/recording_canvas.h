@@ -2,11 +2,12 @@
 // plot should draw.
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <iterator>
 #include <utility>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,12 @@ inline void PrintTo(const CanvasCall& call, std::ostream* out)
     }
 }
 
+// Its inks are no grey level, so a drawing's black and grey are told from
+// the greys that stand for values.
 class RecordingCanvas final : public Canvas {
 public:
+    RecordingCanvas() : Canvas(Inks{{0, 0, 1}, {128, 128, 129}}) {}
+
     std::vector<CanvasCall> calls;
 
     void SetPenStyle(PenStyle style) override
@@ -72,12 +77,11 @@ public:
         case PenStyle::Dot: Record(Op(CanvasOp::PenDot)); return;
         }
     }
-    void SetPenColor(Color color) override
+    void SetPenColor(Colour colour) override
     {
-        switch (color) {
-        case Color::Black: Record(Op(CanvasOp::PenBlack)); return;
-        case Color::Grey: Record(Op(CanvasOp::PenGrey)); return;
-        }
+        if (colour != Black() && colour != Grey())
+            throw std::logic_error("a pen is drawn in one of the inks");
+        Record(Op(colour == Black() ? CanvasOp::PenBlack : CanvasOp::PenGrey));
     }
     void SetBrushStyle(BrushStyle style) override
     {
@@ -85,14 +89,15 @@ public:
         case BrushStyle::Solid: Record(Op(CanvasOp::BrushSolid)); return;
         }
     }
-    void SetBrushColor(Color color) override
+    void SetBrushColor(Colour colour) override
     {
-        switch (color) {
-        case Color::Black: Record(Op(CanvasOp::BrushBlack)); return;
-        case Color::Grey: Record(Op(CanvasOp::BrushGrey)); return;
-        }
+        if (colour == Black())
+            Record(Op(CanvasOp::BrushBlack));
+        else if (colour == Grey())
+            Record(Op(CanvasOp::BrushGrey));
+        else
+            Record(::BrushLevel(colour.red));
     }
-    void SetBrushGreyLevel(int level) override { Record(::BrushLevel(level)); }
     void MoveTo(int x, int y) override { Record(::MoveTo(x, y)); }
     void LineTo(int x, int y) override { Record(::LineTo(x, y)); }
     void Ellipse(int x1, int y1, int x2, int y2) override { Record(::Ellipse(x1, y1, x2, y2)); }

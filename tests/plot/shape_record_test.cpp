@@ -1,7 +1,7 @@
 // Two drawings of one area compared shape by shape: the areas to paint again
 // cover every shape that came, went or changed ink, and nothing else far off.
 #include "plot/plot.h"
-#include "plot/shape_record.h"
+#include "drawing/shape_record.h"
 #include "model_state.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +22,36 @@ std::vector<DrawnShape> Record(const std::function<void(Canvas&)>& draw)
     return recorder.shapes;
 }
 
-bool Covers(const std::vector<ShapeBox>& areas, int x, int y)
+bool Covers(const std::vector<Rect>& areas, int x, int y)
 {
-    for (const ShapeBox& box : areas)
+    for (const Rect& box : areas)
         if (x >= box.left && x < box.right && y >= box.top && y < box.bottom)
             return true;
     return false;
 }
 
-// A frame line that never changes, and a dot at (x, y) in a colour.
-std::function<void(Canvas&)> Scene(int x, int y, Color color)
+// A frame line that never changes, and a dot at (x, y), black or grey.
+std::function<void(Canvas&)> Scene(int x, int y, bool grey = false)
 {
     return [=](Canvas& canvas) {
-        canvas.SetPenColor(Color::Black);
+        canvas.SetPenColor(canvas.Black());
         canvas.MoveTo(10, 290);
         canvas.LineTo(390, 290);
-        canvas.SetPenColor(color);
-        canvas.SetBrushColor(color);
+        const Colour colour = grey ? canvas.Grey() : canvas.Black();
+        canvas.SetPenColor(colour);
+        canvas.SetBrushColor(colour);
         canvas.Ellipse(x - 3, y - 3, x + 4, y + 4);
     };
 }
 
 TEST(ShapeRecordTest, TheSameDrawingChangesNothing)
 {
-    const auto drawing = Record(Scene(50, 60, Color::Black));
+    const auto drawing = Record(Scene(50, 60));
     EXPECT_TRUE(ChangedAreas(drawing, drawing, kWidth, kHeight).empty());
     // Nor does the same drawing in another order.
     const auto reordered = Record([](Canvas& canvas) {
-        canvas.SetPenColor(Color::Black);
-        canvas.SetBrushColor(Color::Black);
+        canvas.SetPenColor(canvas.Black());
+        canvas.SetBrushColor(canvas.Black());
         canvas.Ellipse(47, 57, 54, 64);
         canvas.MoveTo(10, 290);
         canvas.LineTo(390, 290);
@@ -62,13 +63,13 @@ TEST(ShapeRecordTest, AMovedOrRecolouredDotNeedsItsOldAndNewPlaceAndNoMore)
 {
     struct Case {
         const char* what;
-        Color colour;
+        bool grey;
         int x;
         int y;
     };
-    for (const Case& c : {Case{"moved", Color::Black, 200, 100}, Case{"recoloured", Color::Grey, 50, 60}}) {
+    for (const Case& c : {Case{"moved", false, 200, 100}, Case{"recoloured", true, 50, 60}}) {
         const auto areas =
-            ChangedAreas(Record(Scene(50, 60, Color::Black)), Record(Scene(c.x, c.y, c.colour)), kWidth, kHeight);
+            ChangedAreas(Record(Scene(50, 60)), Record(Scene(c.x, c.y, c.grey)), kWidth, kHeight);
         for (const auto& [x, y] : {std::pair{47, 57}, std::pair{53, 63}, std::pair{c.x - 3, c.y - 3},
                                    std::pair{c.x + 3, c.y + 3}})
             EXPECT_TRUE(Covers(areas, x, y)) << c.what << " " << x << "," << y;
@@ -105,7 +106,7 @@ TEST(ShapeRecordTest, AMovedSlantIsRepaintedAlongItself)
     for (int step = 0; step <= 1000; step += 10)
         EXPECT_TRUE(Covers(areas, step, step) && Covers(areas, step, step * 990 / 1000)) << step;
     long long area = 0;
-    for (const ShapeBox& box : areas)
+    for (const Rect& box : areas)
         area += static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
     EXPECT_LT(area, 1000LL * 1000 / 3);
     EXPECT_FALSE(Covers(areas, 900, 100));
@@ -125,16 +126,16 @@ TEST(ShapeRecordTest, AreasStayInsideTheBoxWhateverIsDrawn)
             canvas.FillRect(kHighest, kHighest, kLowest, kLowest);
         };
     };
-    for (const ShapeBox& box : ChangedAreas(Record(far(kHighest)), Record(far(kLowest)), kWidth, kHeight))
+    for (const Rect& box : ChangedAreas(Record(far(kHighest)), Record(far(kLowest)), kWidth, kHeight))
         EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= kWidth && box.bottom <= kHeight &&
                     box.left < box.right && box.top < box.bottom);
     const auto text = [](const char* words) {
         return [=](Canvas& canvas) { canvas.RightAlignedText(40, 20, words); };
     };
     EXPECT_EQ(ChangedAreas(Record(text("1.0")), Record(text("2.0")), kWidth, kHeight),
-              (std::vector{ShapeBox{0, 0, kWidth, kHeight}}));
+              (std::vector{Rect{0, 0, kWidth, kHeight}}));
     EXPECT_TRUE(ChangedAreas({}, {}, 0, 0).empty());
-    EXPECT_TRUE(ChangedAreas(Record(Scene(5, 5, Color::Black)), {}, -10, -10).empty());
+    EXPECT_TRUE(ChangedAreas(Record(Scene(5, 5)), {}, -10, -10).empty());
 }
 
 // Dragging one sample of the line through eight points with every
@@ -147,7 +148,7 @@ TEST(ShapeRecordTest, ADraggedSampleChangesLittleOfThePlot)
     };
     const auto areas = ChangedAreas(Record(plot(0)), Record(plot(200)), 854, 488);
     long long area = 0;
-    for (const ShapeBox& box : areas)
+    for (const Rect& box : areas)
         area += static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
     EXPECT_LT(area, 854LL * 488 / 3);
     EXPECT_FALSE(Covers(areas, 854 - 50, 30)) << "the top right, far from sample 3";

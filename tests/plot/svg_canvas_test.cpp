@@ -2,8 +2,8 @@
 // far-off drawing is cut down, and the text it is written in.
 #include "comma_decimals.h"
 #include "plot_fixture.h"
-#include "plot/svg_canvas.h"
-#include "plot/svg_text.h"
+#include "drawing/svg_canvas.h"
+#include "drawing/svg_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,14 @@
 
 namespace {
 
-const SvgColours kColours{{0, 0, 0}, {119, 119, 119}, {239, 239, 239}};
+constexpr Inks kInks{{0, 0, 0}, {119, 119, 119}};
+constexpr Colour kBackground{239, 239, 239};
 constexpr int kWidth = 427;
 constexpr int kHeight = 244;
 
 SvgCanvas NewCanvas()
 {
-    return SvgCanvas(kWidth, kHeight, kColours, "Plot");
+    return SvgCanvas(kWidth, kHeight, kInks, kBackground, "Plot");
 }
 
 // The document's lines that start with the given element, one element a line.
@@ -91,7 +92,7 @@ TEST(SvgTextTest, TextCannotBeTakenForMarkup)
 
 TEST(SvgCanvasTest, DocumentIsThePictureSizeOnItsBackground)
 {
-    const std::string document = SvgCanvas(427, 244, kColours, "A & B").Document();
+    const std::string document = SvgCanvas(427, 244, kInks, kBackground, "A & B").Document();
     EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_NE(document.find(" width=\"427\" height=\"244\" viewBox=\"0 0 427 244\""), std::string::npos);
     EXPECT_NE(document.find(" shape-rendering=\"crispEdges\""), std::string::npos);
@@ -106,7 +107,7 @@ TEST(SvgCanvasTest, SolidLinesRunThroughPixelCentresWithSquareEnds)
 {
     SvgCanvas canvas = NewCanvas();
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetPenColor(canvas.Black());
     canvas.MoveTo(387, 40);
     canvas.LineTo(387, 204);
     canvas.LineTo(40, 122);
@@ -168,8 +169,8 @@ TEST(SvgCanvasTest, ADottedLineOfNoLengthIsOneSquareDot)
 TEST(SvgCanvasTest, EllipsesFillTheirBoxOnPixelCentres)
 {
     SvgCanvas canvas = NewCanvas();
-    canvas.SetBrushColor(Color::Grey);
-    canvas.SetPenColor(Color::Black);
+    canvas.SetBrushColor(canvas.Grey());
+    canvas.SetPenColor(canvas.Black());
     canvas.Ellipse(134, 117, 144, 127);
     canvas.Ellipse(10, 20, 30, 24);
     const std::string document = canvas.Document();
@@ -192,7 +193,7 @@ TEST(SvgCanvasTest, RectanglesCoverTheirPixelsExactlyInTheirGrey)
     const Case cases[]{{0, "#000000"}, {128, "#808080"}, {-40, "#000000"}, {1000, "#ffffff"}};
     for (const Case& c : cases) {
         SvgCanvas canvas = NewCanvas();
-        canvas.SetBrushGreyLevel(c.level);
+        canvas.SetBrushColor(GreyOfLevel(c.level));
         canvas.FillRect(30, 12, 10, 20);
         const std::vector<std::string> rects = Elements(canvas.Document(), "rect");
         ASSERT_EQ(rects.size(), 2u); // the background first
@@ -204,7 +205,7 @@ TEST(SvgCanvasTest, RectanglesCoverTheirPixelsExactlyInTheirGrey)
 TEST(SvgCanvasTest, TextIsRightAlignedOnItsRowAndEscaped)
 {
     SvgCanvas canvas = NewCanvas();
-    canvas.SetPenColor(Color::Grey);
+    canvas.SetPenColor(canvas.Grey());
     canvas.RightAlignedText(80, 50, "<-0.0000>");
     canvas.RightAlignedText(80, kHeight + 1000, "far below");
     const std::vector<std::string> texts = Elements(canvas.Document(), "text");
@@ -255,7 +256,7 @@ TEST(SvgCanvasTest, ExtremeSizesGiveAPictureAndDrawingWithinInt)
     constexpr int kLow = std::numeric_limits<int>::min();
     constexpr int kHigh = std::numeric_limits<int>::max();
     for (const int side : {kHigh, 0, kLow}) {
-        SvgCanvas canvas(side, side, kColours, "");
+        SvgCanvas canvas(side, side, kInks, kBackground, "");
         canvas.FillRect(kLow, kLow, kHigh, kHigh);
         canvas.MoveTo(kLow, kLow);
         canvas.LineTo(kHigh, kHigh);
@@ -264,7 +265,7 @@ TEST(SvgCanvasTest, ExtremeSizesGiveAPictureAndDrawingWithinInt)
         EXPECT_EQ(Elements(document, "rect").size(), 2u) << side;
         EXPECT_EQ(Elements(document, "line").size(), 1u) << side;
     }
-    EXPECT_NE(SvgCanvas(0, -5, kColours, "").Document().find(" width=\"1\" height=\"1\""), std::string::npos);
+    EXPECT_NE(SvgCanvas(0, -5, kInks, kBackground, "").Document().find(" width=\"1\" height=\"1\""), std::string::npos);
 }
 
 TEST(SvgCanvasTest, CutLinesKeepTheirCourseInPlainNumbersUnderAnyLocale)

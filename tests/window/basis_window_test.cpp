@@ -334,8 +334,8 @@ private slots:
         QFETCH(QColor, window);
         QPalette palette;
         palette.setColor(QPalette::Window, window);
-        const QColor ink = platform::PlotInk(palette);
-        const QColor grey = platform::PlotGreyInk(palette);
+        const QColor ink = platform::ToQColor(platform::PlotInks(palette).black);
+        const QColor grey = platform::ToQColor(platform::PlotInks(palette).grey);
         QCOMPARE(grey.red(), (ink.red() + window.red()) / 2);
         QCOMPARE(grey.green(), (ink.green() + window.green()) / 2);
         QCOMPARE(grey.blue(), (ink.blue() + window.blue()) / 2);

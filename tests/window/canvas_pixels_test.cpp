@@ -30,16 +30,16 @@ void Drawing(Canvas& canvas)
     for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
         for (const Line& line : lines) {
             canvas.SetPenStyle(style);
-            canvas.SetPenColor(i++ % 3 == 0 ? Color::Grey : Color::Black);
+            canvas.SetPenColor(i++ % 3 == 0 ? canvas.Grey() : canvas.Black());
             canvas.MoveTo(line.x0, line.y0);
             canvas.LineTo(line.x1, line.y1);
         }
     }
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(Color::Grey);
+    canvas.SetBrushColor(canvas.Grey());
     canvas.Ellipse(50, 20, 57, 27);
-    canvas.SetBrushGreyLevel(90);
+    canvas.SetBrushColor(GreyOfLevel(90));
     canvas.FillRect(60, 40, 75, 48);
 }
 
@@ -96,7 +96,7 @@ private slots:
             canvas.MoveTo(60, 50);
             canvas.LineTo(10, 9);
         });
-        const QColor ink = platform::PlotInk(Palette());
+        const QColor ink = platform::ToQColor(platform::PlotInks(Palette()).black);
         const QColor window = Palette().color(QPalette::Window);
         for (const int x : {90, 87, 3})
             QCOMPARE(dotted.pixelColor(x, 5), ink);
@@ -121,9 +121,9 @@ private slots:
         const QImage copies = DrawnOn(viaCanvas, {}, [&](Canvas& canvas) {
             for (const Dot& dot : dots) {
                 canvas.SetPenStyle(dot.style);
-                canvas.SetPenColor(Color::Black);
+                canvas.SetPenColor(canvas.Black());
                 canvas.SetBrushStyle(BrushStyle::Solid);
-                canvas.SetBrushColor(Color::Grey);
+                canvas.SetBrushColor(canvas.Grey());
                 canvas.Ellipse(dot.x1, dot.y1, dot.x2, dot.y2);
             }
         });
@@ -132,11 +132,11 @@ private slots:
         {
             QPainter painter(&painted);
             for (const Dot& dot : dots) {
-                QPen pen(platform::PlotInk(Palette()));
+                QPen pen(platform::ToQColor(platform::PlotInks(Palette()).black));
                 pen.setWidth(1);
                 pen.setStyle(dot.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
                 painter.setPen(pen);
-                painter.setBrush(platform::PlotGreyInk(Palette()));
+                painter.setBrush(platform::ToQColor(platform::PlotInks(Palette()).grey));
                 painter.drawEllipse(QRect(QPoint(dot.x1, dot.y1), QPoint(dot.x2 - 1, dot.y2 - 1)));
             }
         }

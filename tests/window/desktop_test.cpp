@@ -21,7 +21,7 @@
 
 namespace {
 
-Rgb ToRgb(QRgb pixel)
+Colour ColourOf(QRgb pixel)
 {
     return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
 }
@@ -95,7 +95,7 @@ private slots:
             QVERIFY(colours.remove(window.rgb()));
             QCOMPARE(colours.size(), 1);
             const QRgb ink = *colours.begin();
-            QVERIFY2(ContrastRatio(ToRgb(ink), ToRgb(window.rgb())) >= kReadableContrast,
+            QVERIFY2(ContrastRatio(ColourOf(ink), ColourOf(window.rgb())) >= kReadableContrast,
                      qPrintable(QColor(ink).name()));
         }
     }

@@ -168,16 +168,16 @@ QLayout* BasisWindow::BuildChoiceAndLegend(QWidget* content)
     grid->setVerticalSpacing(0);
     grid->addWidget(WeightedChoice, 0, 0);
     grid->addWidget(UnitChoice, 1, 0);
-    const auto legend = [&](int row, Color color, const QString& text) {
-        PaintBox* swatch = Part(content, text, [color](Canvas& canvas, int width, int height) {
-            DrawLegendSwatch(canvas, width, height, color);
+    const auto legend = [&](int row, bool used, const QString& text) {
+        PaintBox* swatch = Part(content, text, [used](Canvas& canvas, int width, int height) {
+            DrawLegendSwatch(canvas, width, height, used);
         });
         swatch->setFixedWidth(kSwatchWidth);
         grid->addWidget(swatch, row, 1);
         grid->addWidget(Heading(content, text), row, 2);
     };
-    legend(0, Color::Black, tr("black: used (k < N)"));
-    legend(1, Color::Grey, tr("grey: left out (k ≥ N)"));
+    legend(0, true, tr("black: used (k < N)"));
+    legend(1, false, tr("grey: left out (k ≥ N)"));
     grid->setColumnStretch(3, 1);
     return grid;
 }

@@ -3,21 +3,16 @@
 // colours in hexadecimal, and text that cannot be taken for markup.
 #pragma once
 
+#include "drawing/colour.h"
+
 #include <string>
 #include <string_view>
-
-// An 8-bit sRGB colour; channels outside 0 to 255 are clamped when written.
-struct SvgColour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
 
 // The shortest text that reads back as value ("40.5", "-3", "1e+300").
 std::string SvgNumber(double value);
 
-// "#rrggbb" in lower case.
-std::string SvgColourText(SvgColour colour);
+// "#rrggbb" in lower case; channels outside 0 to 255 are clamped.
+std::string SvgColourText(Colour colour);
 
 // text with &, <, > and " written as entities, for element content and
 // attribute values alike. Control characters other than tab and line ends,

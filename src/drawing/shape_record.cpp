@@ -1,4 +1,4 @@
-#include "plot/shape_record.h"
+#include "drawing/shape_record.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace {
 // most; a box drawn one larger covers what rounding of ends and outlines adds.
 constexpr std::int64_t kReach = 2;
 
-ShapeBox Cut(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, int width, int height)
+Rect Cut(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, int width, int height)
 {
     const auto within = [](std::int64_t value, int limit) {
         return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::max(limit, 0)));
@@ -20,7 +20,7 @@ ShapeBox Cut(std::int64_t left, std::int64_t top, std::int64_t right, std::int64
     return {within(left, width), within(top, height), within(right, width), within(bottom, height)};
 }
 
-ShapeBox BoxOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width, int height)
+Rect BoxOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width, int height)
 {
     return Cut(std::min(x1, x2) - kReach, std::min(y1, y2) - kReach, std::max(x1, x2) + kReach + 1,
                std::max(y1, y2) + kReach + 1, width, height);
@@ -32,7 +32,7 @@ constexpr std::int64_t kPieceLength = 64;
 constexpr std::int64_t kMostPieces = 64;
 
 // The boxes that together cover every pixel the shape may touch.
-void AddBoxesOf(const DrawnShape& shape, int width, int height, std::vector<ShapeBox>& boxes)
+void AddBoxesOf(const DrawnShape& shape, int width, int height, std::vector<Rect>& boxes)
 {
     if (shape.kind == DrawnShape::Kind::Text) {
         boxes.push_back({0, 0, std::max(width, 0), std::max(height, 0)});
@@ -45,19 +45,19 @@ void AddBoxesOf(const DrawnShape& shape, int width, int height, std::vector<Shap
                                                                kMostPieces)
                                     : 1;
     for (std::int64_t i = 0; i < pieces; ++i) {
-        const ShapeBox box = BoxOf(shape.x1 + dx * i / pieces, shape.y1 + dy * i / pieces,
+        const Rect box = BoxOf(shape.x1 + dx * i / pieces, shape.y1 + dy * i / pieces,
                                    shape.x1 + dx * (i + 1) / pieces, shape.y1 + dy * (i + 1) / pieces, width, height);
-        if (box.left < box.right && box.top < box.bottom)
+        if (!box.Empty())
             boxes.push_back(box);
     }
 }
 
-std::int64_t PixelsOf(const ShapeBox& box)
+std::int64_t PixelsOf(const Rect& box)
 {
     return std::int64_t{box.right - box.left} * (box.bottom - box.top);
 }
 
-ShapeBox Joined(const ShapeBox& a, const ShapeBox& b)
+Rect Joined(const Rect& a, const Rect& b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
@@ -77,10 +77,10 @@ std::vector<DrawnShape> Sorted(std::vector<DrawnShape> shapes)
 
 } // namespace
 
-void ShapeRecorder::SetBrushColor(Color color)
+// Inks that no grey level equals, so that a shape that turns from an ink to
+// a grey level is seen to change.
+ShapeRecorder::ShapeRecorder() : Canvas(Inks{{0, 0, 1}, {128, 128, 129}})
 {
-    brushColor_ = color;
-    brushLevel_ = -1;
 }
 
 void ShapeRecorder::MoveTo(int x, int y)
@@ -112,22 +112,20 @@ void ShapeRecorder::RightAlignedText(int right, int middle, const std::string& t
 
 void ShapeRecorder::Add(DrawnShape::Kind kind, int x1, int y1, int x2, int y2, std::string text)
 {
-    DrawnShape shape{kind, penStyle_, penColor_, brushColor_, brushLevel_, x1, y1, x2, y2, std::move(text)};
+    DrawnShape shape{kind, penStyle_, penColour_, brushColour_, x1, y1, x2, y2, std::move(text)};
     // What a shape is not drawn with must not tell two of them apart.
-    if (kind == DrawnShape::Kind::Line || kind == DrawnShape::Kind::Text) {
-        shape.brushColor = Color::Black;
-        shape.brushLevel = -1;
-    }
+    if (kind == DrawnShape::Kind::Line || kind == DrawnShape::Kind::Text)
+        shape.brushColour = {};
     if (kind == DrawnShape::Kind::Rect) {
         shape.penStyle = PenStyle::Solid;
-        shape.penColor = Color::Black;
+        shape.penColour = {};
     }
     if (kind == DrawnShape::Kind::Text)
         shape.penStyle = PenStyle::Solid;
     shapes.push_back(std::move(shape));
 }
 
-std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
+std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height)
 {
     const std::vector<DrawnShape> sortedBefore = Sorted(before);
@@ -135,20 +133,20 @@ std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const 
     std::vector<DrawnShape> changed;
     std::set_symmetric_difference(sortedBefore.begin(), sortedBefore.end(), sortedAfter.begin(), sortedAfter.end(),
                                   std::back_inserter(changed));
-    std::vector<ShapeBox> boxes;
+    std::vector<Rect> boxes;
     for (const DrawnShape& shape : changed)
         AddBoxesOf(shape, width, height, boxes);
-    std::sort(boxes.begin(), boxes.end(), [](const ShapeBox& a, const ShapeBox& b) { return a.left < b.left; });
+    std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) { return a.left < b.left; });
 
     // Each box joins the area it wastes least in, if that waste stays small:
     // a changed curve becomes a few areas along it, not one over its whole
     // swing nor one for each of its seventy lines.
     struct Area {
-        ShapeBox box;
+        Rect box;
         std::int64_t covered; // the pixels of its boxes, counted once per box
     };
     std::vector<Area> areas;
-    for (const ShapeBox& box : boxes) {
+    for (const Rect& box : boxes) {
         Area* best = nullptr;
         std::int64_t bestWaste = 0;
         for (Area& area : areas) {
@@ -163,7 +161,7 @@ std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const 
         else
             areas.push_back({box, PixelsOf(box)});
     }
-    std::vector<ShapeBox> result;
+    std::vector<Rect> result;
     result.reserve(areas.size());
     for (const Area& area : areas)
         result.push_back(area.box);

@@ -1,4 +1,4 @@
-#include "plot/svg_canvas.h"
+#include "drawing/svg_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +39,9 @@ std::string Attribute(const char* name, double value)
 
 } // namespace
 
-SvgCanvas::SvgCanvas(int width, int height, const SvgColours& colours, const std::string& title)
-    : colours_(colours),
-      bounds_{-kSlack, -kSlack, Side(width) - 1 + kSlack, Side(height) - 1 + kSlack},
-      pen_(colours.ink), brush_(colours.ink)
+SvgCanvas::SvgCanvas(int width, int height, const Inks& inks, Colour background, const std::string& title)
+    : Canvas(inks), bounds_{-kSlack, -kSlack, Side(width) + kSlack, Side(height) + kSlack}, pen_(inks.black),
+      brush_(inks.black)
 {
     const std::string w = SvgNumber(Side(width));
     const std::string h = SvgNumber(Side(height));
@@ -54,7 +53,7 @@ SvgCanvas::SvgCanvas(int width, int height, const SvgColours& colours, const std
             " shape-rendering=\"crispEdges\">\n"
             "<title>" +
             SvgEscaped(title) + "</title>\n" + "<rect" + Attribute("width", w) + Attribute("height", h) +
-            Attribute("fill", SvgColourText(colours.background)) + "/>\n" +
+            Attribute("fill", SvgColourText(background)) + "/>\n" +
             "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n";
 }
 
@@ -63,35 +62,18 @@ void SvgCanvas::SetPenStyle(PenStyle style)
     penStyle_ = style;
 }
 
-void SvgCanvas::SetPenColor(Color color)
+void SvgCanvas::SetPenColor(Colour colour)
 {
-    pen_ = InkOf(color);
+    pen_ = colour;
 }
 
 void SvgCanvas::SetBrushStyle(BrushStyle)
 {
 }
 
-void SvgCanvas::SetBrushColor(Color color)
+void SvgCanvas::SetBrushColor(Colour colour)
 {
-    brush_ = InkOf(color);
-}
-
-void SvgCanvas::SetBrushGreyLevel(int level)
-{
-    const int grey = std::clamp(level, 0, 255);
-    brush_ = {grey, grey, grey};
-}
-
-SvgColour SvgCanvas::InkOf(Color color) const
-{
-    switch (color) {
-    case Color::Black:
-        break;
-    case Color::Grey:
-        return colours_.grey;
-    }
-    return colours_.ink;
+    brush_ = colour;
 }
 
 void SvgCanvas::MoveTo(int x, int y)
@@ -152,12 +134,11 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void SvgCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    // Kept within reach of the picture, as on the screen; the area's far
-    // edges are inclusive, the box's exclusive.
-    const int left = std::clamp(std::min(x1, x2), bounds_.left, bounds_.right + 1);
-    const int right = std::clamp(std::max(x1, x2), bounds_.left, bounds_.right + 1);
-    const int top = std::clamp(std::min(y1, y2), bounds_.top, bounds_.bottom + 1);
-    const int bottom = std::clamp(std::max(y1, y2), bounds_.top, bounds_.bottom + 1);
+    // Kept within reach of the picture, as on the screen.
+    const int left = std::clamp(std::min(x1, x2), bounds_.left, bounds_.right);
+    const int right = std::clamp(std::max(x1, x2), bounds_.left, bounds_.right);
+    const int top = std::clamp(std::min(y1, y2), bounds_.top, bounds_.bottom);
+    const int bottom = std::clamp(std::max(y1, y2), bounds_.top, bounds_.bottom);
     if (left >= right || top >= bottom)
         return;
     body_ += "<rect" + Attribute("x", left) + Attribute("y", top) + Attribute("width", right - left) +
@@ -167,7 +148,7 @@ void SvgCanvas::FillRect(int x1, int y1, int x2, int y2)
 
 void SvgCanvas::RightAlignedText(int right, int middle, const std::string& text)
 {
-    if (middle < bounds_.top || middle > bounds_.bottom)
+    if (middle < bounds_.top || middle >= bounds_.bottom)
         return;
     body_ += "<text" + Attribute("x", right) + Attribute("y", middle + kPixelCentre) +
              " text-anchor=\"end\" dominant-baseline=\"central\"" + Attribute("font-family", kFontFamily) +

@@ -1,5 +1,5 @@
 // Cutting segments and dot boxes down to the area a canvas can show.
-#include "plot/clip.h"
+#include "drawing/clip.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
 // Columns and rows 0 to 100, both ends included.
-constexpr ClipArea kArea{0, 0, 100, 100};
+constexpr Rect kArea{0, 0, 101, 101};
 
 std::optional<ClipSegment> Segment(double x0, double y0, double x1, double y1)
 {

@@ -3,28 +3,19 @@
 // differ does the area need painting again.
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
+#include "drawing/rect.h"
 
 #include <compare>
 #include <string>
 #include <vector>
 
-// The pixels from (left, top) up to but not including (right, bottom).
-struct ShapeBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    bool operator==(const ShapeBox&) const = default;
-};
-
 struct DrawnShape {
     enum class Kind { Line, Ellipse, Rect, Text };
     Kind kind;
     PenStyle penStyle;
-    Color penColor;
-    Color brushColor;
-    int brushLevel; // -1 where the brush is a Color
+    Colour penColour;
+    Colour brushColour;
     int x1;
     int y1;
     int x2;
@@ -33,15 +24,18 @@ struct DrawnShape {
     auto operator<=>(const DrawnShape&) const = default;
 };
 
+// Records in inks of its own: what matters is only that two recordings of
+// one drawing agree, and that they tell every change of colour.
 class ShapeRecorder final : public Canvas {
 public:
+    ShapeRecorder();
+
     std::vector<DrawnShape> shapes;
 
     void SetPenStyle(PenStyle style) override { penStyle_ = style; }
-    void SetPenColor(Color color) override { penColor_ = color; }
+    void SetPenColor(Colour colour) override { penColour_ = colour; }
     void SetBrushStyle(BrushStyle) override {}
-    void SetBrushColor(Color color) override;
-    void SetBrushGreyLevel(int level) override { brushLevel_ = level; }
+    void SetBrushColor(Colour colour) override { brushColour_ = colour; }
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -52,9 +46,8 @@ private:
     void Add(DrawnShape::Kind kind, int x1, int y1, int x2, int y2, std::string text = {});
 
     PenStyle penStyle_ = PenStyle::Solid;
-    Color penColor_ = Color::Black;
-    Color brushColor_ = Color::Black;
-    int brushLevel_ = -1;
+    Colour penColour_;
+    Colour brushColour_;
     int x_ = 0;
     int y_ = 0;
 };
@@ -65,5 +58,5 @@ private:
 // the area; a slanting line is boxed in pieces along it, and boxes are joined
 // where that adds little to paint. A changed text, whose extent the
 // recording cannot know, takes the area.
-std::vector<ShapeBox> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
+std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height);

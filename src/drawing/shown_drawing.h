@@ -2,7 +2,7 @@
 // repainted only where it differs.
 #pragma once
 
-#include "plot/shape_record.h"
+#include "drawing/shape_record.h"
 
 #include <optional>
 #include <vector>
@@ -11,7 +11,7 @@ class ShownDrawing {
 public:
     struct Repaint {
         bool whole = false;
-        std::vector<ShapeBox> areas; // where not whole; none when nothing changed
+        std::vector<Rect> areas; // where not whole; none when nothing changed
     };
 
     // What must be painted again for the box, width by height, to show

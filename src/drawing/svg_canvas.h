@@ -4,31 +4,23 @@
 // smoothed over neighbouring pixels.
 #pragma once
 
-#include "plot/canvas.h"
-#include "plot/clip.h"
-#include "plot/svg_text.h"
+#include "drawing/canvas.h"
+#include "drawing/clip.h"
+#include "drawing/svg_text.h"
 
 #include <string>
 
-// What the picture's Black and Grey stand for, and what fills it before
-// anything is drawn.
-struct SvgColours {
-    SvgColour ink;
-    SvgColour grey;
-    SvgColour background;
-};
-
 class SvgCanvas : public Canvas {
 public:
-    // A picture of width by height pixels, titled title; a side below 1 is
-    // taken as 1. Drawing far outside it is cut down, as on the screen.
-    SvgCanvas(int width, int height, const SvgColours& colours, const std::string& title);
+    // A picture of width by height pixels on background, titled title; a
+    // side below 1 is taken as 1. Drawing far outside it is cut down, as on
+    // the screen.
+    SvgCanvas(int width, int height, const Inks& inks, Colour background, const std::string& title);
 
     void SetPenStyle(PenStyle style) override;
-    void SetPenColor(Color color) override;
+    void SetPenColor(Colour colour) override;
     void SetBrushStyle(BrushStyle style) override;
-    void SetBrushColor(Color color) override;
-    void SetBrushGreyLevel(int level) override;
+    void SetBrushColor(Colour colour) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -39,16 +31,14 @@ public:
     std::string Document() const;
 
 private:
-    SvgColour InkOf(Color color) const;
     void Line(ClipPoint from, ClipPoint to);
 
-    SvgColours colours_;
-    ClipArea bounds_;
+    Rect bounds_;
     std::string head_;
     std::string body_;
     PenStyle penStyle_ = PenStyle::Solid;
-    SvgColour pen_;
-    SvgColour brush_;
+    Colour pen_;
+    Colour brush_;
     int currentX_ = 0;
     int currentY_ = 0;
 };

@@ -2,6 +2,8 @@
 // mishandle coordinates far outside anything it can show.
 #pragma once
 
+#include "drawing/rect.h"
+
 #include <optional>
 
 struct ClipPoint {
@@ -16,18 +18,11 @@ struct ClipSegment {
     friend bool operator==(const ClipSegment&, const ClipSegment&) = default;
 };
 
-// An area in pixels, both ends included.
-struct ClipArea {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // The part of the segment from (x0, y0) to (x1, y1) that lies in area, in the
 // same direction, or nothing if no point of it does. A segment that only
 // touches the area's edge or corner gives that point.
-std::optional<ClipSegment> ClipToArea(int x0, int y0, int x1, int y1, const ClipArea& area);
+std::optional<ClipSegment> ClipToArea(int x0, int y0, int x1, int y1, const Rect& area);
 
-// Whether the box from (x1, y1) to (x2, y2) has any point in area.
-bool BoxMeetsArea(int x1, int y1, int x2, int y2, const ClipArea& area);
+// Whether the box from (x1, y1) to (x2, y2), both corners included, has any
+// pixel in area.
+bool BoxMeetsArea(int x1, int y1, int x2, int y2, const Rect& area);

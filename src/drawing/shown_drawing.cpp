@@ -1,4 +1,4 @@
-#include "plot/shown_drawing.h"
+#include "drawing/shown_drawing.h"
 
 #include <utility>
 

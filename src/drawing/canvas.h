@@ -1,23 +1,24 @@
 // The few drawing operations the plots need, so they can be drawn on a
-// screen, into an image or into a recording for the tests alike.
+// screen, into an image, as SVG or into a recording alike.
 #pragma once
+
+#include "drawing/colour.h"
 
 #include <string>
 
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid };
-// Grey is for what a picture shows but leaves out, fainter than Black.
-enum class Color { Black, Grey };
 
 class Canvas {
 public:
+    // The colours this canvas draws the drawing's black and grey in.
+    Colour Black() const { return inks_.black; }
+    Colour Grey() const { return inks_.grey; }
+
     virtual void SetPenStyle(PenStyle style) = 0;
-    virtual void SetPenColor(Color color) = 0;
+    virtual void SetPenColor(Colour colour) = 0;
     virtual void SetBrushStyle(BrushStyle style) = 0;
-    virtual void SetBrushColor(Color color) = 0;
-    // A grey that stands for a value, 0 black to 255 white, the same under
-    // every colour scheme.
-    virtual void SetBrushGreyLevel(int level) = 0;
+    virtual void SetBrushColor(Colour colour) = 0;
     virtual void MoveTo(int x, int y) = 0;
     // A line from the current point to (x, y), which becomes the current point.
     virtual void LineTo(int x, int y) = 0;
@@ -31,5 +32,11 @@ public:
     virtual void RightAlignedText(int right, int middle, const std::string& text) = 0;
 
 protected:
+    explicit Canvas(const Inks& inks) : inks_(inks) {}
+    Canvas(const Canvas&) = default;
+    Canvas& operator=(const Canvas&) = default;
     ~Canvas() = default;
+
+private:
+    Inks inks_;
 };

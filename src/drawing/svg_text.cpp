@@ -1,4 +1,4 @@
-#include "plot/svg_text.h"
+#include "drawing/svg_text.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ std::string SvgNumber(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string SvgColourText(SvgColour colour)
+std::string SvgColourText(Colour colour)
 {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text = "#";

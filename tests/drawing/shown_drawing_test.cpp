@@ -1,8 +1,8 @@
 // What a box repaints to show a new drawing, from what it was asked to show
 // before: all of it when that is not known or of another size, the changed
 // areas otherwise, and nothing when nothing changed.
-#include "plot/shape_record.h"
-#include "plot/shown_drawing.h"
+#include "drawing/shape_record.h"
+#include "drawing/shown_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct Request {
 
 struct Expected {
     bool whole;
-    std::vector<ShapeBox> areas;
+    std::vector<Rect> areas;
 };
 
 struct Case {
@@ -45,7 +45,7 @@ constexpr Request Show(int dotAt, int width = 200, int height = 100)
 constexpr Request kForget{Request::Kind::Forget};
 
 // The areas that take a box of 200 by 100 from a dot at from to one at to.
-std::vector<ShapeBox> Moved(int from, int to)
+std::vector<Rect> Moved(int from, int to)
 {
     return ChangedAreas(DotAt(from), DotAt(to), 200, 100);
 }
@@ -82,8 +82,8 @@ TEST(ShownDrawingTest, RepaintsWhatTheRequestsAskFor)
         EXPECT_EQ(last->areas, test.last.areas);
     }
     // A move repaints a part of the box, not nothing and not all of it.
-    for (const ShapeBox& box : Moved(50, 120))
-        EXPECT_NE(box, (ShapeBox{0, 0, 200, 100}));
+    for (const Rect& box : Moved(50, 120))
+        EXPECT_NE(box, (Rect{0, 0, 200, 100}));
     EXPECT_FALSE(Moved(50, 120).empty());
 }
 
