@@ -76,7 +76,7 @@ std::optional<CommandLineFault> Unsound(const GivenOptions& given, const std::ve
     }
     for (const GivenOption& option : given) {
         const OptionRule& rule = *RuleOf(rules, option.name);
-        if (rule.check == nullptr || !option.value)
+        if (!rule.check || !option.value)
             continue;
         if (std::optional<std::string> reason = rule.check(*option.value))
             return CommandLineFault{Kind::BadValue, option.name, *option.value, std::move(*reason)};

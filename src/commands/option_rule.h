@@ -2,11 +2,16 @@
 // its names and help, and the rules a command line that gives it must keep.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace commands {
+
+// Why a value cannot be taken, or nothing when it can.
+using ValueCheck = std::function<std::optional<std::string>(const std::string& value)>;
 
 struct OptionRule {
     // Without dashes; the help lists a one-letter name before the long one.
@@ -21,10 +26,20 @@ struct OptionRule {
     // An option it makes sense only beside, or only without.
     std::string needs{};
     std::string notUsedWith{};
-    // Why its value cannot be taken, or nothing when it can.
-    std::optional<std::string> (*check)(const std::string& value) = nullptr;
+    ValueCheck check{};
 
     bool TakesValue() const { return !valueName.empty(); }
 };
+
+// A check that takes every value read takes, and refuses the rest for reason.
+template <class Read>
+ValueCheck RefusedUnless(Read read, std::string reason)
+{
+    return [read, reason = std::move(reason)](const std::string& value) -> std::optional<std::string> {
+        if (read(value))
+            return std::nullopt;
+        return reason;
+    };
+}
 
 } // namespace commands

@@ -10,6 +10,7 @@
 using commands::GivenOption;
 using commands::GivenOptions;
 using commands::OptionRule;
+using commands::RefusedUnless;
 using commands::Taken;
 
 namespace {
@@ -23,27 +24,6 @@ std::optional<std::string> SamplesFault(const std::string& value)
         return std::to_string(list.samples.size()) + " samples given, exactly " + std::to_string(kBlockLength) +
                " needed";
     return std::nullopt;
-}
-
-std::optional<std::string> CountFault(const std::string& value)
-{
-    if (ParseCount(value))
-        return std::nullopt;
-    return "not a whole number from 1 to 8";
-}
-
-std::optional<std::string> SizeFault(const std::string& value)
-{
-    if (ParsePlotSize(value))
-        return std::nullopt;
-    return "not a size WIDTHxHEIGHT such as 427x244, each from 1 to " + std::to_string(kMaxPlotSide);
-}
-
-std::optional<std::string> PlotNameFault(const std::string& value)
-{
-    if (PlotFormatOf(value))
-        return std::nullopt;
-    return "not a picture name: it must end in .png or .svg, or be - for standard output";
 }
 
 } // namespace
@@ -61,7 +41,7 @@ std::vector<OptionRule> FormCommandLine::Options() const
          .help = "Rebuild the signal from the first N coefficients, 1 to 8 (8 if not given).",
          .valueName = "N",
          .once = true,
-         .check = CountFault},
+         .check = RefusedUnless(ParseCount, "not a whole number from 1 to 8")},
         {.names = {"show-all"}, .help = "Tick \"Show All\": draw the rebuilt signal as a continuous curve.", .once = true},
         {.names = {"print"},
          .help = "Without opening the window, write what Print writes to FILE, replacing it; - writes it to standard "
@@ -76,7 +56,8 @@ std::vector<OptionRule> FormCommandLine::Options() const
                  ".svg in any case; - writes PNG to standard output.",
          .valueName = "FILE",
          .notUsedWith = "image",
-         .check = PlotNameFault},
+         .check = RefusedUnless(PlotFormatOf,
+                                 "not a picture name: it must end in .png or .svg, or be - for standard output")},
     };
 }
 
@@ -108,7 +89,8 @@ std::vector<OptionRule> PlotSizeCommandLine::Options() const
          .help = "The size of every --plot picture in pixels (427x244 if not given).",
          .valueName = "WxH",
          .once = true,
-         .check = SizeFault},
+         .check = RefusedUnless(ParsePlotSize, "not a size WIDTHxHEIGHT such as 427x244, each from 1 to " +
+                                                    std::to_string(kMaxPlotSide))},
     };
 }
 

@@ -8,29 +8,19 @@
 using commands::GivenOption;
 using commands::GivenOptions;
 using commands::OptionRule;
+using commands::RefusedUnless;
 using commands::Taken;
 
 namespace {
 
-std::optional<std::string> BlockFault(const std::string& value)
+bool PngName(const std::string& value)
 {
-    if (ParseBlockPlace(value))
-        return std::nullopt;
-    return "not two whole numbers COL,ROW from 0 up";
+    return value == kStandardOutputName || HasSuffix(value, ".png");
 }
 
-std::optional<std::string> PngNameFault(const std::string& value)
+bool JpegName(const std::string& value)
 {
-    if (value == kStandardOutputName || HasSuffix(value, ".png"))
-        return std::nullopt;
-    return "not a PNG name: it must end in .png, or be - for standard output";
-}
-
-std::optional<std::string> JpegNameFault(const std::string& value)
-{
-    if (value == kStandardOutputName || HasSuffix(value, ".jpg") || HasSuffix(value, ".jpeg"))
-        return std::nullopt;
-    return "not a JPEG name: it must end in .jpg or .jpeg, or be - for standard output";
+    return value == kStandardOutputName || HasSuffix(value, ".jpg") || HasSuffix(value, ".jpeg");
 }
 
 OptionRule BlockOutput(std::string name, std::string help)
@@ -53,7 +43,7 @@ std::vector<OptionRule> ImageBlockCommandLine::Options() const
          .valueName = "COL,ROW",
          .once = true,
          .needs = "image",
-         .check = BlockFault},
+         .check = RefusedUnless(ParseBlockPlace, "not two whole numbers COL,ROW from 0 up")},
         BlockOutput("block-samples",
                     "Without opening the window, write the block's 64 grey values to standard output, eight lines of "
                     "eight."),
@@ -71,13 +61,14 @@ std::vector<OptionRule> ImageBlockCommandLine::Options() const
                  "the original size (.png in any case); - writes it to standard output.",
          .valueName = "FILE",
          .needs = "image",
-         .check = PngNameFault},
+         .check = RefusedUnless(PngName, "not a PNG name: it must end in .png, or be - for standard output")},
         {.names = {"jpeg"},
          .help = "Without opening the window, write the JPEG file of the lesson's own levels at the quality's table, "
                  "written by libjpeg, into FILE (.jpg or .jpeg in any case); - writes it to standard output.",
          .valueName = "FILE",
          .needs = "image",
-         .check = JpegNameFault},
+         .check = RefusedUnless(JpegName,
+                                 "not a JPEG name: it must end in .jpg or .jpeg, or be - for standard output")},
         BlockOutput("figures",
                     "Without opening the window, write the whole picture's psnr, nonzero levels, bytes and "
                     "bits-per-pixel of the --jpeg file, then libjpeg-bytes, the size of the file libjpeg's own DCT of "

@@ -6,25 +6,8 @@ using commands::GivenOption;
 using commands::GivenOptions;
 using commands::IsGiven;
 using commands::OptionRule;
+using commands::RefusedUnless;
 using commands::Taken;
-
-namespace {
-
-std::optional<std::string> QualityFault(const std::string& value)
-{
-    if (ParseQuality(value))
-        return std::nullopt;
-    return "not a whole number from 1 to 100";
-}
-
-std::optional<std::string> StepFault(const std::string& value)
-{
-    if (ParseStep(value))
-        return std::nullopt;
-    return "not a plain decimal number above 0 and at most 10000";
-}
-
-} // namespace
 
 std::vector<OptionRule> QuantiseCommandLine::Options() const
 {
@@ -37,7 +20,7 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
          .valueName = "Q",
          .once = true,
          .notWith = {"step"},
-         .check = QualityFault},
+         .check = RefusedUnless(ParseQuality, "not a whole number from 1 to 100")},
         {.names = {"step"},
          .help = "As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
                  "most 10000.",
@@ -45,7 +28,7 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
          .once = true,
          .notWith = {"quality"},
          .notUsedWith = "image",
-         .check = StepFault},
+         .check = RefusedUnless(ParseStep, "not a plain decimal number above 0 and at most 10000")},
     };
 }
 
