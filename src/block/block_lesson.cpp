@@ -16,7 +16,7 @@ int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& s
     }
     if (previousRow < 0)
         return 0;
-    return Quantise(ForwardDCT2D(BlockAt(image, previousCol, previousRow)), steps)[0];
+    return Quantise(BlockAt(image, previousCol, previousRow), steps)[0];
 }
 
 BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable& steps)
@@ -24,7 +24,7 @@ BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable
     BlockLesson lesson;
     lesson.Samples = BlockAt(image, col, row);
     lesson.Coefficients = ForwardDCT2D(lesson.Samples);
-    lesson.Levels = Quantise(lesson.Coefficients, steps);
+    lesson.Levels = Quantise(lesson.Samples, steps);
     lesson.Sequence = InZigZagOrder(lesson.Levels);
     lesson.Symbols = RunLengthSymbols(lesson.Sequence, PreviousDcLevel(image, col, row, steps));
     lesson.Bits = BlockBits(lesson.Symbols);

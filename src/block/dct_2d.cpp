@@ -106,3 +106,19 @@ double WeightedCosine(int k, int j)
 {
     return kCosines.Weighted.at(static_cast<std::size_t>(k * kBlockSide + j));
 }
+
+CosineSum SixteenTimesTransformed(const std::array<std::int64_t, kBlockCells>& values, int v, int u, bool inverse)
+{
+    // Forward: (v, u) a frequency, summed over the places; inverse: (v, u) a
+    // place, summed over the frequencies.
+    CosineSum sum;
+    for (int i = 0; i < kBlockSide; ++i)
+        for (int j = 0; j < kBlockSide; ++j) {
+            const int a = inverse ? WeightedCosineAngle(i, v) : WeightedCosineAngle(v, i);
+            const int b = inverse ? WeightedCosineAngle(j, u) : WeightedCosineAngle(u, j);
+            const std::int64_t value = values[CellIndex(i, j)];
+            sum.Add(a + b, value);
+            sum.Add(a - b, value);
+        }
+    return sum;
+}

@@ -49,7 +49,7 @@ void PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col, int row,
 void PassBlock(const GreyImage& image, GreyImage& rebuilt, int col, int row, const StepTable& steps,
     PassTotals& totals)
 {
-    const LevelGrid levels = Quantise(ForwardDCT2D(BlockAt(image, col, row)), steps);
+    const LevelGrid levels = Quantise(BlockAt(image, col, row), steps);
     totals.NonZeroLevels += NonZeroCount(levels);
     totals.Bits += BlockBits(InZigZagOrder(levels), totals.PreviousDc);
     totals.PreviousDc = levels[0];
@@ -98,6 +98,6 @@ ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps)
     levels.Blocks.reserve(static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down));
     for (int row = 0; row < levels.Down; ++row)
         for (int col = 0; col < levels.Across; ++col)
-            levels.Blocks.push_back(Quantise(ForwardDCT2D(BlockAt(image, col, row)), steps));
+            levels.Blocks.push_back(Quantise(BlockAt(image, col, row), steps));
     return levels;
 }

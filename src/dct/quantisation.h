@@ -46,17 +46,22 @@ struct QuantisedRow {
     CoefficientBlock dequantised{};
 };
 
-QuantisedRow QuantiseRow(const CoefficientBlock& coefficients, QualityQuantisation quality);
-QuantisedRow QuantiseRow(const CoefficientBlock& coefficients, StepQuantisation step);
+// The model's samples transformed and quantised; its own Coefficients are not
+// read. Each level is the exact quotient rounded, halves away from zero,
+// when the samples are whole numbers (as every field and option gives them):
+// a quotient computed close enough to a half to lie on the wrong side of it
+// is decided in exact arithmetic. Other samples keep the double's rounding.
+QuantisedRow QuantiseRow(const DctModel& model, QualityQuantisation quality);
+QuantisedRow QuantiseRow(const DctModel& model, StepQuantisation step);
 
 // None when the quantisation is off.
-std::optional<QuantisedRow> QuantiseRow(const CoefficientBlock& coefficients, const Quantisation& quantisation);
+std::optional<QuantisedRow> QuantiseRow(const DctModel& model, const Quantisation& quantisation);
 
 // The model with its Coefficients replaced by the row's dequantised values;
 // samples and count as they were, so EvaluateIDCT over it rebuilds from the
 // first CoefficientCount dequantised coefficients.
 DctModel WithDequantised(const DctModel& model, const QuantisedRow& row);
 
-// The model's own coefficients quantised and put back; an unchanged copy when
-// the quantisation is off.
+// The model's samples quantised and their dequantised coefficients put
+// back; an unchanged copy when the quantisation is off.
 DctModel QuantisedModel(const DctModel& model, const Quantisation& quantisation);

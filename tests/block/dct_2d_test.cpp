@@ -87,7 +87,7 @@ TEST(RebuildBlock, AtQualityHundredStaysWithinOneGrey)
     std::mt19937 engine(13U);
     for (int trial = 0; trial < 200; ++trial) {
         const PixelBlock block = RandomBlock(engine);
-        const PixelBlock rebuilt = RebuildBlock(Quantise(ForwardDCT2D(block), steps), steps);
+        const PixelBlock rebuilt = RebuildBlock(Quantise(block, steps), steps);
         for (std::size_t i = 0; i < block.size(); ++i)
             ASSERT_LE(std::abs(rebuilt[i] - block[i]), 1) << "trial " << trial << " cell " << i;
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -17,6 +19,7 @@ using Block2D = std::array<std::array<long double, kBlockLength>, kBlockLength>;
 struct SampleSet {
     const char* name;
     SampleBlock samples;
+    bool whole = true;
 };
 
 const SampleSet kSets[] = {
@@ -26,6 +29,8 @@ const SampleSet kSets[] = {
     {"mixed", {10, -20, 300, 40, 0, 77, 128, 255}},
     {"level shift", {128, 128, 128, 128, 128, 128, 128, 128}},
     {"ends of int", {-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0}},
+    // Samples no field gives keep the double's rounding, well clear of halves.
+    {"fractions", {10.3, 200.7, 0.1, 99.9, 128.2, 64.6, 3.3, 250.25}, false},
 };
 
 // C[v][u] = w_v w_u sum_y sum_x (p[y][x] - 128) cos((2x+1)u pi/16) cos((2y+1)v pi/16)
@@ -48,32 +53,55 @@ Block2D BlockOfEqualRowsDCT(const SampleBlock& row)
     return coefficients;
 }
 
-// A quotient within the double's reach of a tie may fairly round either way:
-// both neighbours are then accepted. Elsewhere only the nearest whole number.
+// The whole number nearest numerator / denominator, halves away from zero,
+// in integer arithmetic (denominator > 0).
+std::int64_t ExactLevel(std::int64_t numerator, std::int64_t denominator)
+{
+    const std::int64_t magnitude = (2 * std::llabs(numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
+// sqrt(8) C_0 and sqrt(8) C_4 of whole samples are whole sums: the sum of
+// the samples less 128, and that sum with the signs of cos((2j + 1) pi / 4).
+std::int64_t WholeScaledCoefficient(const SampleBlock& samples, std::size_t k)
+{
+    constexpr int kSigns[kBlockLength] = {1, -1, -1, 1, 1, -1, -1, 1};
+    std::int64_t sum = 0;
+    for (std::size_t j = 0; j < kBlockLength; ++j)
+        sum += (k == 0 ? 1 : kSigns[j]) * static_cast<std::int64_t>(samples[j] - 128);
+    return sum;
+}
+
+// Elsewhere the quotient of whole samples is irrational or zero, never a
+// half: it is compared with its nearest whole number from long double and
+// must lie well clear of the halves.
 void ExpectLevelOf(long double quotient, double level, const std::string& where)
 {
     const long double below = std::floor(quotient);
-    const long double tolerance = 1e-12L * std::max(1.0L, std::fabs(quotient));
-    if (std::fabs(quotient - below - 0.5L) < tolerance)
-        EXPECT_TRUE(level == below || level == below + 1) << where << ": " << level << " at a tie";
-    else
-        EXPECT_EQ(level, static_cast<double>(std::round(quotient))) << where;
+    ASSERT_GT(std::fabs(quotient - below - 0.5L), 1e-13L * std::max(1.0L, std::fabs(quotient))) << where;
+    EXPECT_EQ(level, static_cast<double>(std::round(quotient))) << where;
 }
 
 TEST(QualityQuantisation, RowLevelsAreTheFirstRowOfTheBlocksLevelsAndTheOtherRowsAreZero)
 {
     for (const SampleSet& set : kSets) {
         const Block2D block = BlockOfEqualRowsDCT(set.samples);
-        const CoefficientBlock coefficients = ForwardDCT(set.samples);
         for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
             const auto table = ScaledLuminanceTable(quality);
-            const QuantisedRow row = QuantiseRow(coefficients, QualityQuantisation{quality});
+            const QuantisedRow row = QuantiseRow(ModelOf(set.samples), QualityQuantisation{quality});
             for (std::size_t v = 0; v < kBlockLength; ++v) {
                 for (std::size_t u = 0; u < kBlockLength; ++u) {
                     const std::string where = std::string(set.name) + ", Q " + std::to_string(quality) + ", v " +
                                               std::to_string(v) + ", u " + std::to_string(u);
-                    const long double quotient = block[v][u] / table[v * kBlockLength + u];
-                    ExpectLevelOf(quotient, v == 0 ? row.levels[u] : 0.0, where);
+                    const int step = table[v * kBlockLength + u];
+                    const double level = v == 0 ? row.levels[u] : 0.0;
+                    const bool whole = (v == 0 || v == 4) && (u == 0 || u == 4) && set.whole;
+                    if (v != 0 && whole)
+                        EXPECT_EQ(level, 0.0) << where; // the other rows are exactly zero
+                    else if (whole)
+                        EXPECT_EQ(level, ExactLevel(WholeScaledCoefficient(set.samples, u), step)) << where;
+                    else
+                        ExpectLevelOf(block[v][u] / step, level, where);
                 }
             }
         }
@@ -82,59 +110,86 @@ TEST(QualityQuantisation, RowLevelsAreTheFirstRowOfTheBlocksLevelsAndTheOtherRow
 
 // A coefficient whose sqrt(8) multiple is exactly target, found among the
 // doubles next to target / sqrt(8); not every target has one (25 has none).
-double CoefficientScaledToExactly(double target)
+// Rows whose coefficient 0 or 4 lies exactly on a half at a quality, each of
+// which the double lands a hair toward zero from.
+const struct {
+    SampleBlock samples;
+    int quality;
+    std::size_t k;
+} kRowTies[] = {
+    {{128, 128, 128, 128, 128, 128, 128, 131}, 95, 0}, // 3/2
+    {{128, 128, 128, 128, 128, 128, 128, 131}, 95, 4}, // 3/2
+    {{167, 225, 100, 119, 150, 255, 2, 43}, 95, 0},     // 37/2
+    {{167, 225, 100, 119, 150, 255, 2, 43}, 95, 4},     // -103/2
+    {{199, 185, 153, 127, 92, 124, 41, 153}, 8, 0},     // 50/100
+    {{28, 229, 147, 37, 60, 214, 84, 175}, 8, 0},       // -50/100
+    {{96, 47, 138, 242, 33, 31, 158, 228}, 8, 4},       // 225/150
+    {{222, 147, 66, 126, 203, 200, 254, 41}, 8, 4},     // -75/150
+    {{0, 235, 252, 195, 39, 245, 147, 23}, 25, 0},      // 112/32
+    {{100, 12, 81, 1, 251, 230, 207, 154}, 25, 4},      // -24/48
+    {{231, 39, 184, 219, 140, 24, 143, 52}, 50, 0},     // 8/16
+    {{68, 204, 104, 41, 25, 210, 230, 70}, 50, 0},      // -72/16
+    {{33, 38, 106, 254, 112, 231, 170, 230}, 50, 4},    // 84/24
+    {{230, 132, 103, 10, 211, 196, 211, 107}, 50, 4},   // -84/24
+    {{187, 20, 150, 119, 61, 25, 97, 99}, 75, 4},       // 174/12
+    {{208, 24, 244, 3, 192, 223, 238, 41}, 80, 4},      // -285/10
+    {{127, 120, 103, 81, 167, 98, 199, 168}, 95, 0},    // 39/2
+    {{189, 33, 186, 102, 33, 196, 54, 126}, 95, 0},     // -105/2
+};
+
+TEST(QualityQuantisation, TiesOfRealRowsRoundAwayFromZeroOnBothSigns)
 {
-    double coefficient = target / std::sqrt(8.0);
-    for (int nudge = 0; nudge < 64 && std::sqrt(8.0) * coefficient != target; ++nudge)
-        coefficient = std::nextafter(coefficient, std::sqrt(8.0) * coefficient < target ? HUGE_VAL : -HUGE_VAL);
-    return coefficient;
+    for (const auto& c : kRowTies) {
+        const QuantisedRow row = QuantiseRow(ModelOf(c.samples, kBlockLength), QualityQuantisation{c.quality});
+        const std::int64_t scaled = WholeScaledCoefficient(c.samples, c.k);
+        const auto step = static_cast<std::int64_t>(row.steps[c.k]);
+        const std::string where = "Q " + std::to_string(c.quality) + ", k " + std::to_string(c.k);
+        ASSERT_EQ((2 * std::llabs(scaled)) % (2 * step), step) << where << " is no tie";
+        EXPECT_EQ(row.levels[c.k], ExactLevel(scaled, step)) << where;
+        EXPECT_EQ(row.dequantised[c.k], row.levels[c.k] * row.steps[c.k] / std::sqrt(8.0)) << where;
+    }
 }
 
-TEST(QualityQuantisation, TiesRoundAwayFromZeroOnBothSigns)
+// Steps put the computed quotient on a half or a hair from one, where the
+// exact quotient, irrational for whole samples, lies on one side; long double
+// resolves the side, the errors being near 1e-16 and its own near 1e-19.
+TEST(StepQuantisation, QuotientsComputedOnAHalfTakeTheExactSide)
 {
-    // Quality 50 keeps the standard table: steps 16 11 10 16 24 40 51 61.
-    const struct {
-        double scaled; // sqrt(8) C_k
-        double level;
-    } ties[kBlockLength] = {{8, 1}, {-16.5, -2}, {35, 4}, {-40, -3}, {12, 1}, {-20, -1}, {178.5, 4}, {-91.5, -2}};
-    CoefficientBlock coefficients{};
-    for (std::size_t k = 0; k < kBlockLength; ++k) {
-        coefficients[k] = CoefficientScaledToExactly(ties[k].scaled);
-        ASSERT_EQ(std::sqrt(8.0) * coefficients[k], ties[k].scaled) << k;
-    }
-    const QuantisedRow row = QuantiseRow(coefficients, QualityQuantisation{50});
-    for (std::size_t k = 0; k < kBlockLength; ++k) {
-        ASSERT_EQ(std::fmod(std::fabs(ties[k].scaled / row.steps[k]), 1.0), 0.5) << k << " is no tie";
-        EXPECT_EQ(row.levels[k], ties[k].level) << k;
-    }
-}
-
-TEST(StepQuantisation, TiesRoundAwayFromZeroOnBothSigns)
-{
-    const struct {
-        double coefficient;
-        double step;
-        double level;
-    } cases[] = {
-        {0.5, 1, 1}, {-0.5, 1, -1}, {2.5, 1, 3}, {-2.5, 1, -3},
-        {10, 4, 3}, {-10, 4, -3}, {0.125, 0.25, 1}, {-0.375, 0.25, -2},
-        {3.75, 2.5, 2}, {-3.75, 2.5, -2}, // 1.5
-        {0.49999999999999994, 1, 0}, {-0.49999999999999994, 1, 0}, // just short of a tie
+    const SampleBlock rows[] = {
+        {52, 55, 61, 66, 70, 61, 64, 73}, {0, 255, 3, 250, 17, 199, 128, 64}, {255, 0, 0, 0, 0, 0, 0, 0},
+        {10, 20, 30, 40, 50, 60, 70, 90}, {-2147483648.0, 2147483647.0, 5, 6, 7, 8, 9, 10},
     };
-    for (const auto& c : cases) {
-        CoefficientBlock coefficients{};
-        coefficients[3] = c.coefficient;
-        const QuantisedRow row = QuantiseRow(coefficients, StepQuantisation{c.step});
-        EXPECT_EQ(row.levels[3], c.level) << c.coefficient << " / " << c.step;
-        EXPECT_EQ(row.dequantised[3], c.level * c.step) << c.coefficient << " / " << c.step;
+    int decided = 0;
+    for (const SampleBlock& samples : rows) {
+        const DctModel model = ModelOf(samples, kBlockLength);
+        const Block2D exact = BlockOfEqualRowsDCT(samples);
+        for (std::size_t k = 0; k < kBlockLength; ++k) {
+            const long double coefficient = exact[0][k] / std::sqrt(8.0L);
+            for (const double half : {0.5, 1.5, 2.5, 7.5, 100.5, 12345.5}) {
+                for (const int nudge : {-1, 0, 1}) {
+                    double step = std::fabs(model.Coefficients[k]) / half;
+                    step = nudge < 0 ? std::nextafter(step, 0.0) : nudge > 0 ? std::nextafter(step, HUGE_VAL) : step;
+                    if (!(step > 0.0))
+                        continue;
+                    const long double quotient = coefficient / step;
+                    if (std::fabs(std::fabs(quotient) - half) > 1e-12L * half)
+                        continue;
+                    ++decided;
+                    const QuantisedRow row = QuantiseRow(model, StepQuantisation{step});
+                    EXPECT_EQ(row.levels[k], static_cast<double>(std::round(quotient)))
+                        << "k " << k << ", step " << step << ", quotient " << static_cast<double>(quotient);
+                }
+            }
+        }
     }
+    EXPECT_GT(decided, 100);
 }
 
 TEST(QualityQuantisation, DequantisesBackToTheRowsScale)
 {
     // The image row at quality 50; levels worked out separately.
     const CoefficientBlock coefficients = ForwardDCT({52, 55, 61, 66, 70, 61, 64, 73});
-    const QuantisedRow row = QuantiseRow(coefficients, QualityQuantisation{50});
+    const QuantisedRow row = QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), QualityQuantisation{50});
     const LevelBlock levels{-33, -4, -2, -1, 1, 0, 0, 0};
     const StepBlock steps{16, 11, 10, 16, 24, 40, 51, 61};
     EXPECT_EQ(row.levels, levels);
@@ -150,36 +205,44 @@ TEST(QualityQuantisation, DequantisesBackToTheRowsScale)
 
 TEST(Quantisation, ZeroLevelsAndTheirValuesCarryNoSign)
 {
-    const CoefficientBlock coefficients{-0.3, -1e-300, -0.0, 0.0, 0.4, -3.9, -1.0, -30.0};
-    for (const Quantisation& quantisation :
-        {Quantisation{StepQuantisation{1}}, Quantisation{StepQuantisation{10000}}, Quantisation{QualityQuantisation{50}},
-            Quantisation{QualityQuantisation{1}}}) {
-        const auto row = QuantiseRow(coefficients, quantisation);
-        ASSERT_TRUE(row);
-        for (std::size_t k = 0; k < kBlockLength; ++k) {
-            if (row->levels[k] != 0.0)
-                continue;
-            EXPECT_FALSE(std::signbit(row->levels[k])) << k;
-            EXPECT_FALSE(std::signbit(row->dequantised[k])) << k;
+    // Coefficients a little below zero, exactly zero and far below it.
+    const SampleBlock rows[] = {{127, 128, 128, 128, 128, 128, 128, 128}, {128, 128, 128, 128, 128, 128, 128, 128},
+        {100, 101, 102, 103, 104, 105, 106, 107}, {0, 0, 0, 0, 0, 0, 0, 0}};
+    for (const SampleBlock& samples : rows) {
+        for (const Quantisation& quantisation : {Quantisation{StepQuantisation{1}}, Quantisation{StepQuantisation{10000}},
+                 Quantisation{QualityQuantisation{50}}, Quantisation{QualityQuantisation{1}}}) {
+            const auto row = QuantiseRow(ModelOf(samples), quantisation);
+            ASSERT_TRUE(row);
+            for (std::size_t k = 0; k < kBlockLength; ++k) {
+                if (row->levels[k] != 0.0)
+                    continue;
+                EXPECT_FALSE(std::signbit(row->levels[k])) << k;
+                EXPECT_FALSE(std::signbit(row->dequantised[k])) << k;
+            }
         }
+        // Everything quantises to nothing at the coarsest step.
+        EXPECT_EQ(QuantiseRow(ModelOf(samples), StepQuantisation{10000}).levels, LevelBlock{});
     }
-    // The same coefficients all quantise to nothing at the coarsest step.
-    const QuantisedRow coarse = QuantiseRow(coefficients, StepQuantisation{10000});
-    EXPECT_EQ(coarse.levels, LevelBlock{});
 }
 
-TEST(StepQuantisation, AStepThatDividesEveryCoefficientLosesNothing)
+TEST(StepQuantisation, DequantisesToTheLevelTimesTheStepWithinHalfAStep)
 {
-    const CoefficientBlock coefficients{-184.5, 14.25, 0, -6.75, 7, -3, 0.5, 2.25};
-    const QuantisedRow row = QuantiseRow(coefficients, StepQuantisation{0.25});
-    EXPECT_EQ(row.dequantised, coefficients);
-    EXPECT_EQ(row.levels, (LevelBlock{-738, 57, 0, -27, 28, -12, 2, 9}));
+    const SampleBlock samples{0, 255, 3, 250, 17, 199, 128, 64};
+    const CoefficientBlock coefficients = ForwardDCT(samples);
+    for (const double step : {0.25, 3.0, 7.5}) {
+        const QuantisedRow row = QuantiseRow(ModelOf(samples), StepQuantisation{step});
+        for (std::size_t k = 0; k < kBlockLength; ++k) {
+            EXPECT_EQ(row.dequantised[k], row.levels[k] * step) << k;
+            EXPECT_LE(std::fabs(row.dequantised[k] - coefficients[k]), step / 2) << k;
+        }
+    }
 }
 
 TEST(StepQuantisation, ATinyStepGivesLevelsBeyondAnyIntegerTypeStillWhole)
 {
-    const CoefficientBlock coefficients = ForwardDCT({-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0});
-    const QuantisedRow row = QuantiseRow(coefficients, StepQuantisation{1e-12});
+    const SampleBlock samples{-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0};
+    const CoefficientBlock coefficients = ForwardDCT(samples);
+    const QuantisedRow row = QuantiseRow(ModelOf(samples), StepQuantisation{1e-12});
     for (std::size_t k = 0; k < kBlockLength; ++k) {
         EXPECT_EQ(row.levels[k], std::round(row.levels[k])) << k;
         EXPECT_TRUE(std::isfinite(row.dequantised[k])) << k;
@@ -191,7 +254,7 @@ TEST(StepQuantisation, ATinyStepGivesLevelsBeyondAnyIntegerTypeStillWhole)
 TEST(Quantisation, OffLeavesTheModelAsItIs)
 {
     const DctModel model = ModelOf({52, 55, 61, 66, 70, 61, 64, 73}, 3);
-    EXPECT_FALSE(QuantiseRow(model.Coefficients, Quantisation{}));
+    EXPECT_FALSE(QuantiseRow(model, Quantisation{}));
     const DctModel same = QuantisedModel(model, Quantisation{});
     EXPECT_EQ(same.Samples, model.Samples);
     EXPECT_EQ(same.Coefficients, model.Coefficients);
@@ -202,7 +265,7 @@ TEST(Quantisation, TheQuantisedModelRebuildsFromTheFirstDequantisedCoefficients)
 {
     const DctModel model = ModelOf({10, -20, 300, 40, 0, 77, 128, 255}, 3);
     for (const Quantisation& quantisation : {Quantisation{QualityQuantisation{30}}, Quantisation{StepQuantisation{7.5}}}) {
-        const auto row = QuantiseRow(model.Coefficients, quantisation);
+        const auto row = QuantiseRow(model, quantisation);
         ASSERT_TRUE(row);
         const DctModel quantised = QuantisedModel(model, quantisation);
         EXPECT_EQ(quantised.Samples, model.Samples);

@@ -20,10 +20,9 @@ std::vector<std::string> FieldsOf(const std::string& line)
 
 TEST(QuantisedCoefficientsText, TheImageRowAtQualityFiftyWorkedOutSeparately)
 {
-    const CoefficientBlock coefficients = ForwardDCT({52, 55, 61, 66, 70, 61, 64, 73});
     // The last three quotients are small and two of them negative: their
     // levels and values print without a sign.
-    EXPECT_EQ(QuantisedCoefficientsText(QuantiseRow(coefficients, QualityQuantisation{50})),
+    EXPECT_EQ(QuantisedCoefficientsText(QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), QualityQuantisation{50})),
         "-184.5549\t16\t-33\t-186.6762\n"
         "-14.4300\t11\t-4\t-15.5563\n"
         "-5.6554\t10\t-2\t-7.0711\n"
@@ -53,7 +52,7 @@ TEST(QuantisedCoefficientsText, StepsPrintWholeInTheFewestPlainDigitsThatReadBac
         ASSERT_EQ(step.has_value(), c.printed != nullptr) << c.typed;
         if (!step)
             continue;
-        const std::string text = QuantisedCoefficientsText(QuantiseRow(CoefficientBlock{}, StepQuantisation{*step}));
+        const std::string text = QuantisedCoefficientsText(QuantiseRow(ModelOf(SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), StepQuantisation{*step}));
         EXPECT_EQ(FieldsOf(text.substr(0, text.find('\n'))), (std::vector<std::string>{"0.0000", c.printed, "0", "0.0000"}))
             << c.typed;
         EXPECT_EQ(ParseStep(c.printed), step) << c.typed;
@@ -64,7 +63,7 @@ TEST(QuantisedCoefficientsText, TheSmallestStepPrintsAsThePlainDecimalTheOptionT
 {
     const auto step = ParseStep("0." + std::string(279, '0') + "1");
     ASSERT_TRUE(step.has_value());
-    const std::string text = QuantisedCoefficientsText(QuantiseRow(CoefficientBlock{}, StepQuantisation{*step}));
+    const std::string text = QuantisedCoefficientsText(QuantiseRow(ModelOf(SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), StepQuantisation{*step}));
     const std::string printed = FieldsOf(text.substr(0, text.find('\n'))).at(1);
     EXPECT_EQ(printed.find_first_not_of("0123456789."), std::string::npos) << printed;
     EXPECT_EQ(ParseStep(printed), step);
@@ -72,9 +71,8 @@ TEST(QuantisedCoefficientsText, TheSmallestStepPrintsAsThePlainDecimalTheOptionT
 
 TEST(QuantisedCoefficientsText, HugeLevelsPrintWholeWithoutAPointOrExponent)
 {
-    const CoefficientBlock coefficients =
-        ForwardDCT({-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0});
-    const std::string text = QuantisedCoefficientsText(QuantiseRow(coefficients, StepQuantisation{1e-12}));
+    const DctModel model = ModelOf({-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0});
+    const std::string text = QuantisedCoefficientsText(QuantiseRow(model, StepQuantisation{1e-12}));
     std::istringstream lines(text);
     int k = 0;
     for (std::string line; std::getline(lines, line); ++k) {

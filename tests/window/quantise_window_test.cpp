@@ -190,7 +190,7 @@ private slots:
         QVERIFY(PartOf<QSpinBox>(*window, "Quality")->isEnabled());
         TypeInto(PartOf<QSpinBox>(*window, "Quality"), "10");
         QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 10);
-        const QuantisedRow row = QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{10});
+        const QuantisedRow row = QuantiseRow(form.State.Model(), QualityQuantisation{10});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text() != offFigures);
@@ -209,7 +209,7 @@ private slots:
         // A new quality is taken at once.
         TypeInto(PartOf<QSpinBox>(*window, "Quality"), "90");
         QCOMPARE(TableCells(*window),
-                 WorksheetCells(QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{90})));
+                 WorksheetCells(QuantiseRow(form.State.Model(), QualityQuantisation{90})));
 
         ChooseMode(*window, QuantiseWindow::kOff);
         QCOMPARE(TableCells(*window), offCells);
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
         QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
         const QStringList taken = TableCells(*window);
-        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.State.Model().Coefficients, StepQuantisation{25.5})));
+        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.State.Model(), StepQuantisation{25.5})));
 
         for (const char* bad : {"abc", "-3", "0", "1e-300", "10000.5", ""}) {
             PasteInto(PartOf<QLineEdit>(*window, "Step"), bad);
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(window);
         window->SetQuantisation(QualityQuantisation{30});
         form.TakeSamples(kBusyRow);
-        const QuantisedRow row = QuantiseRow(form.State.Model().Coefficients, QualityQuantisation{30});
+        const QuantisedRow row = QuantiseRow(form.State.Model(), QualityQuantisation{30});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         form.UpDown1->SetPosition(3);
         QTRY_COMPARE(form.State.Model().CoefficientCount, 3);

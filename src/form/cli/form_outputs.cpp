@@ -29,7 +29,7 @@ public:
     std::string Target() const override { return std::string(kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override
     {
-        if (const std::optional<QuantisedRow> row = QuantiseRow(inputs.exact.Coefficients, inputs.start.quantisation))
+        if (const std::optional<QuantisedRow> row = QuantiseRow(inputs.exact, inputs.start.quantisation))
             return QuantisedCoefficientsText(*row);
         std::string lines;
         for (const std::string& text : inputs.coefficientTexts)

@@ -203,7 +203,7 @@ void QuantiseWindow::StepEdited(const QString& text)
 
 void QuantiseWindow::Show()
 {
-    const std::optional<QuantisedRow> row = QuantiseRow(model_.Coefficients, State().RowQuantisation());
+    const std::optional<QuantisedRow> row = QuantiseRow(model_, State().RowQuantisation());
     ShowTable(row);
     Figures->setText(row ? QuantisationFiguresText(QuantisationFiguresOf(model_, *row))
                          : ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_)));
