@@ -1,0 +1,48 @@
+// The real lessons' halves of the command line, read as a program without Qt
+// would read them: this test links no Qt (its CMakeLists checks that).
+#include "lessons/command_lines/lesson_command_lines.h"
+#include "lessons/image_block/cli/image_block_command_line.h"
+
+#include "commands/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+commands::CommandLineReading Read(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "dct-teacher");
+    return commands::ReadCommandLine(arguments, AllLessonCommandLines());
+}
+
+TEST(LessonCommandLines, RowOutputsSayWhichNeedPictures)
+{
+    const commands::CommandLineReading reading =
+        Read({"--samples", "1,2,3,4,5,6,7,8", "--plot", "a.svg", "--dft", "--print", "-", "--quality", "20"});
+    ASSERT_TRUE(reading.line.has_value());
+    std::vector<std::pair<std::string, bool>> outputs;
+    for (const auto& output : reading.line->outputs)
+        outputs.emplace_back(output->Target(), output->NeedsPictures());
+    EXPECT_EQ(outputs, (std::vector<std::pair<std::string, bool>>{{"a.svg", true}, {"-", false}, {"-", false}}));
+    EXPECT_TRUE(std::holds_alternative<QualityQuantisation>(reading.line->start.quantisation));
+    EXPECT_EQ(reading.line->Find<ImageBlockCommandLine>()->Picture(), std::nullopt);
+}
+
+TEST(LessonCommandLines, WithAPictureTheQualityIsTheBlockLessons)
+{
+    const commands::CommandLineReading reading = Read({"--figures", "--quality", "90", "--image", "p.png"});
+    ASSERT_TRUE(reading.line.has_value());
+    EXPECT_TRUE(std::holds_alternative<NoQuantisation>(reading.line->start.quantisation));
+    const std::optional<PictureChoice> picture = reading.line->Find<ImageBlockCommandLine>()->Picture();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->path, "p.png");
+    EXPECT_EQ(picture->quality, 90);
+    EXPECT_EQ(picture->block.col, 0);
+    ASSERT_EQ(reading.line->outputs.size(), 1U);
+    EXPECT_TRUE(reading.line->outputs.front()->NeedsPictures());
+}
+
+} // namespace
