@@ -40,7 +40,9 @@ the coefficients and pictures of the plot without opening any window.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Added to those: the face whose narrow digits fit the coefficient labels.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The readers Qt loads as plugins, which the binary does not link: SVG, and
+# TIFF and WebP pictures for the Image Block window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6, qt6-image-formats-plugins")
 # The first packaging of this upstream version; its changelog is packaging/debian/changelog.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

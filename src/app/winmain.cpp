@@ -8,6 +8,7 @@
 #include "lessons/image_block/cli/image_block_command_line.h"
 #include "export/file_failure.h"
 #include "picture/grey_picture.h"
+#include "platform/headless_application.h"
 #include "options/window_display.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 
 } // namespace
 
-// The picture of --image, read before the window opens, with where to begin.
+// The picture of --image with where to begin.
 struct PictureStart {
     GreyImage picture;
     QString name;
@@ -51,9 +52,31 @@ struct PictureStart {
     int quality = kDefaultQuality;
 };
 
-int WinMain(int argc, char* argv[], const StartState& start, std::optional<PictureStart> picture)
+// Reads the picture chosen, once the application exists: a picture such as an
+// SVG with text needs Qt's fonts. Says why on standard error and gives nothing
+// when it cannot be read or has no such block.
+std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
+{
+    try {
+        PictureStart picture{ReadGreyImage(chosen.path),
+                             QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen.path))).fileName(),
+                             chosen.block, chosen.quality};
+        CheckBlockInside(picture.picture, chosen.block);
+        return picture;
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
+    } catch (const ImageRefusal& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());
+    }
+    return std::nullopt;
+}
+
+int WinMain(int argc, char* argv[], const StartState& start, const std::optional<PictureChoice>& chosen)
 {
     platform::Application application(argc, argv);
+    std::optional<PictureStart> picture;
+    if (chosen && !(picture = ReadChosenPicture(*chosen)))
+        return 2;
     try {
         application.Initialize();
         application.CreateForm(Form1);
@@ -85,28 +108,19 @@ int main(int argc, char* argv[])
     }
     if (!line.outputs.empty())
         return RunHeadless(line, argc, argv);
-    // The window's picture is read first, so a bad one is a bad command line
-    // whether or not there is a display.
-    std::optional<PictureStart> picture;
-    if (const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture()) {
-        try {
-            picture = PictureStart{ReadGreyImage(chosen->path),
-                                   QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen->path))).fileName(),
-                                   chosen->block, chosen->quality};
-            CheckBlockInside(picture->picture, chosen->block);
-        } catch (const FileError& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
-            return 2;
-        } catch (const ImageRefusal& error) {
-            std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());
-            return 2;
-        }
-    }
+    const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture();
     if (!WindowCanOpen(line.platformAsked, std::getenv)) {
+        // A bad picture is a bad command line whether or not there is a
+        // display: without one it is read under an application of its own.
+        if (chosen) {
+            const platform::HeadlessApplication reader(true, argc, argv);
+            if (!ReadChosenPicture(*chosen))
+                return 2;
+        }
         SayOnStandardError(QString(DCT_PROGRAM_NAME) + ": " +
                            EntryText::tr("cannot open the window: no display, as neither DISPLAY nor WAYLAND_DISPLAY "
                                          "is set (--print, --coefficients and --plot need none)"));
         return 1;
     }
-    return WinMain(argc, argv, line.start, std::move(picture));
+    return WinMain(argc, argv, line.start, chosen);
 }

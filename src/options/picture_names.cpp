@@ -28,3 +28,8 @@ std::optional<PictureFormat> PlotFormatOf(std::string_view path)
         return PictureFormat::Svg;
     return std::nullopt;
 }
+
+bool IsJpegName(std::string_view path)
+{
+    return HasSuffix(path, ".jpg") || HasSuffix(path, ".jpeg");
+}

@@ -14,3 +14,6 @@ std::optional<PictureFormat> PlotFormatOf(std::string_view path);
 
 // Whether path ends in suffix, which is given in lower case, in any case.
 bool HasSuffix(std::string_view path, std::string_view suffix);
+
+// Whether the name ends in .jpg or .jpeg, in any case.
+bool IsJpegName(std::string_view path);

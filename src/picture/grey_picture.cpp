@@ -1,6 +1,6 @@
 #include "picture/grey_picture.h"
 
-#include "export/file_read.h"
+#include "picture/picture_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -85,11 +85,7 @@ GreyImage GreyImageOf(const QImage& image)
 
 GreyImage ReadGreyImage(const std::string& path)
 {
-    const std::string bytes = ReadFileBytes(path);
-    const QImage image = QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (image.isNull())
-        ThrowReadError(path, FileReason::NotAnImage);
-    return GreyImageOf(image);
+    return GreyImageOf(ReadPictureFile(path));
 }
 
 QImage QImageOf(const GreyImage& image)

@@ -14,8 +14,8 @@
 // conversion to 8 bits. A null image gives an empty picture.
 GreyImage GreyImageOf(const QImage& image);
 
-// The file's bytes as Qt reads them. Throws FileError for reading the path,
-// with the system's error number or NotAnImage.
+// The picture file as ReadPictureFile reads it, in grey. Throws FileError as
+// ReadPictureFile does.
 GreyImage ReadGreyImage(const std::string& path);
 
 // The same pixels as a Format_Grayscale8 image of its own.

@@ -45,7 +45,7 @@ for package in libqt6widgets6 libc6 fonts-liberation2; do
     [[ ", $depends," =~ ,\ $package[\ ,] ]] || x_fail "Depends does not name $package"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-[[ $recommends == qt6-wayland ]] || x_fail "Recommends is \"$recommends\""
+[[ $recommends == "qt6-wayland, libqt6svg6, qt6-image-formats-plugins" ]] || x_fail "Recommends is \"$recommends\""
 
 root=$scratch/root
 dpkg -x "$deb" "$root"

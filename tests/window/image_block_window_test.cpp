@@ -15,6 +15,8 @@
 #include "form/plot_menu.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImageReader>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -30,6 +32,8 @@
 #include <QTest>
 
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -390,6 +394,99 @@ private slots:
                     own = own && (qGray(shown.pixel(x, y)) == 0 || qGray(shown.pixel(x, y)) == 255);
             QVERIFY2(own == c.onlyOwnGreys, qPrintable(QString("%1x%2").arg(c.picture.width()).arg(c.picture.height())));
         }
+    }
+
+    // Open Image… on pictures made to harm a reader: each is refused with a
+    // sentence naming it and why, without the window waiting on it, and what
+    // was shown stays; or it is read as its own pixels.
+    void hostilePicturesAreRefusedOrReadWhole()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        const auto file = [&](const char* name) { return Bytes(fixture.WorkFile(name)); };
+        QVERIFY(::mkfifo(file("fifo.png").c_str(), 0600) == 0);
+        std::ofstream(file("fifo.svg")) << "<svg xmlns='http://www.w3.org/2000/svg' "
+                                           "xmlns:xlink='http://www.w3.org/1999/xlink' width='8' height='8'>"
+                                        << "<image xlink:href='" << file("fifo.png") << "' width='8' height='8'/></svg>";
+        std::ofstream(file("text.svg")) << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='16'>"
+                                           "<text x='2' y='12'>Hi</text></svg>";
+        { std::ofstream(file("huge.png")); }
+        QVERIFY(::truncate(file("huge.png").c_str(), off_t{300} * 1024 * 1024) == 0);
+        // BMPs of 24, 8 and 1 bits a pixel as Qt writes them, cut after two thirds.
+        const QImage grey = QImageOf(Stripes(37, 29));
+        const struct {
+            const char* name;
+            QImage picture;
+        } bmps[] = {{"cut-24.bmp", grey.convertToFormat(QImage::Format_RGB32)},
+                    {"cut-8.bmp", grey.convertToFormat(QImage::Format_Indexed8)},
+                    {"cut-1.bmp", grey.convertToFormat(QImage::Format_Mono)}};
+        for (const auto& bmp : bmps) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(bmp.picture.save(&buffer, "BMP"));
+            std::ofstream(file(bmp.name), std::ios::binary).write(bytes.constData(), bytes.size() * 2 / 3);
+        }
+
+        window->ShowPicture(Stripes(40, 24), "stripes");
+        QString answer;
+        window->AskImageName = [&](QWidget*, const QString&) { return answer; };
+        const struct {
+            const char* name;
+            const char* reason;
+        } refused[] = {{"fifo.png", "not a regular file"},
+                       {"fifo.svg", "the picture refers to other files, which are never loaded"},
+                       {"huge.png", "File too large"},
+                       {"cut-24.bmp", "the picture ends before its last pixel"},
+                       {"cut-8.bmp", "the picture ends before its last pixel"},
+                       {"cut-1.bmp", "the picture ends before its last pixel"}};
+        for (const auto& c : refused) {
+            answer = fixture.WorkFile(c.name);
+            const QString message = NextModalBoxText([&] { QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton); });
+            QCOMPARE(message, "Could not read " + QFileInfo(answer).absoluteFilePath() + ": " + c.reason);
+            QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
+        }
+        answer = fixture.WorkFile("text.svg");
+        QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
+        QCOMPARE(window->Picture().Width, 40);
+        QCOMPARE(window->Picture().Height, 16);
+    }
+
+    // Save JPEG… writes JPEG files only, and under JPEG names only.
+    void saveJpegTakesJpegNamesOnly()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        for (const char* name : {"saved.png", "saved", "saved.jpg.txt"}) {
+            const QString path = fixture.WorkFile(name);
+            window->AskJpegName = [&](QWidget*, const QString&) { return path; };
+            const QString message = NextModalBoxText([&] { QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton); });
+            QCOMPARE(message, "Could not write " + path + ": not a JPEG name: it must end in .jpg or .jpeg");
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        for (const char* name : {"saved.JPG", "saved.jpeg"}) {
+            const QString path = fixture.WorkFile(name);
+            window->AskJpegName = [&](QWidget*, const QString&) { return path; };
+            QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
+            QVERIFY2(QFileInfo(path).size() > 0, name);
+        }
+    }
+
+    // The Open dialog offers exactly the formats a reader is installed for.
+    void theOpenDialogOffersTheFormatsThatCanBeRead()
+    {
+        const QString filter = ImageBlockWindow::OpenFilter();
+        QVERIFY2(filter.startsWith("Images (") && filter.endsWith(");;All files (*)"), qPrintable(filter));
+        const QString images = filter.section(";;", 0, 0);
+        const QStringList patterns = images.mid(8, images.size() - 9).split(' ');
+        QStringList readable;
+        for (const QByteArray& format : QImageReader::supportedImageFormats())
+            readable << "*." + QString::fromLatin1(format);
+        QCOMPARE(patterns, readable);
+        QVERIFY(patterns.contains("*.png"));
+        QVERIFY(patterns.contains("*.jpg"));
     }
 
     void saveJpegWritesTheFileOfTheLessonsLevels()

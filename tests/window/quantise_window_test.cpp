@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -202,7 +203,9 @@ private slots:
             const bool zero = row.levels[static_cast<std::size_t>(k)] == 0.0;
             zeros += zero ? 1 : 0;
             QCOMPARE(level->font().bold(), zero);
-            QCOMPARE(level->toolTip().isEmpty(), !zero);
+            // A zero's tooltip says what it means; any other has the level whole.
+            QCOMPARE(level->toolTip() == level->text(), !zero);
+            QVERIFY(!level->toolTip().isEmpty());
         }
         QVERIFY(zeros > 0 && zeros < kBlockLength);
 
@@ -269,6 +272,30 @@ private slots:
             QCOMPARE(TableCells(*window), cells);
             QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), figures);
         }
+    }
+
+    // The smallest step over the largest samples gives levels of hundreds of
+    // digits, cut in their column: every number's tooltip has it whole.
+    void everyCutNumberHasItsWholeTextAsATooltip()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples({2147483647, -2147483647, 2147483647, 0, 2147483647, -2147483647, 12, 2147483647});
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        ChooseMode(*window, QuantiseWindow::kStep);
+        PasteInto(PartOf<QLineEdit>(*window, "Step"), "0." + QString(279, '0') + "1");
+        QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
+        int longest = 0;
+        for (int k = 0; k < kBlockLength; ++k)
+            for (const int column : {int{QuantiseWindow::kCoefficientColumn}, int{QuantiseWindow::kStepColumn},
+                                     int{QuantiseWindow::kLevelColumn}, int{QuantiseWindow::kDequantisedColumn}}) {
+                const QTableWidgetItem* item = PartOf<QTableWidget>(*window, "Table")->item(k, column);
+                longest = std::max(longest, int(item->text().size()));
+                if (column != QuantiseWindow::kLevelColumn || item->text() != "0")
+                    QCOMPARE(item->toolTip(), item->text());
+            }
+        QVERIFY(longest > 280);
     }
 
     void itFollowsTheMainWindowsSamplesAndCount()

@@ -10,6 +10,7 @@
 #include "export/file_replace.h"
 #include "jpeg/jpeg_levels.h"
 #include "options/option_values.h"
+#include "options/picture_names.h"
 #include "picture/grey_picture.h"
 #include "platform/handler_call.h"
 #include "platform/paint_box.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -172,6 +174,10 @@ void ImageBlockWindow::LoadFile(const std::string& path)
 
 void ImageBlockWindow::SaveJpeg(const std::string& path)
 {
+    // As the command line: the name says the format, so nothing else is
+    // written under a name that promises one.
+    if (!IsJpegName(path))
+        ThrowWriteError(path, FileReason::NotJpegName);
     if (!FitsJpeg(image_->Width, image_->Height))
         ThrowWriteError(path, FileReason::TooLargeForJpeg);
     const PassOutcome* outcome = CurrentOutcome();
@@ -328,13 +334,20 @@ void ImageBlockWindow::ShowPictureFigures()
                             "\n" + file);
 }
 
+QString ImageBlockWindow::OpenFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(format);
+    return tr("Images (%1);;All files (*)").arg(patterns.join(' '));
+}
+
 void ImageBlockWindow::AskToOpen()
 {
     const QString folder = openFolder_.isEmpty() ? QDir::currentPath() : openFolder_;
     const QString path = AskImageName ? AskImageName(this, folder)
                                       : AskInDialog(this, tr("Open Image"), folder, QFileDialog::AcceptOpen,
-                                                    tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.pbm *.pgm *.ppm "
-                                                       "*.tif *.tiff *.webp);;All files (*)"));
+                                                    OpenFilter());
     if (path.isEmpty())
         return;
     openFolder_ = QFileInfo(path).absolutePath();

@@ -60,6 +60,10 @@ public:
     // while one is still running.
     const PassOutcome* CurrentOutcome() const;
 
+    // The Open dialog's filters: every format a reader is installed for,
+    // then all files.
+    static QString OpenFilter();
+
     // Ask for an image to open or a JPEG name to save, starting in folder;
     // empty for none. Unset, they are file dialogs; a test may answer instead.
     std::function<QString(QWidget* parent, const QString& folder)> AskImageName;

@@ -218,9 +218,15 @@ void QuantiseWindow::ShowTable(const std::optional<QuantisedRow>& row)
         const std::size_t index = static_cast<std::size_t>(k);
         const QString coefficient = QString::fromStdString(FormatFixed(model_.Coefficients[index], 4));
         const auto cell = [&](int column) { return row ? cells.value(k * 4 + column) : none; };
-        Table->item(k, kCoefficientColumn)->setText(row ? cell(kCoefficientColumn) : coefficient);
-        Table->item(k, kStepColumn)->setText(cell(kStepColumn));
-        Table->item(k, kDequantisedColumn)->setText(row ? cell(kDequantisedColumn) : coefficient);
+        // A number too long for its column is cut with "…": its tooltip has it whole.
+        const auto show = [&](int column, const QString& text) {
+            QTableWidgetItem* item = Table->item(k, column);
+            item->setText(text);
+            item->setToolTip(text == none ? QString() : text);
+        };
+        show(kCoefficientColumn, row ? cell(kCoefficientColumn) : coefficient);
+        show(kStepColumn, cell(kStepColumn));
+        show(kDequantisedColumn, row ? cell(kDequantisedColumn) : coefficient);
         QTableWidgetItem* level = Table->item(k, kLevelColumn);
         level->setText(cell(kLevelColumn));
         // A zero level is what the file need not store: it stands out.
@@ -229,6 +235,6 @@ void QuantiseWindow::ShowTable(const std::optional<QuantisedRow>& row)
         font.setBold(zero);
         level->setFont(font);
         level->setBackground(zero ? palette().color(QPalette::AlternateBase) : QBrush());
-        level->setToolTip(zero ? tr("Zero: nothing left of this coefficient") : QString());
+        level->setToolTip(zero ? tr("Zero: nothing left of this coefficient") : row ? cell(kLevelColumn) : QString());
     }
 }

@@ -20,7 +20,7 @@ bool PngName(const std::string& value)
 
 bool JpegName(const std::string& value)
 {
-    return value == kStandardOutputName || HasSuffix(value, ".jpg") || HasSuffix(value, ".jpeg");
+    return value == kStandardOutputName || IsJpegName(value);
 }
 
 OptionRule BlockOutput(std::string name, std::string help)

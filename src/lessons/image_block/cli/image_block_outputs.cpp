@@ -1,6 +1,7 @@
 #include "lessons/image_block/cli/image_block_outputs.h"
 
 #include "block/worksheet_text.h"
+#include "export/file_read.h"
 #include "options/picture_names.h"
 
 #include <utility>
@@ -22,12 +23,25 @@ public:
         } catch (const ImageRefusal& refusal) {
             return BlockOutsideText(refusal.Refusal());
         }
-        return std::nullopt;
+        return Refusal();
     }
     std::string Target() const override { return path_; }
 
 protected:
     ImageRun& Run() { return *run_; }
+    // What this output, once the picture is read, cannot be made of it.
+    virtual std::optional<std::string> Refusal() const { return std::nullopt; }
+    std::optional<std::string> JpegRefusal(const std::string& option) const
+    {
+        return run_->FitsJpeg() ? std::nullopt : std::optional(TooLargeForJpegText(option, run_->Picture()));
+    }
+    // A file of the picture's own must never replace the picture.
+    std::optional<std::string> SameFileRefusal(const std::string& option) const
+    {
+        if (path_ == kStandardOutputName || !SameFile(path_, run_->choice.path))
+            return std::nullopt;
+        return SameFileText(option, path_);
+    }
 
 private:
     std::shared_ptr<ImageRun> run_;
@@ -49,7 +63,13 @@ private:
 class Figures : public ImageOutput {
 public:
     explicit Figures(std::shared_ptr<ImageRun> run) : ImageOutput(std::move(run), std::string(kStandardOutputName)) {}
-    std::string Content(const RunInputs&) override { return FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes()); }
+    std::string Content(const RunInputs&) override
+    {
+        return FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
+    }
+
+private:
+    std::optional<std::string> Refusal() const override { return JpegRefusal("--figures"); }
 };
 
 class RebuiltPicture : public ImageOutput {
@@ -59,12 +79,23 @@ public:
     {
         return inputs.pictures.GreyPngFile(Run().Compressed().Rebuilt);
     }
+
+private:
+    std::optional<std::string> Refusal() const override { return SameFileRefusal("--compressed"); }
 };
 
 class JpegFile : public ImageOutput {
 public:
     using ImageOutput::ImageOutput;
     std::string Content(const RunInputs&) override { return {Run().Jpeg().begin(), Run().Jpeg().end()}; }
+
+private:
+    std::optional<std::string> Refusal() const override
+    {
+        if (auto refusal = SameFileRefusal("--jpeg"))
+            return refusal;
+        return JpegRefusal("--jpeg");
+    }
 };
 
 } // namespace

@@ -26,6 +26,17 @@ std::string BlockOutsideText(const BlockOutside& refusal)
            " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
 }
 
+std::string TooLargeForJpegText(const std::string& option, const GreyImage& picture)
+{
+    return option + ": the picture is " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height) +
+           " pixels, and a JPEG file holds at most " + std::to_string(kJpegLargestSide) + " a side";
+}
+
+std::string SameFileText(const std::string& option, const std::string& path)
+{
+    return option + " '" + path + "': the same file as --image, which it would replace";
+}
+
 void ImageRun::Open(const PictureWork& pictures)
 {
     if (lesson_)
@@ -48,6 +59,11 @@ const JpegBytes& ImageRun::Jpeg()
     if (!jpeg_)
         jpeg_ = EncodeLesson(image_, steps_);
     return *jpeg_;
+}
+
+bool ImageRun::FitsJpeg() const
+{
+    return ::FitsJpeg(image_.Width, image_.Height);
 }
 
 std::size_t ImageRun::LibjpegBytes() const

@@ -38,6 +38,10 @@ void CheckBlockInside(const GreyImage& image, BlockPlace block);
 
 // "--block 'C,R': outside the picture, which has ...".
 std::string BlockOutsideText(const BlockOutside& refusal);
+// "<option>: the picture is WxH pixels, ...": more than a JPEG file holds.
+std::string TooLargeForJpegText(const std::string& option, const GreyImage& picture);
+// "<option> '<path>': the same file as --image, ...".
+std::string SameFileText(const std::string& option, const std::string& path);
 
 // What --image, --block and --quality chose.
 struct PictureChoice {
@@ -59,6 +63,9 @@ public:
     // After Open. Each whole-picture result is worked out once, at its first
     // use.
     const BlockLesson& Block() const { return *lesson_; }
+    const GreyImage& Picture() const { return image_; }
+    // Whether a JPEG file can hold the picture at all.
+    bool FitsJpeg() const;
     const ImageResult& Compressed();
     // The file of the lesson's own levels, and the size of the one libjpeg's
     // own DCT of the pixels gives.
