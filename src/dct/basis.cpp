@@ -1,5 +1,7 @@
 #include "dct/basis.h"
 
+#include "dct/exact_shares.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -50,6 +52,11 @@ ReconstructionFigures ReconstructionFiguresOf(const DctModel& model)
 {
     ReconstructionFigures figures;
     figures.energyShare = EnergyShare(model.Coefficients, model.CoefficientCount);
+    // Exactly only for the model's own coefficients, as ComputeDCT leaves them.
+    if (figures.energyShare)
+        figures.energyPercent = model.Coefficients == ForwardDCT(model.Samples)
+                                    ? DctKeptPercent(model.Samples, model.CoefficientCount, *figures.energyShare)
+                                    : *figures.energyShare * 100.0;
     MeasureErrors(RebuiltAtSamplePositions(model), model.Samples, figures);
     return figures;
 }

@@ -10,6 +10,9 @@ struct ReconstructionFigures {
     // Share of the level-shifted signal's energy, from 0 to 1. There is none
     // when every coefficient is zero: nothing to keep, nothing to lose.
     std::optional<double> energyShare;
+    // That share in percent as printed with two decimals: rounded exactly,
+    // halves away from zero, where the samples are whole.
+    std::optional<double> energyPercent;
     // Of the rebuilt signal against the samples, at the eight whole positions.
     double rmsError = 0.0;
     double largestError = 0.0;

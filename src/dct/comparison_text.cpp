@@ -2,6 +2,7 @@
 
 #include "dct/dft.h"
 #include "dct/energy_compaction.h"
+#include "dct/exact_shares.h"
 #include "dct/number_text.h"
 
 #include <cstddef>
@@ -10,11 +11,9 @@
 namespace {
 
 constexpr int kDftDecimals = 4;
-constexpr int kPercentDecimals = 2;
-
-std::string PercentText(const std::optional<double>& share)
+std::string PercentText(const std::optional<double>& percent)
 {
-    return share ? FormatFixed(*share * 100.0, kPercentDecimals) : std::string("-");
+    return percent ? FormatFixed(*percent, kPrintedPercentDecimals) : std::string("-");
 }
 
 } // namespace
@@ -40,9 +39,9 @@ std::string CompactionWorksheetText(const SampleBlock& samples)
         // overlap warning in GCC 12's string inlining.
         text += std::to_string(entry + 1);
         text += '\t';
-        text += PercentText(compaction.dct[entry]);
+        text += PercentText(compaction.dctPercent[entry]);
         text += '\t';
-        text += PercentText(compaction.dft[entry]);
+        text += PercentText(compaction.dftPercent[entry]);
         text += '\n';
     }
     return text;

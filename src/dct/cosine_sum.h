@@ -18,6 +18,27 @@ constexpr int WeightedCosineAngle(int k, int j)
     return k == 0 ? 4 : (2 * j + 1) * k;
 }
 
+// A sum of whole multiples of 1, c_1, ..., c_7 with whole numbers of any
+// size: products of sums, for the figures built of squares.
+class ExactCosineSum {
+public:
+    ExactCosineSum() = default;
+    explicit ExactCosineSum(const std::array<BigInteger, 8>& times) : times_(times) {}
+
+    // Adds times * c_n, for any whole n.
+    void Add(int n, const BigInteger& times);
+
+    ExactCosineSum operator+(const ExactCosineSum& other) const;
+    ExactCosineSum operator*(const ExactCosineSum& other) const;
+    ExactCosineSum ShiftedLeft(int bits) const;
+
+    // The sign of sum - target, decided exactly.
+    int CompareWith(const BigInteger& target) const;
+
+private:
+    std::array<BigInteger, 8> times_{};
+};
+
 class CosineSum {
 public:
     // Adds times * c_n, for any whole n (c_0 = 2, c_8 = 0).
@@ -25,6 +46,8 @@ public:
 
     // The sign of 2^shift * sum - target, decided exactly (shift >= 0).
     int CompareWith(const BigInteger& target, int shift = 0) const;
+
+    ExactCosineSum Exact() const;
 
 private:
     // Of 1, c_1, ..., c_7: these eight are linearly independent over the

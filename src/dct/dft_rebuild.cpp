@@ -1,6 +1,8 @@
 #include "dct/dft_rebuild.h"
 
 
+#include "dct/exact_shares.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -89,6 +91,8 @@ ReconstructionFigures DftReconstructionFiguresOf(const SampleBlock& samples, int
     const DftBlock transform = ForwardDFT(samples);
     ReconstructionFigures figures;
     figures.energyShare = DftEnergyShare(transform, realNumbers);
+    if (figures.energyShare)
+        figures.energyPercent = DftKeptPercent(samples, HighestKeptDftFrequency(realNumbers), *figures.energyShare);
     MeasureErrors(DftRebuiltAtSamplePositions(transform, realNumbers), samples, figures);
     return figures;
 }

@@ -2,6 +2,7 @@
 
 #include "dct/basis.h"
 #include "dct/dft_rebuild.h"
+#include "dct/exact_shares.h"
 
 #include <cstddef>
 
@@ -16,8 +17,12 @@ EnergyCompaction EnergyCompactionOf(const SampleBlock& samples)
     for (int n = 1; n <= kBlockLength; ++n) {
         model.CoefficientCount = n;
         const auto entry = static_cast<std::size_t>(n - 1);
-        compaction.dct[entry] = ReconstructionFiguresOf(model).energyShare;
+        const ReconstructionFigures figures = ReconstructionFiguresOf(model);
+        compaction.dct[entry] = figures.energyShare;
+        compaction.dctPercent[entry] = figures.energyPercent;
         compaction.dft[entry] = DftEnergyShare(transform, n);
+        if (compaction.dft[entry])
+            compaction.dftPercent[entry] = DftKeptPercent(samples, HighestKeptDftFrequency(n), *compaction.dft[entry]);
     }
     return compaction;
 }

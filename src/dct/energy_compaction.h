@@ -15,6 +15,10 @@ using EnergyShares = std::array<std::optional<double>, kBlockLength>;
 struct EnergyCompaction {
     EnergyShares dct;
     EnergyShares dft;
+    // The same shares in percent as printed with two decimals, rounded
+    // exactly, halves away from zero.
+    EnergyShares dctPercent;
+    EnergyShares dftPercent;
 };
 
 // The DCT's shares are those the row lesson reports for a count of N.

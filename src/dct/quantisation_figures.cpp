@@ -36,6 +36,8 @@ QuantisationFigures QuantisationFiguresOf(const DctModel& model, const Quantised
     figures.rmsError = errors.rmsError;
     figures.largestError = errors.largestError;
     figures.errorEnergyShare = ErrorEnergyShare(rebuilt, quantised.Samples);
+    if (figures.errorEnergyShare)
+        figures.errorEnergyPercent = *figures.errorEnergyShare * 100.0;
     figures.nonZeroLevels = static_cast<int>(
         std::count_if(row.levels.begin(), row.levels.end(), [](double level) { return level != 0.0; }));
     return figures;

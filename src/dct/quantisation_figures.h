@@ -14,6 +14,8 @@ struct QuantisationFigures {
     // The squared errors summed, as a share of the level-shifted samples'
     // energy. None when every sample is at the level shift.
     std::optional<double> errorEnergyShare;
+    // That share in percent, to print with two decimals.
+    std::optional<double> errorEnergyPercent;
     // Of all eight levels, whatever the count: what the file would store.
     int nonZeroLevels = 0;
 };

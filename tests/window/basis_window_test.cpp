@@ -260,8 +260,10 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ReconstructionFigures figures;
-        if (share >= 0)
+        if (share >= 0) {
             figures.energyShare = share;
+            figures.energyPercent = share * 100.0;
+        }
         figures.rmsError = 1.5;
         figures.largestError = 2.25;
         const QString text = ReconstructionFiguresText(count, figures);

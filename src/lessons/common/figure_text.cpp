@@ -9,9 +9,9 @@ QString FixedText(double value, int decimals)
     return QString::fromStdString(FormatFixed(value, decimals));
 }
 
-QString PercentText(const std::optional<double>& share)
+QString PercentText(const std::optional<double>& percent)
 {
-    if (!share)
+    if (!percent)
         return QStringLiteral("\u2014");
-    return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*share * 100.0, kPercentDecimals));
+    return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*percent, kPrintedPercentDecimals));
 }

@@ -3,15 +3,16 @@
 // coefficients are shown, shares in percent to two.
 #pragma once
 
+#include "dct/exact_shares.h"
+
 #include <QString>
 
 #include <optional>
 
 inline constexpr int kValueDecimals = 4;
-inline constexpr int kPercentDecimals = 2;
 
 // value with exactly decimals digits after the point.
 QString FixedText(double value, int decimals = kValueDecimals);
 
-// A share from 0 to 1 in percent, as "98.84 %"; a dash where there is none.
-QString PercentText(const std::optional<double>& share);
+// A share in percent, as "98.84 %"; a dash where there is none.
+QString PercentText(const std::optional<double>& percent);

@@ -15,7 +15,7 @@ QString Tr(const char* text)
 
 QString ReconstructionFiguresText(int count, const ReconstructionFigures& figures)
 {
-    return Tr("Energy kept with N = %1: %2").arg(count).arg(PercentText(figures.energyShare)) + '\n' +
+    return Tr("Energy kept with N = %1: %2").arg(count).arg(PercentText(figures.energyPercent)) + '\n' +
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
            Tr("Largest error: %1").arg(FixedText(figures.largestError));
 }

@@ -45,6 +45,6 @@ QString CompactionText(const EnergyCompaction& compaction)
     for (std::size_t entry = 0; entry < compaction.dct.size(); ++entry)
         lines << Tr("N = %1: DCT %2, DFT %3")
                      .arg(entry + 1)
-                     .arg(PercentText(compaction.dct[entry]), PercentText(compaction.dft[entry]));
+                     .arg(PercentText(compaction.dctPercent[entry]), PercentText(compaction.dftPercent[entry]));
     return lines.join('\n');
 }

@@ -16,7 +16,7 @@ QString Tr(const char* text)
 
 QString QuantisationFiguresText(const QuantisationFigures& figures)
 {
-    return Tr("Error energy: %1 of the samples' energy").arg(PercentText(figures.errorEnergyShare)) + '\n' +
+    return Tr("Error energy: %1 of the samples' energy").arg(PercentText(figures.errorEnergyPercent)) + '\n' +
            Tr("Levels not zero: %1 of %2").arg(figures.nonZeroLevels).arg(kBlockLength) + '\n' +
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
            Tr("Largest error: %1").arg(FixedText(figures.largestError));

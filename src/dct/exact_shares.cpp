@@ -1,0 +1,117 @@
+#include "dct/exact_shares.h"
+
+#include "dct/cosine_sum.h"
+#include "dct/dft.h"
+#include "dct/exact_rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr double kHundredthsPerShare = 10000.0;
+
+using WholeSamples = std::array<std::int64_t, kBlockLength>;
+
+// Samples this far from the level shift keep the squares' sums below
+// within 64 bits.
+constexpr double kLargestExactSample = 0x1p30;
+
+std::optional<WholeSamples> WholeShifted(const SampleBlock& samples)
+{
+    WholeSamples shifted{};
+    for (std::size_t j = 0; j < shifted.size(); ++j) {
+        const double value = samples[j] - kLevelShift;
+        if (!(std::fabs(value) <= kLargestExactSample) || value != std::trunc(value))
+            return std::nullopt;
+        shifted[j] = static_cast<std::int64_t>(value);
+    }
+    return shifted;
+}
+
+// The sum of s_j c_(angle(j)), exactly.
+template <class Angle>
+ExactCosineSum Sum(const WholeSamples& shifted, Angle angle)
+{
+    CosineSum sum;
+    for (std::size_t j = 0; j < shifted.size(); ++j)
+        sum.Add(angle(static_cast<int>(j)), shifted[j]);
+    return sum.Exact();
+}
+
+BigInteger Energy(const WholeSamples& shifted)
+{
+    BigInteger energy;
+    for (const std::int64_t s : shifted)
+        energy = energy + BigInteger(s) * BigInteger(s);
+    return energy;
+}
+
+ExactCosineSum Whole(std::int64_t value)
+{
+    return ExactCosineSum(std::array<BigInteger, 8>{BigInteger(value)});
+}
+
+// How far the computed share in hundredths of a percent may lie from the
+// exact one. Each computed coefficient or DFT part lies within 2^-48 S of the
+// true one (S the sum of |s_j|, at most sqrt(8 T), T the samples' energy), so
+// its square within 2 |C| 2^-48 S + (2^-48 S)^2; over eight of them, with the
+// roundings of the squares and sums, the kept and the total energy lie within
+// 2^-43.9 T of the true ones and the share within 2^-42.8. Times 10^4 and one
+// more rounding: within 2^-29, taken as 2^-28.
+constexpr double kHundredthsBound = 0x1p-28;
+
+// The hundredths of a percent the exact share rounds to, when sixteen times
+// (or thirty-two times) the kept energy is keptScaled: share * 10^4 against
+// odd / 2 is 2 10^4 keptScaled against odd * scale * T.
+double ExactPercent(double computedShare, const ExactCosineSum& keptScaled, std::int64_t scale, const BigInteger& energy)
+{
+    const ExactCosineSum twiceHundredths = keptScaled * Whole(2 * static_cast<std::int64_t>(kHundredthsPerShare));
+    const double hundredths =
+        RoundHalfAwayExactly(computedShare * kHundredthsPerShare, kHundredthsBound, [&](std::int64_t odd) {
+            return twiceHundredths.CompareWith(BigInteger(odd) * BigInteger(scale) * energy);
+        });
+    return hundredths / 100.0;
+}
+
+} // namespace
+
+double DctKeptPercent(const SampleBlock& samples, int count, double computedShare)
+{
+    const auto shifted = WholeShifted(samples);
+    if (!shifted)
+        return computedShare * 100.0;
+    // 16 C_k^2 = (sum of s_j c_A)^2.
+    ExactCosineSum kept;
+    for (int k = 0; k < std::min(count, kBlockLength); ++k) {
+        const ExactCosineSum fourTimes = Sum(*shifted, [k](int j) { return WeightedCosineAngle(k, j); });
+        kept = kept + fourTimes * fourTimes;
+    }
+    return ExactPercent(computedShare, kept, 16, Energy(*shifted));
+}
+
+double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double computedShare)
+{
+    const auto shifted = WholeShifted(samples);
+    if (!shifted)
+        return computedShare * 100.0;
+    // 32 |X_k|^2 = (sum of s_j c_(4jk))^2 + (sum of s_j c_(8-4jk))^2, as
+    // cos(pi j k / 4) = c_(4jk) / 2 and sin(pi j k / 4) = c_(8-4jk) / 2.
+    const auto scaledPower = [&](int k) {
+        const ExactCosineSum real = Sum(*shifted, [k](int j) { return 4 * j * k; });
+        const ExactCosineSum imaginary = Sum(*shifted, [k](int j) { return 8 - 4 * j * k; });
+        return real * real + imaginary * imaginary;
+    };
+    const int highest = highestFrequency;
+    ExactCosineSum kept;
+    if (highest >= 0)
+        kept = scaledPower(0);
+    for (int k = 1; k <= highest && k < kDftNyquist; ++k)
+        kept = kept + scaledPower(k) * Whole(2);
+    if (highest == kDftNyquist)
+        kept = kept + scaledPower(kDftNyquist);
+    return ExactPercent(computedShare, kept, 32, Energy(*shifted));
+}
