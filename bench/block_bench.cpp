@@ -1,6 +1,7 @@
 #include "block/block_lesson.h"
 #include "block/image_pass.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
 #include "block/test_images.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,48 @@ void LibjpegCompress(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 BENCHMARK(LibjpegCompress)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+// The file of the lesson's own levels, as Save JPEG and --jpeg write it: the
+// lesson's transform and quantisation, then libjpeg's coefficient writer.
+void LessonsFile(benchmark::State& state)
+{
+    const GreyImage image = Picture(state);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const JpegBytes file = EncodeLesson(image, ScaledLuminanceTable(quality));
+        if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
+            state.SkipWithError("no JPEG file was written");
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(LessonsFile)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+// The whole-picture pass and the file of its levels, as the window works
+// them out at a new quality: the levels kept by the pass (what the program
+// does) beside a second pass that works them out again.
+template <bool Keep>
+void PassAndFile(benchmark::State& state)
+{
+    const GreyImage image = Picture(state);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const StepTable steps = ScaledLuminanceTable(quality);
+        ImagePassControl control;
+        control.KeepLevels = Keep;
+        const std::optional<ImageResult> result = CompressImage(image, steps, control);
+        const JpegBytes file = Keep ? EncodeLevels(result->Levels, image.Width, image.Height, steps)
+                                    : EncodeLesson(image, steps);
+        if (!result || file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
+            state.SkipWithError("no pass or no JPEG file");
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(PassAndFile<true>)->Name("PassKeepingLevelsThenFile")->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+BENCHMARK(PassAndFile<false>)->Name("PassThenFileWithSecondPass")->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

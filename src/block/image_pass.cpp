@@ -47,9 +47,11 @@ void PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col, int row,
 }
 
 void PassBlock(const GreyImage& image, GreyImage& rebuilt, int col, int row, const StepTable& steps,
-    PassTotals& totals)
+    PassTotals& totals, ImageLevels* kept)
 {
     const LevelGrid levels = Quantise(BlockAt(image, col, row), steps);
+    if (kept != nullptr)
+        kept->Blocks.push_back(levels);
     totals.NonZeroLevels += NonZeroCount(levels);
     totals.Bits += BlockBits(InZigZagOrder(levels), totals.PreviousDc);
     totals.PreviousDc = levels[0];
@@ -74,11 +76,18 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     const int across = BlocksAcross(image);
     const int down = BlocksDown(image);
     const int every = std::max(control.ProgressEvery, 1);
+    ImageLevels* kept = nullptr;
+    if (control.KeepLevels) {
+        kept = &result.Levels;
+        kept->Across = across;
+        kept->Down = down;
+        kept->Blocks.reserve(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
+    }
     for (int row = 0; row < down; ++row) {
         if (Cancelled(control))
             return std::nullopt;
         for (int col = 0; col < across; ++col)
-            PassBlock(image, result.Rebuilt, col, row, steps, totals);
+            PassBlock(image, result.Rebuilt, col, row, steps, totals, kept);
         if (control.Progress && ((row + 1) % every == 0 || row + 1 == down))
             control.Progress(row + 1, down);
     }

@@ -117,4 +117,24 @@ TEST(QuantiseImage, ListsEveryBlockInRasterOrder)
     EXPECT_EQ(levels.Blocks[5], StudyBlock(image, 2, 1, steps).Levels);
 }
 
+// Asked to, the pass keeps the very levels QuantiseImage lists, and the rest
+// of its result is the same either way; not asked, it keeps none.
+TEST(CompressImage, KeepsTheLevelsOnlyWhenAsked)
+{
+    const GreyImage image = MakeTestImage(TestImage::Texture, 43, 29);
+    const StepTable steps = ScaledLuminanceTable(30);
+    ImagePassControl keep;
+    keep.KeepLevels = true;
+    const auto kept = CompressImage(image, steps, keep);
+    const auto plain = CompressImage(image, steps);
+    ASSERT_TRUE(kept && plain);
+    const ImageLevels listed = QuantiseImage(image, steps);
+    EXPECT_EQ(kept->Levels.Across, listed.Across);
+    EXPECT_EQ(kept->Levels.Down, listed.Down);
+    EXPECT_EQ(kept->Levels.Blocks, listed.Blocks);
+    EXPECT_EQ(kept->Rebuilt.Pixels, plain->Rebuilt.Pixels);
+    EXPECT_EQ(kept->Bits, plain->Bits);
+    EXPECT_TRUE(plain->Levels.Blocks.empty());
+}
+
 } // namespace

@@ -27,12 +27,13 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const GreyImage> imag
     ImagePassControl control;
     control.Cancel = &cancel;
     control.Progress = std::move(progress);
+    control.KeepLevels = true;
     std::optional<ImageResult> result = CompressImage(*image, steps, control);
     if (!result || cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
     if (FitsJpeg(image->Width, image->Height)) {
-        outcome->Jpeg = EncodeLesson(*image, steps);
+        outcome->Jpeg = EncodeLevels(result->Levels, image->Width, image->Height, steps);
         if (cancel)
             return nullptr;
         outcome->LibjpegBytes = EncodeBaseline(*image, steps).size();
@@ -44,6 +45,8 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const GreyImage> imag
     outcome->Rebuilt = QImageOf(result->Rebuilt);
     if (!fittedSize.isEmpty())
         outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, fittedSize);
+    // The file holds them now; the window needs them no longer.
+    result->Levels = {};
     outcome->Result = std::move(*result);
     return outcome;
 }

@@ -49,15 +49,19 @@ void ImageRun::Open(const PictureWork& pictures)
 
 const ImageResult& ImageRun::Compressed()
 {
-    if (!compressed_)
-        compressed_ = CompressImage(image_, steps_);
+    if (!compressed_) {
+        // With its levels, so the file of them takes no second pass.
+        ImagePassControl control;
+        control.KeepLevels = true;
+        compressed_ = CompressImage(image_, steps_, control);
+    }
     return *compressed_;
 }
 
 const JpegBytes& ImageRun::Jpeg()
 {
     if (!jpeg_)
-        jpeg_ = EncodeLesson(image_, steps_);
+        jpeg_ = EncodeLevels(Compressed().Levels, image_.Width, image_.Height, steps_);
     return *jpeg_;
 }
 
