@@ -1,0 +1,125 @@
+// Writes what the lessons compute, for a reference written apart from them
+// (exact_reference.py) to check digit by digit: every block of a picture with
+// its levels and rebuilt pixels at some qualities, and random rows with their
+// coefficient worksheets at every quality and their compaction worksheet.
+#include "block/block_grid.h"
+#include "block/block_rebuild.h"
+#include "block/image_pass.h"
+#include "block/quantise.h"
+#include "block/test_images.h"
+#include "dct/comparison_text.h"
+#include "dct/jpeg_quality.h"
+#include "dct/number_text.h"
+#include "dct/quantised_text.h"
+
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A picture of the given kind: the built-in ones, "photo" (smooth shading
+// with grain, as a photograph has) or "ties" (flat and two-level blocks of
+// every grey, where the rational positions land on halves often).
+GreyImage Picture(const std::string& name, int width, int height)
+{
+    for (const TestImage image : kTestImages)
+        if (TestImageName(image) == name)
+            return MakeTestImage(image, width, height);
+    GreyImage picture = BlankImage(width, height);
+    std::mt19937 engine(7U);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int value = 0;
+            if (name == "photo") {
+                value = 128 + (x * 97 / std::max(width, 1)) - (y * 61 / std::max(height, 1)) +
+                        static_cast<int>(engine() % 9) - 4 + ((x / 13 + y / 11) % 3) * 20;
+            } else {
+                const int block = (y / 8) * 64 + x / 8;
+                value = (block * 37) % 256;
+                if (block % 3 == 1 && (x % 8) < 4)
+                    value = (value + 128) % 256;
+                if (block % 5 == 2 && (y % 8) < 4)
+                    value = 255 - value;
+            }
+            picture.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+        }
+    return picture;
+}
+
+template <class Values>
+void Line(const Values& values)
+{
+    std::string text;
+    for (const auto value : values)
+        text += std::to_string(static_cast<int>(value)) + ' ';
+    text.back() = '\n';
+    std::cout << text;
+}
+
+void DumpPicture(const std::string& name, int width, int height, const std::vector<int>& qualities)
+{
+    const GreyImage image = Picture(name, width, height);
+    std::cout << "picture " << width << ' ' << height << '\n';
+    const int across = BlocksAcross(image);
+    const int down = BlocksDown(image);
+    for (int row = 0; row < down; ++row)
+        for (int col = 0; col < across; ++col)
+            Line(BlockAt(image, col, row));
+    for (const int quality : qualities) {
+        const StepTable steps = ScaledLuminanceTable(quality);
+        std::cout << "quality " << quality << '\n';
+        for (int row = 0; row < down; ++row)
+            for (int col = 0; col < across; ++col) {
+                const LevelGrid levels = Quantise(BlockAt(image, col, row), steps);
+                Line(levels);
+                Line(RebuildBlock(levels, steps));
+            }
+        const auto result = CompressImage(image, steps);
+        std::cout << "psnr " << (std::isinf(result->Psnr) ? std::string("inf") : FormatFixed(result->Psnr, 2)) << '\n';
+    }
+}
+
+void DumpRows(unsigned seed, int count)
+{
+    std::mt19937 engine(seed);
+    for (int r = 0; r < count; ++r) {
+        DctModel model;
+        for (auto& sample : model.Samples)
+            sample = static_cast<double>(engine() % 256);
+        Line(model.Samples);
+        for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
+            std::cout << QuantisedCoefficientsText(QuantiseRow(model, QualityQuantisation{quality}));
+        std::cout << CompactionWorksheetText(model.Samples);
+    }
+}
+
+std::vector<int> Qualities(const std::string& list)
+{
+    std::vector<int> qualities;
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');)
+        qualities.push_back(std::stoi(item));
+    return qualities;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 5 && args[0] == "picture") {
+        DumpPicture(args[1], std::stoi(args[2]), std::stoi(args[3]), Qualities(args[4]));
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "rows") {
+        DumpRows(static_cast<unsigned>(std::stoul(args[1])), std::stoi(args[2]));
+        return 0;
+    }
+    std::cerr << "usage: lesson_dump picture NAME WIDTH HEIGHT Q,Q,... | rows SEED COUNT\n";
+    return 2;
+}
