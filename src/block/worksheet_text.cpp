@@ -2,6 +2,7 @@
 
 #include "dct/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace {
 constexpr int kCoefficientDecimals = 4;
 constexpr int kPsnrDecimals = 2;
 constexpr int kBitsPerPixelDecimals = 3;
+constexpr int kRmsDecimals = 2;
 
 std::string WholeNumber(std::int64_t value)
 {
@@ -58,16 +60,42 @@ std::string ZigZagText(const ZigZagLevels& sequence)
     return Lines(sequence, sequence.size(), [](int value) { return WholeNumber(value); });
 }
 
+std::string BitsPerPixelText(std::uint64_t bytes, std::uint64_t pixels)
+{
+    if (pixels == 0)
+        throw std::invalid_argument("a picture without pixels has no figures");
+    // 8000 bytes / pixels thousandths, the half rounded up; no file of a
+    // picture a JPEG file can hold comes near 64 bits here.
+    const std::uint64_t thousandths = (2 * 8000 * bytes + pixels) / (2 * pixels);
+    return FormatFixed(static_cast<double>(thousandths) / 1000.0, kBitsPerPixelDecimals);
+}
+
+std::string BlockRmsText(const BlockErrors& errors)
+{
+    // The RMS error is sqrt(squares) / 8, so its hundredths round to
+    // floor((25 sqrt(squares) + 1) / 2) = (floor(sqrt(625 squares)) + 1) / 2.
+    std::uint64_t squares = 0;
+    for (const int difference : errors.Difference)
+        squares += static_cast<std::uint64_t>(difference * difference);
+    const std::uint64_t scaled = 625 * squares;
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(scaled)));
+    while (root * root > scaled)
+        --root;
+    while ((root + 1) * (root + 1) <= scaled)
+        ++root;
+    return FormatFixed(static_cast<double>((root + 1) / 2) / 100.0, kRmsDecimals);
+}
+
 std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes)
 {
-    const auto pixels = static_cast<double>(result.Rebuilt.Width) * result.Rebuilt.Height;
-    if (!(pixels > 0.0))
+    const auto pixels = static_cast<std::uint64_t>(std::max(result.Rebuilt.Width, 0)) *
+                        static_cast<std::uint64_t>(std::max(result.Rebuilt.Height, 0));
+    if (pixels == 0)
         throw std::invalid_argument("a picture without pixels has no figures");
     const std::string psnr = std::isinf(result.Psnr) ? "inf" : FormatFixed(result.Psnr, kPsnrDecimals);
-    const double bitsPerPixel = static_cast<double>(jpegBytes) * 8.0 / pixels;
     return "psnr\t" + psnr + "\n"
         + "nonzero\t" + WholeNumber(result.NonZeroLevels) + "\n"
         + "bytes\t" + WholeNumber(static_cast<std::int64_t>(jpegBytes)) + "\n"
-        + "bits-per-pixel\t" + FormatFixed(bitsPerPixel, kBitsPerPixelDecimals) + "\n"
+        + "bits-per-pixel\t" + BitsPerPixelText(jpegBytes, pixels) + "\n"
         + "libjpeg-bytes\t" + WholeNumber(static_cast<std::int64_t>(libjpegBytes)) + "\n";
 }

@@ -2,6 +2,7 @@
 // every line, the same digits whatever the user's regional settings.
 #pragma once
 
+#include "block/block_rebuild.h"
 #include "block/block_types.h"
 #include "block/image_pass.h"
 
@@ -19,6 +20,12 @@ std::string BlockLevelsText(const LevelGrid& levels);
 
 // One line of the 64 levels in zig-zag order.
 std::string ZigZagText(const ZigZagLevels& sequence);
+
+// The bits a pixel of a file of that size takes, with three decimals, and a
+// block's RMS error, with two: both rounded as their exact values round,
+// halves away from zero (an RMS error of 1/8 is 0.13), in whole numbers.
+std::string BitsPerPixelText(std::uint64_t bytes, std::uint64_t pixels);
+std::string BlockRmsText(const BlockErrors& errors);
 
 // Lines "name<TAB>value": psnr (two decimals, or inf), nonzero, bytes (the
 // size of the JPEG file of these very levels), bits-per-pixel (three

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -64,6 +65,41 @@ TEST(FiguresText, ListsTheFiguresOfTheWholePictureAndLibjpegsSizeLast)
     EXPECT_TRUE(FiguresText(result, 10, 10).starts_with("psnr\tinf\n"));
     result.Rebuilt = BlankImage(0, 5);
     EXPECT_THROW(FiguresText(result, 10, 10), std::invalid_argument);
+}
+
+TEST(FiguresText, BitsPerPixelOnAHalfRoundAwayFromZero)
+{
+    const struct {
+        std::uint64_t bytes;
+        std::uint64_t pixels;
+        const char* printed;
+    } cases[] = {
+        {1, 16000, "0.001"}, {3, 16000, "0.002"}, {5, 16000, "0.003"}, {1001, 16000, "0.501"}, // ties
+        {999, 3072, "2.602"}, {1, 16001, "0.000"}, {3, 1, "24.000"}, {0, 7, "0.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BitsPerPixelText(c.bytes, c.pixels), c.printed) << c.bytes << " / " << c.pixels;
+    EXPECT_THROW(BitsPerPixelText(1, 0), std::invalid_argument);
+}
+
+TEST(BlockRmsText, RmsErrorsOnAHalfRoundAwayFromZero)
+{
+    // The RMS error of a block is sqrt(sum of squares) / 8.
+    const struct {
+        int ones;   // cells one grey off
+        int offset; // and one cell this far off
+        const char* printed;
+    } cases[] = {
+        {1, 0, "0.13"}, {0, 5, "0.63"}, {0, 3, "0.38"}, {0, 7, "0.88"}, // 1/8, 5/8, 3/8, 7/8
+        {4, 0, "0.25"}, {2, 0, "0.18"}, {0, 0, "0.00"}, {63, 255, "31.89"},
+    };
+    for (const auto& c : cases) {
+        BlockErrors errors;
+        for (int i = 0; i < c.ones; ++i)
+            errors.Difference[static_cast<std::size_t>(i)] = i % 2 == 0 ? 1 : -1;
+        errors.Difference[63] = -c.offset;
+        EXPECT_EQ(BlockRmsText(errors), c.printed) << c.ones << " and " << c.offset;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "block/block_grid.h"
 #include "block/test_images.h"
+#include "block/worksheet_text.h"
 #include "block/zigzag.h"
 #include "dct/jpeg_quality.h"
 #include "dct/number_text.h"
@@ -265,7 +266,7 @@ void ImageBlockWindow::Restudy()
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
     BlockFigures->setText(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
                               .arg(nonZero)
-                              .arg(QString::fromStdString(FormatFixed(lesson_.Errors.Rms, 2)))
+                              .arg(QString::fromStdString(BlockRmsText(lesson_.Errors)))
                               .arg(lesson_.Errors.Largest));
     for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, RebuiltBlock, DifferenceBlock})
         box->Invalidate();
@@ -321,11 +322,10 @@ void ImageBlockWindow::ShowPictureFigures()
                              : QString::fromStdString(FormatFixed(outcome->Result.Psnr, 2)) + " dB";
     QString file;
     if (outcome->Jpeg) {
-        const double pixels = double(image_->Width) * double(image_->Height);
-        const double bytes = double(outcome->Jpeg->size());
+        const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
         file = tr("JPEG file: %1 bytes, %2 bits per pixel\nlibjpeg's own DCT: %3 bytes")
                    .arg(outcome->Jpeg->size())
-                   .arg(QString::fromStdString(FormatFixed(bytes * 8.0 / pixels, 3)))
+                   .arg(QString::fromStdString(BitsPerPixelText(outcome->Jpeg->size(), pixels)))
                    .arg(outcome->LibjpegBytes);
     } else {
         file = tr("No JPEG file: at most %1 pixels a side").arg(kJpegLargestSide) + "\n";
