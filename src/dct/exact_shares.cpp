@@ -67,17 +67,68 @@ constexpr double kHundredthsBound = 0x1p-28;
 // The hundredths of a percent the exact share rounds to, when sixteen times
 // (or thirty-two times) the kept energy is keptScaled: share * 10^4 against
 // odd / 2 is 2 10^4 keptScaled against odd * scale * T.
-double ExactPercent(double computedShare, const ExactCosineSum& keptScaled, std::int64_t scale, const BigInteger& energy)
+// The exact sums are worked out only when a half is in reach, and once.
+template <class KeptScaled>
+double ExactPercent(double computedShare, double bound, KeptScaled keptScaled, const BigInteger& scaledEnergy)
 {
-    const ExactCosineSum twiceHundredths = keptScaled * Whole(2 * static_cast<std::int64_t>(kHundredthsPerShare));
-    const double hundredths =
-        RoundHalfAwayExactly(computedShare * kHundredthsPerShare, kHundredthsBound, [&](std::int64_t odd) {
-            return twiceHundredths.CompareWith(BigInteger(odd) * BigInteger(scale) * energy);
-        });
+    std::optional<ExactCosineSum> twiceHundredths;
+    const double hundredths = RoundHalfAwayExactly(computedShare * kHundredthsPerShare, bound, [&](std::int64_t odd) {
+        if (!twiceHundredths)
+            twiceHundredths = keptScaled() * Whole(2 * static_cast<std::int64_t>(kHundredthsPerShare));
+        return twiceHundredths->CompareWith(BigInteger(odd) * scaledEnergy);
+    });
     return hundredths / 100.0;
 }
 
+// A double holding a whole number, exactly.
+BigInteger WholeOf(double value)
+{
+    int exponent = 0;
+    const double mantissa = std::ldexp(std::frexp(value, &exponent), 53);
+    const BigInteger whole(static_cast<std::int64_t>(mantissa));
+    return exponent >= 53 ? whole.ShiftedLeft(exponent - 53)
+                          : BigInteger(static_cast<std::int64_t>(value)); // below 2^53 the value itself
+}
+
 } // namespace
+
+double QuantisedErrorPercent(const SampleBlock& samples, int count, const QuantisedRow& row, double computedShare,
+    double bound)
+{
+    const auto shifted = WholeShifted(samples);
+    if (!shifted || row.coefficients != ForwardDCT(samples))
+        return computedShare * 100.0;
+    // Rebuilt less samples, scaled to whole sums: w_k cos deq_k is
+    // c_A L_k step / (4 sqrt(8)) = L_k step (c_(A+4) + c_(A-4)) / 16 at a
+    // quality, and c_A L_k step / 4 for one step, step = mantissa 2^exponent.
+    int exponent = 0;
+    const double mantissa = std::ldexp(std::frexp(row.steps[0], &exponent), 53);
+    exponent -= 53;
+    const int scaleBits = row.perBlock ? 4 : 2 + std::max(-exponent, 0);
+    const auto errorEnergy = [&] {
+        ExactCosineSum energy;
+        for (int j = 0; j < kBlockLength; ++j) {
+            ExactCosineSum error;
+            for (int k = 0; k < std::min(count, kBlockLength); ++k) {
+                const auto index = static_cast<std::size_t>(k);
+                const int angle = WeightedCosineAngle(k, j);
+                if (row.perBlock) {
+                    const BigInteger times = WholeOf(row.levels[index]) * WholeOf(row.steps[index]);
+                    error.Add(angle + 4, times);
+                    error.Add(angle - 4, times);
+                } else {
+                    const BigInteger times = WholeOf(row.levels[index]) * WholeOf(mantissa);
+                    error.Add(angle, exponent >= 0 ? times.ShiftedLeft(exponent) : times);
+                }
+            }
+            error.Add(0, -BigInteger((*shifted)[static_cast<std::size_t>(j)]).ShiftedLeft(scaleBits - 1));
+            energy = energy + error * error;
+        }
+        return energy;
+    };
+    return ExactPercent(computedShare, bound * kHundredthsPerShare + kHundredthsBound, errorEnergy,
+        Energy(*shifted).ShiftedLeft(2 * scaleBits));
+}
 
 double DctKeptPercent(const SampleBlock& samples, int count, double computedShare)
 {
@@ -85,12 +136,15 @@ double DctKeptPercent(const SampleBlock& samples, int count, double computedShar
     if (!shifted)
         return computedShare * 100.0;
     // 16 C_k^2 = (sum of s_j c_A)^2.
-    ExactCosineSum kept;
-    for (int k = 0; k < std::min(count, kBlockLength); ++k) {
-        const ExactCosineSum fourTimes = Sum(*shifted, [k](int j) { return WeightedCosineAngle(k, j); });
-        kept = kept + fourTimes * fourTimes;
-    }
-    return ExactPercent(computedShare, kept, 16, Energy(*shifted));
+    const auto kept = [&] {
+        ExactCosineSum sum;
+        for (int k = 0; k < std::min(count, kBlockLength); ++k) {
+            const ExactCosineSum fourTimes = Sum(*shifted, [k](int j) { return WeightedCosineAngle(k, j); });
+            sum = sum + fourTimes * fourTimes;
+        }
+        return sum;
+    };
+    return ExactPercent(computedShare, kHundredthsBound, kept, Energy(*shifted) * BigInteger(16));
 }
 
 double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double computedShare)
@@ -106,12 +160,15 @@ double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double c
         return real * real + imaginary * imaginary;
     };
     const int highest = highestFrequency;
-    ExactCosineSum kept;
-    if (highest >= 0)
-        kept = scaledPower(0);
-    for (int k = 1; k <= highest && k < kDftNyquist; ++k)
-        kept = kept + scaledPower(k) * Whole(2);
-    if (highest == kDftNyquist)
-        kept = kept + scaledPower(kDftNyquist);
-    return ExactPercent(computedShare, kept, 32, Energy(*shifted));
+    const auto kept = [&] {
+        ExactCosineSum sum;
+        if (highest >= 0)
+            sum = scaledPower(0);
+        for (int k = 1; k <= highest && k < kDftNyquist; ++k)
+            sum = sum + scaledPower(k) * Whole(2);
+        if (highest == kDftNyquist)
+            sum = sum + scaledPower(kDftNyquist);
+        return sum;
+    };
+    return ExactPercent(computedShare, kHundredthsBound, kept, Energy(*shifted) * BigInteger(32));
 }

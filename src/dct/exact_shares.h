@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dct/dct.h"
+#include "dct/quantisation.h"
 
 #include <optional>
 
@@ -18,3 +19,9 @@ double DctKeptPercent(const SampleBlock& samples, int count, double computedShar
 // The DFT keeps X_0 to X_highest (with their mirrors), as its real numbers
 // reach.
 double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double computedShare);
+
+// The energy of the row rebuilt from the first count dequantised
+// coefficients less the samples, as a share of the samples' energy, in
+// percent; bound is how far the computed share may lie from the exact one.
+double QuantisedErrorPercent(const SampleBlock& samples, int count, const QuantisedRow& row, double computedShare,
+    double bound);

@@ -104,6 +104,7 @@ QuantisedRow QuantiseRow(const DctModel& model, QualityQuantisation quality)
     const auto shifted = WholeShifted(model.Samples);
     QuantisedRow row;
     row.coefficients = ForwardDCT(model.Samples);
+    row.perBlock = true;
     for (std::size_t k = 0; k < row.steps.size(); ++k) {
         // The table's first row is horizontal frequencies 0 to 7 at vertical 0.
         const int step = table[k];

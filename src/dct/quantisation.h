@@ -41,6 +41,9 @@ struct QuantisedRow {
     // Whole numbers, held as doubles: a tiny step takes them past any integer
     // type. A zero level is always +0.
     LevelBlock levels{};
+    // Whether the steps divided sqrt(8) times the coefficients, as at a
+    // quality, rather than the coefficients themselves.
+    bool perBlock = false;
     // Each level times its step, back on the scale of the row's coefficients.
     // +0 wherever the level is zero.
     CoefficientBlock dequantised{};

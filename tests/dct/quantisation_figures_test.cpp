@@ -2,6 +2,7 @@
 // figures a fine enough step must come back to.
 #include "dct/basis.h"
 #include "model_state.h"
+#include "dct/number_text.h"
 #include "dct/quantisation_figures.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,37 @@ TEST(QuantisationFigures, EverythingThrownAwayLosesAllTheEnergy)
     ASSERT_TRUE(lost.errorEnergyShare);
     EXPECT_EQ(*lost.errorEnergyShare, 1.0);
     EXPECT_EQ(lost.largestError, 300 - 128);
+}
+
+// Rebuilt from the first coefficient at a quality, every rebuilt value is
+// 128 + level step / 8, so the error's share of the energy is rational and
+// here exactly on a half of its last printed digit.
+TEST(QuantisationFigures, ErrorSharesOnAHalfRoundAwayFromZero)
+{
+    const struct {
+        SampleBlock samples;
+        int quality;
+        const char* printed;
+    } cases[] = {
+        {{174, 20, 34, 27, 91, 194, 185, 25}, 31, "82.13"},     // 82.125
+        {{166, 80, 191, 35, 159, 101, 38, 190}, 67, "98.30"},   // 98.295
+        {{191, 128, 172, 135, 103, 96, 122, 109}, 73, "98.43"}, // 98.425
+        {{228, 39, 250, 184, 143, 5, 55, 252}, 63, "96.98"},    // 96.975
+        {{102, 211, 224, 147, 132, 89, 67, 148}, 21, "95.13"},  // 95.125
+        {{233, 143, 83, 152, 162, 191, 156, 188}, 11, "56.88"}, // 56.875
+        {{189, 133, 224, 198, 78, 105, 227, 168}, 71, "65.63"}, // 65.625
+    };
+    int computedPrintsOtherwise = 0;
+    for (const auto& c : cases) {
+        const DctModel model = ModelOf(c.samples, 1);
+        const QuantisationFigures figures =
+            QuantisationFiguresOf(model, QuantiseRow(model, QualityQuantisation{c.quality}));
+        ASSERT_TRUE(figures.errorEnergyPercent) << c.quality;
+        EXPECT_EQ(FormatFixed(*figures.errorEnergyPercent, 2), c.printed) << c.samples[0] << "..., Q " << c.quality;
+        // What the computed share alone prints is not always that.
+        computedPrintsOtherwise += FormatFixed(*figures.errorEnergyShare * 100.0, 2) != c.printed;
+    }
+    EXPECT_GT(computedPrintsOtherwise, 0);
 }
 
 } // namespace
