@@ -1,5 +1,7 @@
 #include "block/worksheet_text.h"
 
+#include "block/dct_2d.h"
+#include "dct/exact_rounding.h"
 #include "dct/number_text.h"
 
 #include <algorithm>
@@ -58,6 +60,33 @@ std::string BlockLevelsText(const LevelGrid& levels)
 std::string ZigZagText(const ZigZagLevels& sequence)
 {
     return Lines(sequence, sequence.size(), [](int value) { return WholeNumber(value); });
+}
+
+std::array<std::string, kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals)
+{
+    if (decimals < 0 || decimals > 4)
+        throw std::invalid_argument("coefficients are shown with 0 to 4 decimals");
+    const CoefficientGrid coefficients = ForwardDCT2D(pixels);
+    std::array<std::int64_t, kBlockCells> shifted{};
+    for (std::size_t i = 0; i < shifted.size(); ++i)
+        shifted[i] = pixels[i] - 128;
+    const double scale = std::pow(10.0, decimals);
+    // The coefficient lies within 2^-35 of the computed one (as the levels'
+    // bound says), the scaled one within 2^-35 scale and one more rounding.
+    const double bound = std::ldexp(scale, -34);
+    std::array<std::string, kBlockCells> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // C scale against odd / 2: 16 C * 2 scale against 16 odd.
+        const double units = RoundHalfAwayExactly(coefficients[i] * scale, bound, [&](std::int64_t odd) {
+            const auto v = static_cast<int>(i) / kBlockSide;
+            const auto u = static_cast<int>(i) % kBlockSide;
+            const ExactCosineSum twice = SixteenTimesTransformed(shifted, v, u, false).Exact() *
+                                         ExactCosineSum(std::array<BigInteger, 8>{BigInteger(2 * static_cast<std::int64_t>(scale))});
+            return twice.CompareWith(BigInteger(16 * odd));
+        });
+        texts[i] = FormatFixed(units == 0.0 ? std::copysign(0.0, coefficients[i]) : units / scale, decimals);
+    }
+    return texts;
 }
 
 std::string BitsPerPixelText(std::uint64_t bytes, std::uint64_t pixels)

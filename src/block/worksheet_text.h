@@ -7,6 +7,7 @@
 #include "block/image_pass.h"
 
 #include <cstddef>
+#include <array>
 #include <string>
 
 // Eight lines of eight grey values.
@@ -20,6 +21,13 @@ std::string BlockLevelsText(const LevelGrid& levels);
 
 // One line of the 64 levels in zig-zag order.
 std::string ZigZagText(const ZigZagLevels& sequence);
+
+// The 64 coefficients of the pixels' transform with decimals digits (0 to 4)
+// after the point, each rounded as the exact coefficient rounds, halves away
+// from zero: a block's coefficients are often multiples of 1/8, and 0.25 is
+// 0.3 at one decimal. A coefficient that rounds to zero keeps the sign its
+// computed value has, as every coefficient text of the program does.
+std::array<std::string, kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals);
 
 // The bits a pixel of a file of that size takes, with three decimals, and a
 // block's RMS error, with two: both rounded as their exact values round,

@@ -67,6 +67,7 @@ class Counts:
         self.checked = {}
         self.ties = {}
         self.off = []
+        self.off_by_kind = {}
 
     def check(self, kind, expected, actual, tie, where):
         self.checked[kind] = self.checked.get(kind, 0) + 1
@@ -74,6 +75,7 @@ class Counts:
             self.ties[kind] = self.ties.get(kind, 0) + 1
         if expected != actual:
             self.off.append(f"{kind} {where}: exact {expected}, lesson {actual}")
+            self.off_by_kind[kind] = self.off_by_kind.get(kind, 0) + 1
 
 def round_quotient(value, scale, step):
     """The whole number nearest value / (scale * step), halves away from zero,
@@ -213,7 +215,8 @@ def main():
         check_picture(dump, name, width, height, qualities, counts)
     check_rows(dump, 2026, rows, counts)
     for kind in sorted(counts.checked):
-        print(f"{kind}: {counts.checked[kind]} checked, {counts.ties.get(kind, 0)} exact ties")
+        print(f"{kind}: {counts.checked[kind]} checked, {counts.ties.get(kind, 0)} exact ties, "
+              f"{counts.off_by_kind.get(kind, 0)} off")
     for message in counts.off[:20]:
         print("OFF", message)
     print(f"{len(counts.off)} off")

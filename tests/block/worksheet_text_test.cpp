@@ -102,4 +102,32 @@ TEST(BlockRmsText, RmsErrorsOnAHalfRoundAwayFromZero)
     }
 }
 
+TEST(CoefficientTexts, CoefficientsOnAHalfRoundAwayFromZero)
+{
+    // One pixel off 128 moves C(0,0) by 1/8; two opposite pixels at (0,0) and
+    // (0,1) make C(2,2) exactly an eighth of their offset.
+    const struct {
+        int first;
+        int second;
+        std::size_t cell;
+        int decimals;
+        const char* printed;
+    } cases[] = {
+        {130, 128, 0, 1, "0.3"},  {126, 128, 0, 1, "-0.3"}, {134, 128, 0, 1, "0.8"}, {122, 128, 0, 1, "-0.8"},
+        {130, 126, 18, 1, "0.3"}, {126, 130, 18, 1, "-0.3"}, {129, 128, 0, 2, "0.13"}, {129, 128, 0, 0, "0"},
+        {132, 128, 0, 0, "1"},    {124, 128, 0, 0, "-1"},   {129, 128, 0, 4, "0.1250"}, {128, 128, 0, 1, "0.0"},
+    };
+    for (const auto& c : cases) {
+        PixelBlock block{};
+        block.fill(128);
+        block[0] = static_cast<std::uint8_t>(c.first);
+        block[1] = static_cast<std::uint8_t>(c.second);
+        EXPECT_EQ(CoefficientTexts(block, c.decimals)[c.cell], c.printed)
+            << c.first << ", " << c.second << " cell " << c.cell << " to " << c.decimals;
+    }
+    PixelBlock grey{};
+    grey.fill(128);
+    EXPECT_THROW(CoefficientTexts(grey, 5), std::invalid_argument);
+}
+
 } // namespace

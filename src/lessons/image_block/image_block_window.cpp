@@ -243,7 +243,7 @@ void ImageBlockWindow::Restudy()
     Original->SetChosenBlock(col_, row_);
     Compressed->SetChosenBlock(col_, row_);
     FillBlockTable(*SampleTable, Texts(lesson_.Samples, [](std::uint8_t v) { return Whole(v); }));
-    FillBlockTable(*CoefficientTable, Texts(lesson_.Coefficients, [](double c) { return FormatFixed(c, 1); }));
+    FillBlockTable(*CoefficientTable, CoefficientTexts(lesson_.Samples, 1));
     fillingSteps_ = true;
     FillBlockTable(*StepTable_, Texts(steps_, Whole));
     fillingSteps_ = false;
