@@ -28,7 +28,7 @@ void OneBlockLessonUpdate(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(StudyBlock(image, 37, 21, ScaledLuminanceTable(quality)).Bits);
+        benchmark::DoNotOptimize(StudyBlock(image, 37, 21, dct::ScaledLuminanceTable(quality)).Bits);
     }
 }
 BENCHMARK(OneBlockLessonUpdate);
@@ -39,7 +39,7 @@ void WholeImageAtNewQuality(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(CompressImage(image, ScaledLuminanceTable(quality))->Bits);
+        benchmark::DoNotOptimize(CompressImage(image, dct::ScaledLuminanceTable(quality))->Bits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -52,7 +52,7 @@ void LibjpegCompress(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(EncodeBaseline(image, ScaledLuminanceTable(quality)).size());
+        benchmark::DoNotOptimize(EncodeBaseline(image, dct::ScaledLuminanceTable(quality)).size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -66,7 +66,7 @@ void LessonsFile(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        const JpegBytes file = EncodeLesson(image, ScaledLuminanceTable(quality));
+        const JpegBytes file = EncodeLesson(image, dct::ScaledLuminanceTable(quality));
         if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
             state.SkipWithError("no JPEG file was written");
         benchmark::DoNotOptimize(file.data());
@@ -85,7 +85,7 @@ void PassAndFile(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        const StepTable steps = ScaledLuminanceTable(quality);
+        const StepTable steps = dct::ScaledLuminanceTable(quality);
         ImagePassControl control;
         control.KeepLevels = Keep;
         const std::optional<ImageResult> result = CompressImage(image, steps, control);

@@ -36,7 +36,7 @@ void RebuildCurve(benchmark::State& state)
 {
     const DctModel model = Example();
     for (auto _ : state)
-        for (const double x : CurvePositions())
+        for (const double x : dct::CurvePositions())
             benchmark::DoNotOptimize(EvaluateIDCT(model, x));
 }
 BENCHMARK(RebuildCurve);

@@ -24,7 +24,7 @@ public:
         form.show();
         form.TakeSamples({12, 200, 37, 255, 90, 0, 140, 66});
         form.Lessons->Open(Qt::Key_F2);
-        OpenQuantised(*form.Lessons, form.State, QualityQuantisation{50});
+        OpenQuantised(*form.Lessons, form.State, dct::QualityQuantisation{50});
         basis = form.findChild<BasisWindow*>();
         quantise = form.findChild<QuantiseWindow*>();
         QApplication::processEvents();

@@ -36,16 +36,16 @@ PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps)
         // The value plus 128 against odd / 2: 16 times the value against
         // 8 odd - 2048, in whole numbers as long as the products fit 64 bits.
         const auto compare = [&](std::int64_t odd) {
-            std::array<std::int64_t, kBlockCells> whole{};
+            std::array<std::int64_t, dct::kBlockCells> whole{};
             for (std::size_t c = 0; c < whole.size(); ++c)
                 whole[c] = static_cast<std::int64_t>(levels[c]) * steps[c];
             const auto y = static_cast<int>(i) / kBlockSide;
             const auto x = static_cast<int>(i) % kBlockSide;
-            return SixteenTimesTransformed(whole, y, x, true).CompareWith(BigInteger(8 * odd - 2048));
+            return SixteenTimesTransformed(whole, y, x, true).CompareWith(dct::BigInteger(8 * odd - 2048));
         };
         // Clamped before the conversion, so that no value, however far out,
         // is converted outside the byte's range.
-        const double rounded = RoundHalfAwayExactly(values[i] + kLevelShift, bound, compare);
+        const double rounded = dct::RoundHalfAwayExactly(values[i] + kLevelShift, bound, compare);
         pixels[i] = static_cast<std::uint8_t>(std::clamp(rounded, 0.0, 255.0));
     }
     return pixels;
@@ -61,6 +61,6 @@ BlockErrors CompareBlocks(const PixelBlock& original, const PixelBlock& rebuilt)
         squares += difference * difference;
         errors.Largest = std::max(errors.Largest, std::abs(difference));
     }
-    errors.Rms = std::sqrt(squares / static_cast<double>(kBlockCells));
+    errors.Rms = std::sqrt(squares / static_cast<double>(dct::kBlockCells));
     return errors;
 }

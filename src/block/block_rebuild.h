@@ -9,7 +9,7 @@
 PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps);
 
 struct BlockErrors {
-    std::array<int, kBlockCells> Difference{}; // rebuilt less original, cell by cell
+    std::array<int, dct::kBlockCells> Difference{}; // rebuilt less original, cell by cell
     double Rms = 0.0;                          // root of the mean squared difference
     int Largest = 0;                           // largest magnitude of a difference
 };

@@ -9,13 +9,13 @@
 
 inline constexpr int kBlockSide = 8;
 
-using PixelBlock = std::array<std::uint8_t, kBlockCells>;
-using CoefficientGrid = std::array<double, kBlockCells>;
-using LevelGrid = std::array<int, kBlockCells>;
+using PixelBlock = std::array<std::uint8_t, dct::kBlockCells>;
+using CoefficientGrid = std::array<double, dct::kBlockCells>;
+using LevelGrid = std::array<int, dct::kBlockCells>;
 // 64 quantisation steps, each 1..255 so that a baseline file can carry them.
-using StepTable = std::array<int, kBlockCells>;
+using StepTable = std::array<int, dct::kBlockCells>;
 // The 64 levels of a block read in zig-zag order.
-using ZigZagLevels = std::array<int, kBlockCells>;
+using ZigZagLevels = std::array<int, dct::kBlockCells>;
 
 constexpr std::size_t CellIndex(int v, int u)
 {

@@ -8,7 +8,7 @@ namespace {
 constexpr double kLevelShift = 128.0;
 constexpr std::size_t kSide = kBlockSide;
 
-using Grid = std::array<double, kBlockCells>;
+using Grid = std::array<double, dct::kBlockCells>;
 
 // Weighted[k * 8 + j] is w_k * cos((2j + 1) k pi / 16), the angle scaled as
 // the row lesson scales it so both lessons compute the very same cosines;
@@ -29,7 +29,7 @@ constexpr double kFirstWeight = 0x1.6a09e667f3bcdp-2;
 
 constexpr double WeightedRowCosine(std::size_t k, std::size_t j)
 {
-    return RowCosine(static_cast<int>(k), static_cast<int>(j)) * (k == 0 ? kFirstWeight : 0.5);
+    return dct::RowCosine(static_cast<int>(k), static_cast<int>(j)) * (k == 0 ? kFirstWeight : 0.5);
 }
 
 constexpr CosineTable MakeCosineTable()
@@ -107,15 +107,15 @@ double WeightedCosine(int k, int j)
     return kCosines.Weighted.at(static_cast<std::size_t>(k * kBlockSide + j));
 }
 
-CosineSum SixteenTimesTransformed(const std::array<std::int64_t, kBlockCells>& values, int v, int u, bool inverse)
+dct::CosineSum SixteenTimesTransformed(const std::array<std::int64_t, dct::kBlockCells>& values, int v, int u, bool inverse)
 {
     // Forward: (v, u) a frequency, summed over the places; inverse: (v, u) a
     // place, summed over the frequencies.
-    CosineSum sum;
+    dct::CosineSum sum;
     for (int i = 0; i < kBlockSide; ++i)
         for (int j = 0; j < kBlockSide; ++j) {
-            const int a = inverse ? WeightedCosineAngle(i, v) : WeightedCosineAngle(v, i);
-            const int b = inverse ? WeightedCosineAngle(j, u) : WeightedCosineAngle(u, j);
+            const int a = inverse ? dct::WeightedCosineAngle(i, v) : dct::WeightedCosineAngle(v, i);
+            const int b = inverse ? dct::WeightedCosineAngle(j, u) : dct::WeightedCosineAngle(u, j);
             const std::int64_t value = values[CellIndex(i, j)];
             sum.Add(a + b, value);
             sum.Add(a - b, value);

@@ -22,4 +22,4 @@ double WeightedCosine(int k, int j);
 // place (y, x), or 16 times coefficient (v, u) of the values at every place:
 // the sum of value * (c_(A+B) + c_(A-B)) with A and B the weighted cosines'
 // angles, since w_v w_u cos cos = c_A c_B / 16.
-CosineSum SixteenTimesTransformed(const std::array<std::int64_t, kBlockCells>& values, int v, int u, bool inverse);
+dct::CosineSum SixteenTimesTransformed(const std::array<std::int64_t, dct::kBlockCells>& values, int v, int u, bool inverse);

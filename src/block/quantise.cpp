@@ -36,15 +36,15 @@ LevelGrid Quantise(const PixelBlock& pixels, const StepTable& steps)
         const int step = steps[i];
         // C / step against odd / 2: 16 C against 8 odd step.
         const auto compare = [&](std::int64_t odd) {
-            std::array<std::int64_t, kBlockCells> shifted{};
+            std::array<std::int64_t, dct::kBlockCells> shifted{};
             for (std::size_t p = 0; p < shifted.size(); ++p)
                 shifted[p] = pixels[p] - 128;
             const auto v = static_cast<int>(i) / kBlockSide;
             const auto u = static_cast<int>(i) % kBlockSide;
-            return SixteenTimesTransformed(shifted, v, u, false).CompareWith(BigInteger(8 * odd) * BigInteger(step));
+            return SixteenTimesTransformed(shifted, v, u, false).CompareWith(dct::BigInteger(8 * odd) * dct::BigInteger(step));
         };
         // |C| <= 1024 for 8-bit pixels: every level is an int.
-        levels[i] = static_cast<int>(RoundHalfAwayExactly(coefficients[i] / step, kQuotientBound, compare));
+        levels[i] = static_cast<int>(dct::RoundHalfAwayExactly(coefficients[i] / step, kQuotientBound, compare));
     }
     return levels;
 }

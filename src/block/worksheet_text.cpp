@@ -49,7 +49,7 @@ std::string BlockSamplesText(const PixelBlock& samples)
 
 std::string BlockCoefficientsText(const CoefficientGrid& coefficients)
 {
-    return Lines(coefficients, kSide, [](double value) { return FormatFixed(value, kCoefficientDecimals); });
+    return Lines(coefficients, kSide, [](double value) { return dct::FormatFixed(value, kCoefficientDecimals); });
 }
 
 std::string BlockLevelsText(const LevelGrid& levels)
@@ -62,29 +62,29 @@ std::string ZigZagText(const ZigZagLevels& sequence)
     return Lines(sequence, sequence.size(), [](int value) { return WholeNumber(value); });
 }
 
-std::array<std::string, kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals)
+std::array<std::string, dct::kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals)
 {
     if (decimals < 0 || decimals > 4)
         throw std::invalid_argument("coefficients are shown with 0 to 4 decimals");
     const CoefficientGrid coefficients = ForwardDCT2D(pixels);
-    std::array<std::int64_t, kBlockCells> shifted{};
+    std::array<std::int64_t, dct::kBlockCells> shifted{};
     for (std::size_t i = 0; i < shifted.size(); ++i)
         shifted[i] = pixels[i] - 128;
     const double scale = std::pow(10.0, decimals);
     // The coefficient lies within 2^-35 of the computed one (as the levels'
     // bound says), the scaled one within 2^-35 scale and one more rounding.
     const double bound = std::ldexp(scale, -34);
-    std::array<std::string, kBlockCells> texts;
+    std::array<std::string, dct::kBlockCells> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // C scale against odd / 2: 16 C * 2 scale against 16 odd.
-        const double units = RoundHalfAwayExactly(coefficients[i] * scale, bound, [&](std::int64_t odd) {
+        const double units = dct::RoundHalfAwayExactly(coefficients[i] * scale, bound, [&](std::int64_t odd) {
             const auto v = static_cast<int>(i) / kBlockSide;
             const auto u = static_cast<int>(i) % kBlockSide;
-            const ExactCosineSum twice = SixteenTimesTransformed(shifted, v, u, false).Exact() *
-                                         ExactCosineSum(std::array<BigInteger, 8>{BigInteger(2 * static_cast<std::int64_t>(scale))});
-            return twice.CompareWith(BigInteger(16 * odd));
+            const dct::ExactCosineSum twice = SixteenTimesTransformed(shifted, v, u, false).Exact() *
+                                         dct::ExactCosineSum(std::array<dct::BigInteger, 8>{dct::BigInteger(2 * static_cast<std::int64_t>(scale))});
+            return twice.CompareWith(dct::BigInteger(16 * odd));
         });
-        texts[i] = FormatFixed(units == 0.0 ? std::copysign(0.0, coefficients[i]) : units / scale, decimals);
+        texts[i] = dct::FormatFixed(units == 0.0 ? std::copysign(0.0, coefficients[i]) : units / scale, decimals);
     }
     return texts;
 }
@@ -96,7 +96,7 @@ std::string BitsPerPixelText(std::uint64_t bytes, std::uint64_t pixels)
     // 8000 bytes / pixels thousandths, the half rounded up; no file of a
     // picture a JPEG file can hold comes near 64 bits here.
     const std::uint64_t thousandths = (2 * 8000 * bytes + pixels) / (2 * pixels);
-    return FormatFixed(static_cast<double>(thousandths) / 1000.0, kBitsPerPixelDecimals);
+    return dct::FormatFixed(static_cast<double>(thousandths) / 1000.0, kBitsPerPixelDecimals);
 }
 
 std::string BlockRmsText(const BlockErrors& errors)
@@ -112,7 +112,7 @@ std::string BlockRmsText(const BlockErrors& errors)
         --root;
     while ((root + 1) * (root + 1) <= scaled)
         ++root;
-    return FormatFixed(static_cast<double>((root + 1) / 2) / 100.0, kRmsDecimals);
+    return dct::FormatFixed(static_cast<double>((root + 1) / 2) / 100.0, kRmsDecimals);
 }
 
 std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes)
@@ -121,7 +121,7 @@ std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::s
                         static_cast<std::uint64_t>(std::max(result.Rebuilt.Height, 0));
     if (pixels == 0)
         throw std::invalid_argument("a picture without pixels has no figures");
-    const std::string psnr = std::isinf(result.Psnr) ? "inf" : FormatFixed(result.Psnr, kPsnrDecimals);
+    const std::string psnr = std::isinf(result.Psnr) ? "inf" : dct::FormatFixed(result.Psnr, kPsnrDecimals);
     return "psnr\t" + psnr + "\n"
         + "nonzero\t" + WholeNumber(result.NonZeroLevels) + "\n"
         + "bytes\t" + WholeNumber(static_cast<std::int64_t>(jpegBytes)) + "\n"

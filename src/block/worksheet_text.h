@@ -27,7 +27,7 @@ std::string ZigZagText(const ZigZagLevels& sequence);
 // from zero: a block's coefficients are often multiples of 1/8, and 0.25 is
 // 0.3 at one decimal. A coefficient that rounds to zero keeps the sign its
 // computed value has, as every coefficient text of the program does.
-std::array<std::string, kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals);
+std::array<std::string, dct::kBlockCells> CoefficientTexts(const PixelBlock& pixels, int decimals);
 
 // The bits a pixel of a file of that size takes, with three decimals, and a
 // block's RMS error, with two: both rounded as their exact values round,

@@ -6,7 +6,7 @@
 #include "block/block_types.h"
 
 // Entry i is the row-by-row cell index (v * 8 + u) of zig-zag position i.
-inline constexpr std::array<int, kBlockCells> kZigZag{
+inline constexpr std::array<int, dct::kBlockCells> kZigZag{
     0, 1, 8, 16, 9, 2, 3, 10,
     17, 24, 32, 25, 18, 11, 4, 5,
     12, 19, 26, 33, 40, 48, 41, 34,

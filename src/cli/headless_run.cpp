@@ -22,13 +22,13 @@ using commands::RunInputs;
 namespace {
 
 // Keeps the coefficient texts that ComputeDCT writes, in label order.
-class CaptionTexts : public CoefficientCaptions {
+class CaptionTexts : public dct::CoefficientCaptions {
 public:
     void SetCoefficientCaption(int k, const std::string& text) override
     {
         texts.at(static_cast<std::size_t>(k)) = text;
     }
-    std::array<std::string, kBlockLength> texts;
+    std::array<std::string, dct::kBlockLength> texts;
 };
 
 // The message on standard error after the program's name; gives status.
@@ -69,7 +69,7 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
     CaptionTexts captions;
     ApplyToModel(line.start, exact, captions);
     // Print and the plot show the row rebuilt from what quantisation kept.
-    const DctModel rebuilt = QuantisedModel(exact, line.start.quantisation);
+    const DctModel rebuilt = dct::QuantisedModel(exact, line.start.quantisation);
     try {
         const platform::HeadlessApplication application(NeedsPictures(line), argc, argv);
         const QtPictureWork pictures(application);

@@ -21,7 +21,7 @@ struct RunInputs {
     const DctModel& exact;
     const DctModel& rebuilt;
     // The coefficient texts ComputeDCT writes, in label order.
-    const std::array<std::string, kBlockLength>& coefficientTexts;
+    const std::array<std::string, dct::kBlockLength>& coefficientTexts;
     const PictureWork& pictures;
 };
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 // Sum of C[k]^2 over the first count coefficients against the sum over all;
@@ -60,3 +62,5 @@ ReconstructionFigures ReconstructionFiguresOf(const DctModel& model)
     MeasureErrors(RebuiltAtSamplePositions(model), model.Samples, figures);
     return figures;
 }
+
+} // namespace dct

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace dct {
+
 struct ReconstructionFigures {
     // Share of the level-shifted signal's energy, from 0 to 1. There is none
     // when every coefficient is zero: nothing to keep, nothing to lose.
@@ -25,3 +27,5 @@ SampleBlock RebuiltAtSamplePositions(const DctModel& model);
 void MeasureErrors(const SampleBlock& rebuilt, const SampleBlock& samples, ReconstructionFigures& figures);
 
 ReconstructionFigures ReconstructionFiguresOf(const DctModel& model);
+
+} // namespace dct

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 using Digits = std::vector<std::uint32_t>;
@@ -145,3 +147,5 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b)
     Trim(product);
     return BigInteger::Signed(std::move(product), a.negative_ != b.negative_);
 }
+
+} // namespace dct

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dct {
+
 class BigInteger {
 public:
     BigInteger() = default;
@@ -32,3 +34,5 @@ private:
 
     static BigInteger Signed(Digits magnitude, bool negative);
 };
+
+} // namespace dct

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace dct {
+
 namespace {
 
 constexpr int kDftDecimals = 4;
@@ -46,3 +48,5 @@ std::string CompactionWorksheetText(const SampleBlock& samples)
     }
     return text;
 }
+
+} // namespace dct

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace dct {
+
 // Eight lines, X_0 to X_7: the real and the imaginary part, four decimals
 // each, separated by a tab.
 std::string DftWorksheetText(const SampleBlock& samples);
@@ -14,3 +16,5 @@ std::string DftWorksheetText(const SampleBlock& samples);
 // DFT keep with N real numbers, in percent with two decimals, tab-separated.
 // A row without energy reads "-" for both shares.
 std::string CompactionWorksheetText(const SampleBlock& samples);
+
+} // namespace dct

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 // The sign of a sum is found through the chain of square roots the cosines
@@ -185,3 +187,5 @@ int CosineSum::CompareWith(const BigInteger& target, int shift) const
 {
     return Exact().ShiftedLeft(shift).CompareWith(target);
 }
+
+} // namespace dct

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dct {
+
 // The transform's weighted cosine w_k cos((2j + 1) k pi / 16) is
 // (1/2) cos(A pi / 16) = c_A / 4 with A = (2j + 1) k, and A = 4 for k = 0,
 // whose weight 1/sqrt(8) is (1/2) cos(pi / 4). This is that A.
@@ -54,3 +56,5 @@ private:
     // rationals, so a sum is zero only when every one of them is.
     std::array<std::int64_t, 8> times_{};
 };
+
+} // namespace dct

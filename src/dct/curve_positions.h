@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dct {
+
 inline constexpr double kCurveStep = 0.1;
 inline constexpr double kLastCurvePosition = 7.0;
 inline constexpr int kCurvePointCount = 71;
@@ -23,3 +25,5 @@ constexpr std::array<double, kCurvePointCount> CurvePositions()
 // The accumulated sum drifts; these pin down that it still yields 71 points.
 static_assert(CurvePositions().back() <= kLastCurvePosition);
 static_assert(CurvePositions().back() + kCurveStep > kLastCurvePosition);
+
+} // namespace dct

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace dct {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -57,25 +58,6 @@ CoefficientBlock ForwardDCT(const SampleBlock& samples)
     return coefficients;
 }
 
-void ComputeDCT(DctModel& model, CoefficientCaptions& form)
-{
-    model.Coefficients = ForwardDCT(model.Samples);
-    // Captions only after every coefficient is in place, so a failing label
-    // never leaves the model half computed.
-    for (int k = 0; k < kBlockLength; ++k)
-        form.SetCoefficientCaption(k, FormatFixed(model.Coefficients[static_cast<std::size_t>(k)], kCaptionDecimals));
-}
-
-double EvaluateIDCT(const DctModel& model, double x)
-{
-    // More than eight would read past the coefficients.
-    const int count = std::min(model.CoefficientCount, kBlockLength);
-    double sum = 0.0;
-    for (int i = 0; i < count; ++i)
-        sum = WeightedBasisValue(model, i, x) + sum;
-    return sum + kLevelShift;
-}
-
 double WeightedBasisValue(const DctModel& model, int k, double x)
 {
     return CosineAt(k, x) * (Weight(k) * model.Coefficients.at(static_cast<std::size_t>(k)));
@@ -84,4 +66,25 @@ double WeightedBasisValue(const DctModel& model, int k, double x)
 double BasisCosine(int k, double x)
 {
     return CosineAt(k, x);
+}
+
+} // namespace dct
+
+void ComputeDCT(DctModel& model, dct::CoefficientCaptions& form)
+{
+    model.Coefficients = dct::ForwardDCT(model.Samples);
+    // Captions only after every coefficient is in place, so a failing label
+    // never leaves the model half computed.
+    for (int k = 0; k < dct::kBlockLength; ++k)
+        form.SetCoefficientCaption(k, dct::FormatFixed(model.Coefficients[static_cast<std::size_t>(k)], dct::kCaptionDecimals));
+}
+
+double EvaluateIDCT(const DctModel& model, double x)
+{
+    // More than eight would read past the coefficients.
+    const int count = std::min(model.CoefficientCount, dct::kBlockLength);
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum = dct::WeightedBasisValue(model, i, x) + sum;
+    return sum + dct::kLevelShift;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 struct EighthTurn {
@@ -46,3 +48,5 @@ DftBlock ForwardDFT(const SampleBlock& samples)
     }
     return transform;
 }
+
+} // namespace dct

@@ -7,6 +7,8 @@
 #include <array>
 #include <complex>
 
+namespace dct {
+
 // Frequency k of the row, k = 0..7; for real samples X_(8-k) is the mirror
 // (complex conjugate) of X_k.
 using DftBlock = std::array<std::complex<double>, kBlockLength>;
@@ -19,3 +21,5 @@ inline constexpr int kDftNyquist = kBlockLength / 2;
 // is a whole eighth of a turn, read from an exact table, so a part that
 // vanishes in exact arithmetic comes out as +0.0 and never as a residue.
 DftBlock ForwardDFT(const SampleBlock& samples);
+
+} // namespace dct

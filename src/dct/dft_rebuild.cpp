@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -96,3 +98,5 @@ ReconstructionFigures DftReconstructionFiguresOf(const SampleBlock& samples, int
     MeasureErrors(DftRebuiltAtSamplePositions(transform, realNumbers), samples, figures);
     return figures;
 }
+
+} // namespace dct

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace dct {
+
 // The DFT's highest frequency (0..4) that N real numbers keep, every lower
 // one kept with it: X_0 and X_4 take one real number each, X_1..X_3 two (the
 // frequency and its mirror X_(8-k) carry the same two). So N = 1, 2 keep X_0;
@@ -37,3 +39,5 @@ std::optional<double> DftEnergyShare(const DftBlock& transform, int realNumbers)
 // What N real numbers of the DFT keep of these samples: the energy share as
 // DftEnergyShare gives it and the errors at the eight sample positions.
 ReconstructionFigures DftReconstructionFiguresOf(const SampleBlock& samples, int realNumbers);
+
+} // namespace dct

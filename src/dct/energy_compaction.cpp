@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace dct {
+
 EnergyCompaction EnergyCompactionOf(const SampleBlock& samples)
 {
     const DftBlock transform = ForwardDFT(samples);
@@ -26,3 +28,5 @@ EnergyCompaction EnergyCompactionOf(const SampleBlock& samples)
     }
     return compaction;
 }
+
+} // namespace dct

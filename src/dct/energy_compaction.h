@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace dct {
+
 // Entry N - 1 holds the share kept by N = 1..8 real numbers; every entry is
 // empty when the row has no energy (all samples 128).
 using EnergyShares = std::array<std::optional<double>, kBlockLength>;
@@ -23,3 +25,5 @@ struct EnergyCompaction {
 
 // The DCT's shares are those the row lesson reports for a count of N.
 EnergyCompaction EnergyCompactionOf(const SampleBlock& samples);
+
+} // namespace dct

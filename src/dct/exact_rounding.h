@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace dct {
+
 // Beyond this a double holds no halves, and soon no whole numbers either:
 // the computed value is all there is.
 inline constexpr double kExactRoundingLimit = 0x1p52;
@@ -54,3 +56,5 @@ double RoundHalfAwayExactly(double computed, double bound, CompareWithHalf compa
         return rounded;
     return RoundNearAHalf(computed, bound, compareWithHalf);
 }
+
+} // namespace dct

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace dct {
+
 namespace {
 
 constexpr double kHundredthsPerShare = 10000.0;
@@ -172,3 +174,5 @@ double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double c
     };
     return ExactPercent(computedShare, kHundredthsBound, kept, Energy(*shifted) * BigInteger(32));
 }
+
+} // namespace dct

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace dct {
+
 inline constexpr int kPrintedPercentDecimals = 2;
 
 // The percent to print with kPrintedPercentDecimals decimals, from the share the
@@ -25,3 +27,5 @@ double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double c
 // percent; bound is how far the computed share may lie from the exact one.
 double QuantisedErrorPercent(const SampleBlock& samples, int count, const QuantisedRow& row, double computedShare,
     double bound);
+
+} // namespace dct

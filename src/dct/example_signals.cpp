@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -51,3 +53,5 @@ SampleBlock RandomSamples(std::mt19937& engine)
     std::uniform_int_distribution<int> level(static_cast<int>(kBlack), static_cast<int>(kWhite));
     return EachSample([&](int) { return static_cast<double>(level(engine)); });
 }
+
+} // namespace dct

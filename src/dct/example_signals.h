@@ -6,6 +6,8 @@
 #include <array>
 #include <random>
 
+namespace dct {
+
 
 enum class ExampleShape {
     Flat,        // all 128: nothing but coefficient 0, and that is 0
@@ -26,3 +28,5 @@ SampleBlock CosineSamples(int frequency);
 
 // Eight whole numbers from 0 to 255, each as likely as any other.
 SampleBlock RandomSamples(std::mt19937& engine);
+
+} // namespace dct

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace dct {
+
 namespace {
 constexpr int kLowestStep = 1;
 constexpr int kHighestBaselineStep = 255;
@@ -27,3 +29,5 @@ std::array<int, kBlockCells> ScaledLuminanceTable(int quality)
         [quality](int base) { return ScaledStep(base, quality); });
     return table;
 }
+
+} // namespace dct

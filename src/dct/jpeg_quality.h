@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dct {
+
 inline constexpr int kBlockCells = 64;
 inline constexpr int kLowestQuality = 1;
 inline constexpr int kHighestQuality = 100;
@@ -32,3 +34,5 @@ int ScaledStep(int base, int quality);
 
 // The whole luminance table at a quality.
 std::array<int, kBlockCells> ScaledLuminanceTable(int quality);
+
+} // namespace dct

@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace dct {
+
 namespace {
 
 // Large enough for the widest finite double in fixed notation.
@@ -122,3 +124,5 @@ std::string SampleToText(double sample)
 {
     return ToChars(sample, std::chars_format::general, 15);
 }
+
+} // namespace dct

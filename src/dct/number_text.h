@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace dct {
+
 // Fixed-point notation with exactly `decimals` digits after the point,
 // correctly rounded, like printf's "%.*f" in the C locale.
 std::string FormatFixed(double value, int decimals);
@@ -32,3 +34,5 @@ std::optional<int> HexDigitValue(char c);
 // A sample in the general format with 15 significant digits; for the whole
 // numbers a sample holds this is its plain decimal form.
 std::string SampleToText(double sample);
+
+} // namespace dct

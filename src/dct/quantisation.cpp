@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace dct {
+
 namespace {
 
 // The factor between the row's coefficients and those of a block of eight
@@ -162,3 +164,5 @@ DctModel QuantisedModel(const DctModel& model, const Quantisation& quantisation)
     const auto row = QuantiseRow(model, quantisation);
     return row ? WithDequantised(model, *row) : model;
 }
+
+} // namespace dct

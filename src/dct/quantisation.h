@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+namespace dct {
+
 // The row as computed, untouched.
 struct NoQuantisation {};
 
@@ -68,3 +70,5 @@ DctModel WithDequantised(const DctModel& model, const QuantisedRow& row);
 // The model's samples quantised and their dequantised coefficients put
 // back; an unchanged copy when the quantisation is off.
 DctModel QuantisedModel(const DctModel& model, const Quantisation& quantisation);
+
+} // namespace dct

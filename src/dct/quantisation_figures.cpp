@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 std::optional<double> ErrorEnergyShare(const SampleBlock& rebuilt, const SampleBlock& samples)
@@ -70,3 +72,5 @@ QuantisationFigures QuantisationFiguresOf(const DctModel& model, const Quantised
         std::count_if(row.levels.begin(), row.levels.end(), [](double level) { return level != 0.0; }));
     return figures;
 }
+
+} // namespace dct

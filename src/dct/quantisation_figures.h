@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace dct {
+
 struct QuantisationFigures {
     // Of the row rebuilt from the first CoefficientCount dequantised
     // coefficients, at the eight whole positions.
@@ -23,3 +25,5 @@ struct QuantisationFigures {
 // The model gives the samples and the count; the row, quantised from the
 // model's coefficients, gives what is rebuilt.
 QuantisationFigures QuantisationFiguresOf(const DctModel& model, const QuantisedRow& row);
+
+} // namespace dct

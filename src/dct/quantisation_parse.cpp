@@ -6,6 +6,8 @@
 #include <charconv>
 #include <system_error>
 
+namespace dct {
+
 namespace {
 
 bool IsDigit(char c)
@@ -72,3 +74,5 @@ std::optional<double> ParseStep(std::string_view text)
         return std::nullopt;
     return step;
 }
+
+} // namespace dct

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+namespace dct {
+
 inline constexpr double kLargestStep = 10000.0;
 // Below this a level of the widest row the samples allow (|C| about 6.1e9)
 // could overflow to infinity; the floor leaves a margin of many powers of ten.
@@ -19,3 +21,5 @@ std::optional<int> ParseQuality(std::string_view text);
 // nan. The point may open or close the number (".5", "5."), as long as there
 // is a digit. Steps below kSmallestStep are refused too.
 std::optional<double> ParseStep(std::string_view text);
+
+} // namespace dct

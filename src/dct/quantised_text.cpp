@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace dct {
+
 namespace {
 
 constexpr int kValueDecimals = 4;
@@ -19,3 +21,5 @@ std::string QuantisedCoefficientsText(const QuantisedRow& row)
     }
     return text;
 }
+
+} // namespace dct

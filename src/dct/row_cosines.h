@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 
+namespace dct {
+
 inline constexpr std::array<double, 8 * 8> kRowCosines{
     0x1p+0, 0x1p+0, 0x1p+0, 0x1p+0, 0x1p+0, 0x1p+0, 0x1p+0, 0x1p+0,
     0x1.f6297cff75cbp-1, 0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c9p-1, 0x1.8f8b83c69a60dp-3, -0x1.8f8b83c69a608p-3, -0x1.1c73b39ae68c6p-1, -0x1.a9b66290ea1a4p-1, -0x1.f6297cff75cbp-1,
@@ -25,3 +27,5 @@ constexpr double RowCosine(int k, int j)
 {
     return kRowCosines[static_cast<std::size_t>(k * 8 + j)];
 }
+
+} // namespace dct

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace dct {
+
 namespace {
 
 double AsSample(double value)
@@ -58,3 +60,5 @@ SampleBlock BuiltRowAsSamples(const DctModel& exercise)
     std::transform(samples.begin(), samples.end(), samples.begin(), AsSample);
     return samples;
 }
+
+} // namespace dct

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace dct {
+
 // The RMS errors the student may ask to come under, smallest first.
 inline constexpr std::array<double, 5> kMatchThresholds{0.5, 1.0, 2.0, 5.0, 10.0};
 inline constexpr double kDefaultMatchThreshold = 2.0;
@@ -35,3 +37,5 @@ CoefficientBlock AnswerOf(const DctModel& exercise);
 // 32-bit range. A position where the row is not a number at all (only
 // absurdly large coefficients of both signs lead there) becomes 0.
 SampleBlock BuiltRowAsSamples(const DctModel& exercise);
+
+} // namespace dct

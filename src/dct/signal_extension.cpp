@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace dct {
+
 ExtendedRow PeriodicExtension(const SampleBlock& samples)
 {
     ExtendedRow row{};
@@ -21,3 +23,5 @@ ExtendedRow MirroredExtension(const SampleBlock& samples)
     }
     return row;
 }
+
+} // namespace dct

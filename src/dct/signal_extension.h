@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace dct {
+
 inline constexpr int kExtendedBlocks = 3;
 inline constexpr int kExtendedLength = kExtendedBlocks * kBlockLength;
 // Position of entry 0, so entry i stands at position i + kExtensionStart.
@@ -20,3 +22,5 @@ ExtendedRow PeriodicExtension(const SampleBlock& samples);
 // The DCT-II's view: the row mirrored about its ends half a sample out,
 // s7..s0 | s0..s7 | s7..s0, so it meets itself with no jump.
 ExtendedRow MirroredExtension(const SampleBlock& samples);
+
+} // namespace dct

@@ -14,8 +14,8 @@ std::optional<std::string> PercentDecoded(std::string_view text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const auto high = HexDigitValue(text[i + 1]);
-        const auto low = HexDigitValue(text[i + 2]);
+        const auto high = dct::HexDigitValue(text[i + 1]);
+        const auto low = dct::HexDigitValue(text[i + 2]);
         if (!high || !low)
             return std::nullopt;
         bytes += static_cast<char>(*high * 16 + *low);

@@ -17,10 +17,10 @@ std::string RebuiltSignalText(const DctModel& model)
     // The first lines run the curve beside the samples, the rest continue the curve.
     std::string text;
     int k = 0;
-    for (const double x : CurvePositions()) {
-        text += FormatFixed(EvaluateIDCT(model, x), kDecimals) + '\t' + FormatFixed(x, kDecimals);
-        if (k < kBlockLength)
-            text += '\t' + FormatFixed(model.Samples[static_cast<std::size_t>(k)], kDecimals) + '\t' + static_cast<char>('0' + k);
+    for (const double x : dct::CurvePositions()) {
+        text += dct::FormatFixed(EvaluateIDCT(model, x), kDecimals) + '\t' + dct::FormatFixed(x, kDecimals);
+        if (k < dct::kBlockLength)
+            text += '\t' + dct::FormatFixed(model.Samples[static_cast<std::size_t>(k)], kDecimals) + '\t' + static_cast<char>('0' + k);
         text += kLineEnd;
         ++k;
     }

@@ -32,7 +32,7 @@ class UpDown;
 // any one of them throw.
 using HandlerProbe = std::function<void(QObject* sender)>;
 
-class TForm1 : public QWidget, public CoefficientCaptions {
+class TForm1 : public QWidget, public dct::CoefficientCaptions {
     Q_OBJECT
 
 public:
@@ -82,7 +82,7 @@ public:
 
     // All eight samples at once, each put into its field and taken over as
     // if typed, then recomputed and repainted once.
-    void TakeSamples(const SampleBlock& samples);
+    void TakeSamples(const dct::SampleBlock& samples);
 
     // The mouse on the plot, handed to the explorer.
     void PaintBox1MouseDown(QObject* Sender, QPoint position, Qt::MouseButton button);
@@ -97,19 +97,19 @@ public:
                                bool modified);
     // The plot's menu and the window's keys.
     void MenuKeyPress(QObject* Sender);
-    void ExampleClick(QObject* Sender, const SampleBlock& samples);
+    void ExampleClick(QObject* Sender, const dct::SampleBlock& samples);
     void CopyPlotClick(QObject* Sender);
     void SavePlotAsClick(QObject* Sender, const QString& path);
     // A lesson's row, taken as if typed.
-    void LessonSamplesOffered(QObject* Sender, const SampleBlock& samples);
+    void LessonSamplesOffered(QObject* Sender, const dct::SampleBlock& samples);
 
     PlotContextMenu* PlotMenu = nullptr;
     PlotExplorer* Explorer = nullptr;
 
     void SetCoefficientCaption(int k, const std::string& text) override;
 
-    std::array<platform::Edit*, kBlockLength> SampleFields() const;
-    std::array<platform::Label*, kBlockLength> CoefficientLabels() const;
+    std::array<platform::Edit*, dct::kBlockLength> SampleFields() const;
+    std::array<platform::Label*, dct::kBlockLength> CoefficientLabels() const;
 
 signals:
     // Raised once, when every control exists with its designed properties.

@@ -38,28 +38,28 @@ void TForm1::Data1Exit(QObject* Sender)
 void TForm1::TakeFieldText(Edit& field)
 {
     const auto index = static_cast<std::size_t>(field.Tag);
-    if (const std::optional<std::int32_t> typed = TextToInteger(field.Text()))
+    if (const std::optional<std::int32_t> typed = dct::TextToInteger(field.Text()))
         State.SetSample(index, *typed);
     else // a text that is no whole number is quietly put back
-        field.SetText(SampleToText(State.Model().Samples.at(index)));
+        field.SetText(dct::SampleToText(State.Model().Samples.at(index)));
     field.SetModified(false);
 }
 
 void TForm1::EnterSample(std::size_t index, double value)
 {
     Edit& field = *SampleFields().at(index);
-    field.SetText(SampleToText(value));
+    field.SetText(dct::SampleToText(value));
     TakeFieldText(field);
 }
 
-void TForm1::TakeSamples(const SampleBlock& samples)
+void TForm1::TakeSamples(const dct::SampleBlock& samples)
 {
     for (std::size_t j = 0; j < samples.size(); ++j)
         EnterSample(j, samples[j]);
     SamplesChanged();
 }
 
-void TForm1::LessonSamplesOffered(QObject*, const SampleBlock& samples)
+void TForm1::LessonSamplesOffered(QObject*, const dct::SampleBlock& samples)
 {
     TakeSamples(samples);
 }
@@ -96,7 +96,7 @@ void TForm1::InvalidatePlot()
 void TForm1::ShowCountFigures()
 {
     const DctModel& model = State.Model();
-    const QString figures = ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
+    const QString figures = ReconstructionFiguresText(model.CoefficientCount, dct::ReconstructionFiguresOf(model));
     Edit1->setToolTip(figures);
     Edit1->setAccessibleDescription(CountKeysHint() + '\n' + figures);
 }
@@ -116,12 +116,12 @@ void TForm1::SetCoefficientCaption(int k, const std::string& text)
     CoefficientLabels().at(static_cast<std::size_t>(k))->SetCaption(text);
 }
 
-std::array<Edit*, kBlockLength> TForm1::SampleFields() const
+std::array<Edit*, dct::kBlockLength> TForm1::SampleFields() const
 {
     return {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8};
 }
 
-std::array<Label*, kBlockLength> TForm1::CoefficientLabels() const
+std::array<Label*, dct::kBlockLength> TForm1::CoefficientLabels() const
 {
     return {DCT0, DCT1, DCT2, DCT3, DCT4, DCT5, DCT6, DCT7};
 }

@@ -91,7 +91,7 @@ void TForm1::MenuKeyPress(QObject*)
     PlotMenu->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
 }
 
-void TForm1::ExampleClick(QObject*, const SampleBlock& samples)
+void TForm1::ExampleClick(QObject*, const dct::SampleBlock& samples)
 {
     TakeSamples(samples);
 }

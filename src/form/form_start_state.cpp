@@ -14,7 +14,7 @@
 void ApplyStartState(const StartState& start, TForm1& form)
 {
     if (start.samples) {
-        std::array<double, kBlockLength> samples{};
+        std::array<double, dct::kBlockLength> samples{};
         std::copy(start.samples->begin(), start.samples->end(), samples.begin());
         form.TakeSamples(samples);
     }
@@ -26,6 +26,6 @@ void ApplyStartState(const StartState& start, TForm1& form)
     }
     if (start.showAll)
         form.CheckBox1->setChecked(true);
-    if (!std::holds_alternative<NoQuantisation>(start.quantisation))
+    if (!std::holds_alternative<dct::NoQuantisation>(start.quantisation))
         OpenQuantised(*form.Lessons, form.State, start.quantisation);
 }

@@ -20,7 +20,7 @@ PlotGeometry GeometryOf(const platform::PaintBox& box)
 } // namespace
 
 PlotExplorer::PlotExplorer(platform::PaintBox& box, const DctModel& model,
-                           std::array<platform::Edit*, kBlockLength> fields, QObject* parent)
+                           std::array<platform::Edit*, dct::kBlockLength> fields, QObject* parent)
     : QObject(parent), box_(box), model_(model), fields_(fields)
 {
 }

@@ -26,7 +26,7 @@ class PlotExplorer : public QObject {
 
 public:
     // box, model and fields belong to the form and outlive the explorer.
-    PlotExplorer(platform::PaintBox& box, const DctModel& model, std::array<platform::Edit*, kBlockLength> fields,
+    PlotExplorer(platform::PaintBox& box, const DctModel& model, std::array<platform::Edit*, dct::kBlockLength> fields,
                  QObject* parent);
 
     void Press(QPoint position, Qt::MouseButton button);
@@ -66,6 +66,6 @@ private:
 
     platform::PaintBox& box_;
     const DctModel& model_;
-    std::array<platform::Edit*, kBlockLength> fields_;
+    std::array<platform::Edit*, dct::kBlockLength> fields_;
     std::optional<SampleDrag> drag_;
 };

@@ -57,11 +57,11 @@ void PlotContextMenu::AddExamples()
         connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples()); });
     };
     for (const NamedExample& example : kNamedExamples)
-        offer(MenuName(example), [shape = example.shape] { return ExampleSamples(shape); });
-    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) // the digit picks it: k is what tells them apart
-        offer(Tr("Cosine k = &%1").arg(k), [k] { return CosineSamples(k); });
+        offer(MenuName(example), [shape = example.shape] { return dct::ExampleSamples(shape); });
+    for (int k = dct::kLowestCosineFrequency; k <= dct::kHighestCosineFrequency; ++k) // the digit picks it: k is what tells them apart
+        offer(Tr("Cosine k = &%1").arg(k), [k] { return dct::CosineSamples(k); });
     connect(examples->addAction(Tr("Ra&ndom (0 to 255)")), &QAction::triggered, this,
-            [this] { emit ExampleChosen(RandomSamples(random_)); });
+            [this] { emit ExampleChosen(dct::RandomSamples(random_)); });
 }
 
 void PlotContextMenu::AskWhereToSave()

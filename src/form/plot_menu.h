@@ -24,7 +24,7 @@ public:
     std::function<QString(QWidget* parent, const QString& folder)> AskFileName;
 
 signals:
-    void ExampleChosen(const SampleBlock& samples);
+    void ExampleChosen(const dct::SampleBlock& samples);
     void CopyChosen();
     // Where the picture goes, already asked for.
     void SaveChosen(const QString& path);

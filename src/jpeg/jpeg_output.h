@@ -32,7 +32,7 @@ private:
 
 // libjpeg wants the steps in natural order, row by row like ours.
 struct NaturalTable {
-    unsigned int Steps[kBlockCells];
+    unsigned int Steps[dct::kBlockCells];
 };
 
 NaturalTable ToNaturalTable(const StepTable& steps);

@@ -7,7 +7,7 @@
 
 #include <QAction>
 
-void OpenQuantised(LessonList& lessons, LessonState& state, const Quantisation& quantisation)
+void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisation& quantisation)
 {
     state.SetQuantisation(quantisation);
     state.SayChanged();

@@ -11,7 +11,7 @@ class LessonList;
 class LessonState;
 
 // The Quantise lesson with quantisation in its controls.
-void OpenQuantised(LessonList& lessons, LessonState& state, const Quantisation& quantisation);
+void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisation& quantisation);
 
 // The Image Block lesson on a picture already read, with its block (clamped
 // to the picture) and quality chosen; it opens beside the main window once

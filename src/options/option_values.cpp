@@ -44,7 +44,7 @@ SampleList ParseSampleList(std::string_view text)
     for (;;) {
         const std::size_t comma = text.find(',');
         const std::string_view piece = text.substr(0, comma);
-        const auto sample = TextToInteger(piece);
+        const auto sample = dct::TextToInteger(piece);
         if (!sample) {
             list.rejected = std::string(piece);
             return list;

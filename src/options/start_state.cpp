@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void ApplyToModel(const StartState& start, DctModel& model, CoefficientCaptions& captions)
+void ApplyToModel(const StartState& start, DctModel& model, dct::CoefficientCaptions& captions)
 {
     if (start.samples)
         std::copy(start.samples->begin(), start.samples->end(), model.Samples.begin());

@@ -10,14 +10,14 @@
 #include <optional>
 
 struct StartState {
-    std::optional<std::array<std::int32_t, kBlockLength>> samples;
+    std::optional<std::array<std::int32_t, dct::kBlockLength>> samples;
     std::optional<int> count;
     bool showAll = false;
     // The window opens the Quantise lesson with it; the outputs show the row
     // rebuilt from the dequantised coefficients.
-    Quantisation quantisation;
+    dct::Quantisation quantisation;
 };
 
 // Stores the samples and the count in model, then recomputes the
 // coefficients into captions, as the window does when its fields change.
-void ApplyToModel(const StartState& start, DctModel& model, CoefficientCaptions& captions);
+void ApplyToModel(const StartState& start, DctModel& model, dct::CoefficientCaptions& captions);

@@ -16,7 +16,7 @@ constexpr double kRowPadding = kDotRadius + 2.0; // a dot at the full swing show
 
 double RowValue(const DctModel& model, int k, BasisRowKind kind, double x)
 {
-    return kind == BasisRowKind::Weighted ? WeightedBasisValue(model, k, x) : BasisCosine(k, x);
+    return kind == BasisRowKind::Weighted ? dct::WeightedBasisValue(model, k, x) : dct::BasisCosine(k, x);
 }
 
 class RowGeometry {
@@ -39,10 +39,10 @@ private:
 
 } // namespace
 
-std::array<double, kBlockLength> BasisRowValues(const DctModel& model, int k, BasisRowKind kind)
+std::array<double, dct::kBlockLength> BasisRowValues(const DctModel& model, int k, BasisRowKind kind)
 {
-    std::array<double, kBlockLength> values{};
-    for (int j = 0; j < kBlockLength; ++j)
+    std::array<double, dct::kBlockLength> values{};
+    for (int j = 0; j < dct::kBlockLength; ++j)
         values[static_cast<std::size_t>(j)] = RowValue(model, k, kind, j);
     return values;
 }
@@ -52,11 +52,11 @@ double BasisRowsLargest(const DctModel& model, BasisRowKind kind)
     if (kind == BasisRowKind::Unit)
         return 1.0;
     double largest = 0.0;
-    constexpr auto kPositions = CurvePositions();
-    for (int k = 0; k < kBlockLength; ++k)
+    constexpr auto kPositions = dct::CurvePositions();
+    for (int k = 0; k < dct::kBlockLength; ++k)
         for (const double x : kPositions)
-            largest = std::max(largest, std::abs(WeightedBasisValue(model, k, x)));
-    for (int k = 0; k < kBlockLength; ++k)
+            largest = std::max(largest, std::abs(dct::WeightedBasisValue(model, k, x)));
+    for (int k = 0; k < dct::kBlockLength; ++k)
         for (const double value : BasisRowValues(model, k, kind))
             largest = std::max(largest, std::abs(value));
     return largest;
@@ -76,7 +76,7 @@ void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, 
     canvas.LineTo(geometry.Column(kPositionSpan), geometry.Middle());
 
     canvas.SetPenStyle(PenStyle::Solid);
-    constexpr auto kPositions = CurvePositions();
+    constexpr auto kPositions = dct::CurvePositions();
     for (std::size_t p = 0; p < kPositions.size(); ++p) {
         const int x = geometry.Column(kPositions[p]);
         const int y = geometry.Row(RowValue(model, k, kind, kPositions[p]));
@@ -85,7 +85,7 @@ void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, 
         else
             canvas.LineTo(x, y);
     }
-    for (int j = 0; j < kBlockLength; ++j) {
+    for (int j = 0; j < dct::kBlockLength; ++j) {
         const int cx = geometry.Column(j);
         const int cy = geometry.Row(RowValue(model, k, kind, j));
         canvas.Ellipse(TruncateToPixel(cx - kDotRadius), TruncateToPixel(cy - kDotRadius),

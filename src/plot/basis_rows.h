@@ -19,7 +19,7 @@ enum class BasisRowKind {
 };
 
 // Row k's values at the eight whole positions, as the row's dots show them.
-std::array<double, kBlockLength> BasisRowValues(const DctModel& model, int k, BasisRowKind kind);
+std::array<double, dct::kBlockLength> BasisRowValues(const DctModel& model, int k, BasisRowKind kind);
 
 // The magnitude every row's half height stands for: the largest value of any
 // row, 1 for the unit cosines, 0 when there is nothing to draw.

@@ -69,7 +69,7 @@ CellShades SignedShades(const CellValues& values)
     return shades;
 }
 
-CellShades MagnifiedShades(const std::array<int, kBlockCells>& differences, int gain)
+CellShades MagnifiedShades(const std::array<int, dct::kBlockCells>& differences, int gain)
 {
     CellShades shades{};
     for (std::size_t i = 0; i < differences.size(); ++i) {
@@ -122,7 +122,7 @@ void DrawBasisTiles(Canvas& canvas, int width, int height)
 }
 
 void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coefficients,
-                   const std::array<int, kBlockCells>& levels)
+                   const std::array<int, dct::kBlockCells>& levels)
 {
     const BasisGrid grid(width, height);
     if (!grid.Fits())
@@ -146,7 +146,7 @@ void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coef
 }
 
 void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
-                     const std::array<int, kBlockCells>& levels)
+                     const std::array<int, dct::kBlockCells>& levels)
 {
     DrawBasisTiles(canvas, width, height);
     DrawBasisBars(canvas, width, height, coefficients, levels);

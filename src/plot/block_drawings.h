@@ -8,8 +8,8 @@
 
 #include <array>
 
-using CellShades = std::array<int, kBlockCells>;
-using CellValues = std::array<double, kBlockCells>;
+using CellShades = std::array<int, dct::kBlockCells>;
+using CellValues = std::array<double, dct::kBlockCells>;
 
 // An 8x8 grid of grey cells, row by row, each level clamped to 0..255: as
 // large a square as the area holds, from its top left, framed in black so
@@ -21,7 +21,7 @@ void DrawCellGrid(Canvas& canvas, int width, int height, const CellShades& shade
 CellShades SignedShades(const CellValues& values);
 
 // Differences made visible: 128 + gain * difference, clamped.
-CellShades MagnifiedShades(const std::array<int, kBlockCells>& differences, int gain);
+CellShades MagnifiedShades(const std::array<int, dct::kBlockCells>& differences, int gain);
 
 // The grey levels of basis image (v, u): 128 + 127 cos((2y+1)vπ/16) cos((2x+1)uπ/16).
 CellShades BasisImageShades(int v, int u);
@@ -30,9 +30,9 @@ CellShades BasisImageShades(int v, int u);
 // with a bar under it as long as its share of the largest coefficient
 // magnitude: black where its level is kept, grey where quantisation drops it.
 void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
-                     const std::array<int, kBlockCells>& levels);
+                     const std::array<int, dct::kBlockCells>& levels);
 // The two halves of it: the images, the same for every block (so a window
 // may keep them drawn), and the bars.
 void DrawBasisTiles(Canvas& canvas, int width, int height);
 void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coefficients,
-                   const std::array<int, kBlockCells>& levels);
+                   const std::array<int, dct::kBlockCells>& levels);

@@ -12,7 +12,7 @@ constexpr double kBarShareOfHeight = 0.6;
 
 } // namespace
 
-double LargestCoefficient(const CoefficientBlock& coefficients)
+double LargestCoefficient(const dct::CoefficientBlock& coefficients)
 {
     double largest = 0.0;
     for (const double coefficient : coefficients)

@@ -8,6 +8,6 @@
 #include "drawing/canvas.h"
 
 // The magnitude of the largest coefficient, which every bar is scaled to.
-double LargestCoefficient(const CoefficientBlock& coefficients);
+double LargestCoefficient(const dct::CoefficientBlock& coefficients);
 
 void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficient, double largest, bool used);

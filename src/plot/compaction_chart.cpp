@@ -22,11 +22,11 @@ void DrawBar(Canvas& canvas, Colour colour, double left, double right, double fo
 
 } // namespace
 
-void DrawCompactionChart(Canvas& canvas, int width, int height, const EnergyCompaction& compaction)
+void DrawCompactionChart(Canvas& canvas, int width, int height, const dct::EnergyCompaction& compaction)
 {
     const double foot = height - kMargin;
     const double full = kMargin;
-    const double slot = (width - 2.0 * kMargin) / kBlockLength;
+    const double slot = (width - 2.0 * kMargin) / dct::kBlockLength;
     const double inset = slot * (1.0 - kBarShareOfSlot) / 2.0;
     const double middle = slot / 2.0;
 

@@ -6,4 +6,4 @@
 #include "dct/energy_compaction.h"
 #include "drawing/canvas.h"
 
-void DrawCompactionChart(Canvas& canvas, int width, int height, const EnergyCompaction& compaction);
+void DrawCompactionChart(Canvas& canvas, int width, int height, const dct::EnergyCompaction& compaction);

@@ -12,24 +12,24 @@ constexpr double kDotRadius = 2.0;
 
 bool InTheRow(std::size_t entry)
 {
-    const int position = static_cast<int>(entry) + kExtensionStart;
-    return position >= 0 && position < kBlockLength;
+    const int position = static_cast<int>(entry) + dct::kExtensionStart;
+    return position >= 0 && position < dct::kBlockLength;
 }
 
 } // namespace
 
-void DrawExtension(Canvas& canvas, int width, int height, const ExtendedRow& row)
+void DrawExtension(Canvas& canvas, int width, int height, const dct::ExtendedRow& row)
 {
     ValueRange range;
     range.IncludeAll(row);
     const ValueRows rows(range, kMargin, height - kMargin);
     // Each entry sits in the middle of its slot, so an edge falls between two.
-    const double slot = (width - 2.0 * kMargin) / kExtendedLength;
+    const double slot = (width - 2.0 * kMargin) / dct::kExtendedLength;
     const auto column = [slot](double entry) { return TruncateToPixel(kMargin + (entry + 0.5) * slot); };
 
     canvas.SetPenColor(canvas.Black());
     canvas.SetPenStyle(PenStyle::Dot);
-    for (const int edge : {-kExtensionStart, -kExtensionStart + kBlockLength}) {
+    for (const int edge : {-dct::kExtensionStart, -dct::kExtensionStart + dct::kBlockLength}) {
         const int x = column(edge - 0.5);
         canvas.MoveTo(x, TruncateToPixel(kMargin));
         canvas.LineTo(x, TruncateToPixel(height - kMargin));

@@ -20,18 +20,18 @@ int GreyLevel(double value)
     return static_cast<int>(value + 0.5);
 }
 
-void DrawGreyStrip(Canvas& canvas, int width, int height, const SampleBlock& values)
+void DrawGreyStrip(Canvas& canvas, int width, int height, const dct::SampleBlock& values)
 {
-    const double side = std::max(0.0, std::min(static_cast<double>(height), width / static_cast<double>(kBlockLength)));
+    const double side = std::max(0.0, std::min(static_cast<double>(height), width / static_cast<double>(dct::kBlockLength)));
     const int bottom = TruncateToPixel(side);
 
     canvas.SetBrushStyle(BrushStyle::Solid);
-    for (int i = 0; i < kBlockLength; ++i) {
+    for (int i = 0; i < dct::kBlockLength; ++i) {
         canvas.SetBrushColor(GreyOfLevel(GreyLevel(values[static_cast<std::size_t>(i)])));
         canvas.FillRect(TruncateToPixel(i * side), 0, TruncateToPixel((i + 1) * side), bottom);
     }
 
-    const int right = TruncateToPixel(kBlockLength * side) - 1;
+    const int right = TruncateToPixel(dct::kBlockLength * side) - 1;
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(canvas.Black());
     canvas.MoveTo(0, 0);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kTenths = 10.0;
-constexpr double kLastTenth = (kBlockLength - 1) * kTenths;
+constexpr double kLastTenth = (dct::kBlockLength - 1) * kTenths;
 constexpr int kPositionDecimals = 1;
 constexpr int kRebuiltDecimals = 4;
 
@@ -21,7 +21,7 @@ PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int 
     if (const auto dot = SampleDotAt(plot, model.Samples, x, y)) {
         hint.kind = PlotHint::Kind::Sample;
         hint.sampleNumber = *dot + 1;
-        hint.value = SampleToText(model.Samples[static_cast<std::size_t>(*dot)]);
+        hint.value = dct::SampleToText(model.Samples[static_cast<std::size_t>(*dot)]);
         return hint;
     }
     if (!plot.HasPositionAxis())
@@ -33,7 +33,7 @@ PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int 
     // Adding zero turns the -0 of a pointer just left of position 0 into 0.
     const double position = tenth / kTenths + 0.0;
     hint.kind = PlotHint::Kind::Rebuilt;
-    hint.position = FormatFixed(position, kPositionDecimals);
-    hint.value = FormatFixed(EvaluateIDCT(model, position), kRebuiltDecimals);
+    hint.position = dct::FormatFixed(position, kPositionDecimals);
+    hint.value = dct::FormatFixed(EvaluateIDCT(model, position), kRebuiltDecimals);
     return hint;
 }

@@ -58,9 +58,9 @@ void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot)
     DrawValueLine(canvas, plot, 0);
 }
 
-void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& samples)
+void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& samples)
 {
-    for (int i = 0; i < kBlockLength; ++i) {
+    for (int i = 0; i < dct::kBlockLength; ++i) {
         const int cx = plot.Column(i);
         const int cy = plot.Row(samples[static_cast<std::size_t>(i)]);
         // A centre pinned at the end of int must not carry its box past it.
@@ -72,19 +72,19 @@ void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock&
 void DrawRebuiltRow(Canvas& canvas, const PlotGeometry& plot, const DctModel& model, bool curve)
 {
     if (!curve) {
-        for (int i = 0; i < kBlockLength; ++i)
+        for (int i = 0; i < dct::kBlockLength; ++i)
             DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(EvaluateIDCT(model, i)));
         return;
     }
     bool first = true;
-    for (const double position : CurvePositions()) {
+    for (const double position : dct::CurvePositions()) {
         DrawVertex(canvas, first, plot.CurveColumn(position), plot.Row(EvaluateIDCT(model, position)));
         first = false;
     }
 }
 
-void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& values)
+void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& values)
 {
-    for (int i = 0; i < kBlockLength; ++i)
+    for (int i = 0; i < dct::kBlockLength; ++i)
         DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(values[static_cast<std::size_t>(i)]));
 }

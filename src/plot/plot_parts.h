@@ -11,11 +11,11 @@
 // the pen is left solid and black.
 void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot);
 
-void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& samples);
+void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& samples);
 
 // EvaluateIDCT of the model as one path: through the 71 curve positions with
 // curve, otherwise through the eight sample positions.
 void DrawRebuiltRow(Canvas& canvas, const PlotGeometry& plot, const DctModel& model, bool curve);
 
 // A path through the eight values at the sample positions.
-void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const SampleBlock& values);
+void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& values);

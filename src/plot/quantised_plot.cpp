@@ -7,9 +7,9 @@
 #include <variant>
 
 void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
-                       const Quantisation& quantisation, bool showAll)
+                       const dct::Quantisation& quantisation, bool showAll)
 {
-    if (std::holds_alternative<NoQuantisation>(quantisation)) {
+    if (std::holds_alternative<dct::NoQuantisation>(quantisation)) {
         DrawPlot(canvas, width, height, model, showAll);
         return;
     }
@@ -25,5 +25,5 @@ void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& mo
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawSampleDots(canvas, plot, model.Samples);
 
-    DrawRebuiltRow(canvas, plot, QuantisedModel(model, quantisation), showAll);
+    DrawRebuiltRow(canvas, plot, dct::QuantisedModel(model, quantisation), showAll);
 }

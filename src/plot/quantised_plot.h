@@ -9,4 +9,4 @@
 
 // With the quantisation off it draws exactly what DrawPlot draws.
 void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
-                       const Quantisation& quantisation, bool showAll);
+                       const dct::Quantisation& quantisation, bool showAll);

@@ -12,22 +12,22 @@ namespace {
 
 constexpr double kMargin = 10.0;
 constexpr double kDotRadius = 3.0;
-constexpr double kPositionSpan = kBlockLength - 1;
+constexpr double kPositionSpan = dct::kBlockLength - 1;
 
-using Curve = std::array<double, kCurvePointCount>;
+using Curve = std::array<double, dct::kCurvePointCount>;
 
 struct Curves {
     Curve dct;
     Curve dft;
 };
 
-Curves CurvesOf(const DctModel& model, const DftBlock& transform)
+Curves CurvesOf(const DctModel& model, const dct::DftBlock& transform)
 {
     Curves curves{};
-    constexpr auto kPositions = CurvePositions();
+    constexpr auto kPositions = dct::CurvePositions();
     for (std::size_t p = 0; p < kPositions.size(); ++p) {
         curves.dct[p] = EvaluateIDCT(model, kPositions[p]);
-        curves.dft[p] = EvaluateIDFT(transform, model.CoefficientCount, kPositions[p]);
+        curves.dft[p] = dct::EvaluateIDFT(transform, model.CoefficientCount, kPositions[p]);
     }
     return curves;
 }
@@ -49,7 +49,7 @@ private:
 
 void DrawCurve(Canvas& canvas, const Geometry& geometry, const Curve& curve)
 {
-    constexpr auto kPositions = CurvePositions();
+    constexpr auto kPositions = dct::CurvePositions();
     for (std::size_t p = 0; p < kPositions.size(); ++p) {
         const int x = geometry.Column(kPositions[p]);
         const int y = geometry.Row(curve[p]);
@@ -62,7 +62,7 @@ void DrawCurve(Canvas& canvas, const Geometry& geometry, const Curve& curve)
 
 } // namespace
 
-void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const DftBlock& transform)
+void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const dct::DftBlock& transform)
 {
     const Curves curves = CurvesOf(model, transform);
     ValueRange range;
@@ -75,7 +75,7 @@ void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& mode
     canvas.SetBrushColor(canvas.Black());
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Solid);
-    for (int j = 0; j < kBlockLength; ++j) {
+    for (int j = 0; j < dct::kBlockLength; ++j) {
         const int x = geometry.Column(j);
         const int y = geometry.Row(model.Samples[static_cast<std::size_t>(j)]);
         canvas.Ellipse(TruncateToPixel(x - kDotRadius), TruncateToPixel(y - kDotRadius),

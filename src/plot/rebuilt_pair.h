@@ -7,4 +7,4 @@
 #include "dct/dft.h"
 #include "drawing/canvas.h"
 
-void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const DftBlock& transform);
+void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const dct::DftBlock& transform);

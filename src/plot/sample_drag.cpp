@@ -38,12 +38,12 @@ std::int64_t RowDistance(const PlotGeometry& plot, int value, int y)
 
 } // namespace
 
-std::optional<int> SampleDotAt(const PlotGeometry& plot, const SampleBlock& samples, int x, int y)
+std::optional<int> SampleDotAt(const PlotGeometry& plot, const dct::SampleBlock& samples, int x, int y)
 {
     constexpr double kReach = kSampleDotRadius + kDotGrabSlack;
     std::optional<int> nearest;
     double nearestDistance = kReach * kReach;
-    for (int i = 0; i < kBlockLength; ++i) {
+    for (int i = 0; i < dct::kBlockLength; ++i) {
         const double dx = static_cast<double>(plot.Column(i)) - x;
         const double dy = static_cast<double>(plot.Row(samples[static_cast<std::size_t>(i)])) - y;
         const double distance = dx * dx + dy * dy;

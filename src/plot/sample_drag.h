@@ -14,7 +14,7 @@ inline constexpr double kDotGrabSlack = 3.0;
 // The index of the sample whose dot is drawn within its radius plus the
 // slack of pixel (x, y), the nearest one where dots overlap; none if no dot
 // is that near.
-std::optional<int> SampleDotAt(const PlotGeometry& plot, const SampleBlock& samples, int x, int y);
+std::optional<int> SampleDotAt(const PlotGeometry& plot, const dct::SampleBlock& samples, int x, int y);
 
 // The whole number of the int range whose dot is drawn on the row nearest y:
 // the inverse of the plot's value-to-row mapping. A box without a value axis

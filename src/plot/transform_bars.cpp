@@ -17,19 +17,19 @@ constexpr double kBandPadding = 3.0;
 constexpr double kBarShareOfSlot = 0.6;
 
 struct Band {
-    std::array<double, kBlockLength> values;
-    std::array<bool, kBlockLength> kept;
+    std::array<double, dct::kBlockLength> values;
+    std::array<bool, dct::kBlockLength> kept;
 };
 
-std::array<Band, kTransformBands> BandsOf(const CoefficientBlock& coefficients, const DftBlock& transform, int count)
+std::array<Band, kTransformBands> BandsOf(const dct::CoefficientBlock& coefficients, const dct::DftBlock& transform, int count)
 {
     std::array<Band, kTransformBands> bands{{{coefficients, {}}, {{}, {}}, {{}, {}}}};
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         const auto entry = static_cast<std::size_t>(k);
         bands[0].kept[entry] = k < count;
         bands[1].values[entry] = transform[entry].real();
         bands[2].values[entry] = transform[entry].imag();
-        bands[1].kept[entry] = bands[2].kept[entry] = DftKeepsFrequency(count, k);
+        bands[1].kept[entry] = bands[2].kept[entry] = dct::DftKeepsFrequency(count, k);
     }
     return bands;
 }
@@ -45,14 +45,14 @@ double LargestMagnitude(const std::array<Band, kTransformBands>& bands)
 
 } // namespace
 
-void DrawTransformBars(Canvas& canvas, int width, int height, const CoefficientBlock& coefficients,
-                       const DftBlock& transform, int count, const TransformBandNames& names)
+void DrawTransformBars(Canvas& canvas, int width, int height, const dct::CoefficientBlock& coefficients,
+                       const dct::DftBlock& transform, int count, const TransformBandNames& names)
 {
     const std::array<Band, kTransformBands> bands = BandsOf(coefficients, transform, count);
     const double bandHeight = height / static_cast<double>(kTransformBands);
     const double largest = LargestMagnitude(bands);
     const double scale = largest > 0.0 ? (bandHeight / 2.0 - kBandPadding) / largest : 0.0;
-    const double slot = (width - kRightMargin - kBarsLeft) / kBlockLength;
+    const double slot = (width - kRightMargin - kBarsLeft) / dct::kBlockLength;
     const double inset = slot * (1.0 - kBarShareOfSlot) / 2.0;
 
     canvas.SetBrushStyle(BrushStyle::Solid);

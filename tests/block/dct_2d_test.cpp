@@ -83,7 +83,7 @@ TEST(InverseDCT2D, UndoesTheForwardTransform)
 
 TEST(RebuildBlock, AtQualityHundredStaysWithinOneGrey)
 {
-    const StepTable steps = ScaledLuminanceTable(100);
+    const StepTable steps = dct::ScaledLuminanceTable(100);
     std::mt19937 engine(13U);
     for (int trial = 0; trial < 200; ++trial) {
         const PixelBlock block = RandomBlock(engine);

@@ -21,7 +21,7 @@ TEST_P(ImagePassAtQuality, AddsUpFromTheBlockLessons)
 {
     const auto [kind, quality] = GetParam();
     const GreyImage image = MakeTestImage(kind, 37, 29);
-    const StepTable steps = ScaledLuminanceTable(quality);
+    const StepTable steps = dct::ScaledLuminanceTable(quality);
     const auto result = CompressImage(image, steps);
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(result->Rebuilt.Width, 37);
@@ -55,7 +55,7 @@ TEST(CompressImage, ReportsProgressEveryFewRowsAndAfterTheLast)
     std::vector<std::pair<int, int>> calls;
     control.Progress = [&calls](int done, int total) { calls.emplace_back(done, total); };
     control.ProgressEvery = 2;
-    ASSERT_TRUE(CompressImage(image, ScaledLuminanceTable(50), control).has_value());
+    ASSERT_TRUE(CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 5}, {4, 5}, {5, 5}}));
 }
 
@@ -71,7 +71,7 @@ TEST(CompressImage, StopsWithNothingOnceTheCallerCancels)
         ++calls;
         cancel = true;
     };
-    EXPECT_FALSE(CompressImage(image, ScaledLuminanceTable(50), control).has_value());
+    EXPECT_FALSE(CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
     EXPECT_EQ(calls, 1);
 }
 
@@ -80,18 +80,18 @@ TEST(CompressImage, GivesInfinityWhenNothingDiffersAndRefusesBadSteps)
     // A mid-grey picture is a DC of 0 and nothing else, rebuilt exactly.
     GreyImage grey = BlankImage(20, 12);
     std::fill(grey.Pixels.begin(), grey.Pixels.end(), std::uint8_t{128});
-    const auto flat = CompressImage(grey, ScaledLuminanceTable(10));
+    const auto flat = CompressImage(grey, dct::ScaledLuminanceTable(10));
     ASSERT_TRUE(flat.has_value());
     EXPECT_TRUE(std::isinf(flat->Psnr));
     EXPECT_EQ(flat->NonZeroLevels, 0);
     EXPECT_EQ(flat->Bits, 6 * 6); // per block: DC size 0 and end of block
 
-    const auto empty = CompressImage(BlankImage(0, 0), ScaledLuminanceTable(50));
+    const auto empty = CompressImage(BlankImage(0, 0), dct::ScaledLuminanceTable(50));
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(std::isinf(empty->Psnr));
     EXPECT_EQ(empty->Bits, 0);
 
-    StepTable zero = ScaledLuminanceTable(50);
+    StepTable zero = dct::ScaledLuminanceTable(50);
     zero[10] = 0;
     EXPECT_THROW(CompressImage(grey, zero), std::invalid_argument);
 }
@@ -109,7 +109,7 @@ TEST(Psnr, FollowsTheDefinitionOverEveryPixel)
 TEST(QuantiseImage, ListsEveryBlockInRasterOrder)
 {
     const GreyImage image = MakeTestImage(TestImage::Strokes, 24, 17);
-    const StepTable steps = ScaledLuminanceTable(50);
+    const StepTable steps = dct::ScaledLuminanceTable(50);
     const ImageLevels levels = QuantiseImage(image, steps);
     EXPECT_EQ(levels.Across, 3);
     EXPECT_EQ(levels.Down, 3);
@@ -122,7 +122,7 @@ TEST(QuantiseImage, ListsEveryBlockInRasterOrder)
 TEST(CompressImage, KeepsTheLevelsOnlyWhenAsked)
 {
     const GreyImage image = MakeTestImage(TestImage::Texture, 43, 29);
-    const StepTable steps = ScaledLuminanceTable(30);
+    const StepTable steps = dct::ScaledLuminanceTable(30);
     ImagePassControl keep;
     keep.KeepLevels = true;
     const auto kept = CompressImage(image, steps, keep);

@@ -71,7 +71,7 @@ void DumpPicture(const std::string& name, int width, int height, const std::vect
         for (int col = 0; col < across; ++col)
             Line(BlockAt(image, col, row));
     for (const int quality : qualities) {
-        const StepTable steps = ScaledLuminanceTable(quality);
+        const StepTable steps = dct::ScaledLuminanceTable(quality);
         std::cout << "quality " << quality << '\n';
         for (int row = 0; row < down; ++row)
             for (int col = 0; col < across; ++col) {
@@ -80,7 +80,7 @@ void DumpPicture(const std::string& name, int width, int height, const std::vect
                 Line(RebuildBlock(levels, steps));
             }
         const auto result = CompressImage(image, steps);
-        std::cout << "psnr " << (std::isinf(result->Psnr) ? std::string("inf") : FormatFixed(result->Psnr, 2)) << '\n';
+        std::cout << "psnr " << (std::isinf(result->Psnr) ? std::string("inf") : dct::FormatFixed(result->Psnr, 2)) << '\n';
     }
 }
 
@@ -92,9 +92,9 @@ void DumpRows(unsigned seed, int count)
         for (auto& sample : model.Samples)
             sample = static_cast<double>(engine() % 256);
         Line(model.Samples);
-        for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
-            std::cout << QuantisedCoefficientsText(QuantiseRow(model, QualityQuantisation{quality}));
-        std::cout << CompactionWorksheetText(model.Samples);
+        for (int quality = dct::kLowestQuality; quality <= dct::kHighestQuality; ++quality)
+            std::cout << dct::QuantisedCoefficientsText(dct::QuantiseRow(model, dct::QualityQuantisation{quality}));
+        std::cout << dct::CompactionWorksheetText(model.Samples);
     }
 }
 

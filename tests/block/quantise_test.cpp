@@ -74,7 +74,7 @@ TEST(Quantise, TiesAtEveryRationalPositionRoundAwayFromZeroOnBothSigns)
     std::mt19937 engine(31U);
     const int positions[][2] = {{0, 0}, {0, 4}, {4, 0}, {4, 4}};
     for (const int quality : {1, 2, 5, 10, 20, 25, 50, 60, 75, 90, 95, 97, 100}) {
-        const StepTable steps = ScaledLuminanceTable(quality);
+        const StepTable steps = dct::ScaledLuminanceTable(quality);
         for (const auto& position : positions) {
             const int v = position[0];
             const int u = position[1];
@@ -191,7 +191,7 @@ TEST(RebuildBlock, PixelsOnAHalfRoundAwayFromZero)
         {100, 5, -2, 1, -2},
     };
     for (const auto& c : cases) {
-        const StepTable steps = ScaledLuminanceTable(c.quality);
+        const StepTable steps = dct::ScaledLuminanceTable(c.quality);
         LevelGrid levels{};
         levels[CellIndex(0, 0)] = c.dc;
         levels[CellIndex(0, 4)] = c.horizontal;

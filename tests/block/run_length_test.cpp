@@ -77,7 +77,7 @@ TEST(RunLengthSymbols, TakesTheDcDifferenceFromTheBlockBeforeInRasterOrder)
         for (int x = 0; x < image.Width; ++x)
             image.Pixels[static_cast<std::size_t>(y * image.Width + x)] =
                 static_cast<std::uint8_t>(128 + 2 * dcLevels[y / 8][x / 8]);
-    const StepTable steps = ScaledLuminanceTable(50);
+    const StepTable steps = dct::ScaledLuminanceTable(50);
     const int expected[2][3] = {{5, -8, 3}, {10, 0, -50}};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {

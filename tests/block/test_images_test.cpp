@@ -38,7 +38,7 @@ TEST(TestImages, HaveDistinctNames)
 // one needs only the lowest frequencies, the fine texture the most levels.
 TEST(TestImages, RangeFromSmoothToBusy)
 {
-    const StepTable steps = ScaledLuminanceTable(50);
+    const StepTable steps = dct::ScaledLuminanceTable(50);
     const ImageLevels gradient = QuantiseImage(MakeTestImage(TestImage::Gradient, 128, 128), steps);
     for (const LevelGrid& levels : gradient.Blocks) {
         const ZigZagLevels sequence = InZigZagOrder(levels);

@@ -27,7 +27,7 @@ TEST(LessonCommandLines, RowOutputsSayWhichNeedPictures)
     for (const auto& output : reading.line->outputs)
         outputs.emplace_back(output->Target(), output->NeedsPictures());
     EXPECT_EQ(outputs, (std::vector<std::pair<std::string, bool>>{{"a.svg", true}, {"-", false}, {"-", false}}));
-    EXPECT_TRUE(std::holds_alternative<QualityQuantisation>(reading.line->start.quantisation));
+    EXPECT_TRUE(std::holds_alternative<dct::QualityQuantisation>(reading.line->start.quantisation));
     EXPECT_EQ(reading.line->Find<ImageBlockCommandLine>()->Picture(), std::nullopt);
 }
 
@@ -35,7 +35,7 @@ TEST(LessonCommandLines, WithAPictureTheQualityIsTheBlockLessons)
 {
     const commands::CommandLineReading reading = Read({"--figures", "--quality", "90", "--image", "p.png"});
     ASSERT_TRUE(reading.line.has_value());
-    EXPECT_TRUE(std::holds_alternative<NoQuantisation>(reading.line->start.quantisation));
+    EXPECT_TRUE(std::holds_alternative<dct::NoQuantisation>(reading.line->start.quantisation));
     const std::optional<PictureChoice> picture = reading.line->Find<ImageBlockCommandLine>()->Picture();
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->path, "p.png");

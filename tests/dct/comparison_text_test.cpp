@@ -8,13 +8,13 @@
 
 namespace {
 
-const SampleBlock kRamp{0, 36, 73, 109, 146, 182, 219, 255};
-const SampleBlock kFlat{128, 128, 128, 128, 128, 128, 128, 128};
+const dct::SampleBlock kRamp{0, 36, 73, 109, 146, 182, 219, 255};
+const dct::SampleBlock kFlat{128, 128, 128, 128, 128, 128, 128, 128};
 
 struct TextCase {
     const char* name;
-    std::string (*text)(const SampleBlock&);
-    SampleBlock samples;
+    std::string (*text)(const dct::SampleBlock&);
+    dct::SampleBlock samples;
     const char* expected;
 };
 
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetText,
     testing::Values(
         // The ramp's X_0 and X_4 print an imaginary part of "0.0000", not
         // a signed residue.
-        TextCase{"dft_ramp", DftWorksheetText, kRamp,
+        TextCase{"dft_ramp", dct::DftWorksheetText, kRamp,
             "-1.4142\t0.0000\n"
             "-51.6188\t124.6188\n"
             "-51.6188\t51.6188\n"
@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetText,
             "-51.6188\t-21.3812\n"
             "-51.6188\t-51.6188\n"
             "-51.6188\t-124.6188\n"},
-        TextCase{"dft_flat", DftWorksheetText, kFlat,
+        TextCase{"dft_flat", dct::DftWorksheetText, kFlat,
             "0.0000\t0.0000\n0.0000\t0.0000\n0.0000\t0.0000\n0.0000\t0.0000\n"
             "0.0000\t0.0000\n0.0000\t0.0000\n0.0000\t0.0000\n0.0000\t0.0000\n"},
         // With three numbers the cosine keeps nearly all of the ramp, the
         // DFT two thirds: its edge jump spreads into every frequency.
-        TextCase{"compaction_ramp", CompactionWorksheetText, kRamp,
+        TextCase{"compaction_ramp", dct::CompactionWorksheetText, kRamp,
             "1\t0.00\t0.00\n"
             "2\t98.84\t0.00\n"
             "3\t98.84\t65.12\n"
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetText,
             "6\t100.00\t84.19\n"
             "7\t100.00\t95.36\n"
             "8\t100.00\t100.00\n"},
-        TextCase{"compaction_flat", CompactionWorksheetText, kFlat,
+        TextCase{"compaction_flat", dct::CompactionWorksheetText, kFlat,
             "1\t-\t-\n2\t-\t-\n3\t-\t-\n4\t-\t-\n5\t-\t-\n6\t-\t-\n7\t-\t-\n8\t-\t-\n"}),
     [](const testing::TestParamInfo<TextCase>& test) { return std::string(test.param.name); });
 

@@ -15,9 +15,9 @@
 namespace {
 
 // times[0] counts 1 (not c_0 = 2), times[m] counts c_m.
-CosineSum SumOf(const std::array<std::int64_t, 8>& times)
+dct::CosineSum SumOf(const std::array<std::int64_t, 8>& times)
 {
-    CosineSum sum;
+    dct::CosineSum sum;
     sum.Add(4, 0);
     for (int m = 1; m < 8; ++m)
         sum.Add(m, times[static_cast<std::size_t>(m)]);
@@ -27,7 +27,7 @@ CosineSum SumOf(const std::array<std::int64_t, 8>& times)
 int SignOf(const std::array<std::int64_t, 8>& times)
 {
     // The whole part is moved to the other side as the target.
-    return SumOf(times).CompareWith(BigInteger(-times[0]));
+    return SumOf(times).CompareWith(dct::BigInteger(-times[0]));
 }
 
 std::array<std::int64_t, 8> Negated(std::array<std::int64_t, 8> times)
@@ -77,12 +77,12 @@ TEST(CosineSum, FindsExactZerosWhateverTheAngleSaysOfTheSameCosine)
         {4, 2, 12, 2, 0},        // c_12 = -c_4
     };
     for (const auto& c : cases) {
-        CosineSum sum;
+        dct::CosineSum sum;
         sum.Add(c.n, c.times);
         sum.Add(c.other, c.otherTimes);
-        EXPECT_EQ(sum.CompareWith(BigInteger(c.target)), 0) << c.n << " and " << c.other;
-        EXPECT_EQ(sum.CompareWith(BigInteger(c.target + 1)), -1) << c.n << " and " << c.other;
-        EXPECT_EQ(sum.CompareWith(BigInteger(c.target - 1)), 1) << c.n << " and " << c.other;
+        EXPECT_EQ(sum.CompareWith(dct::BigInteger(c.target)), 0) << c.n << " and " << c.other;
+        EXPECT_EQ(sum.CompareWith(dct::BigInteger(c.target + 1)), -1) << c.n << " and " << c.other;
+        EXPECT_EQ(sum.CompareWith(dct::BigInteger(c.target - 1)), 1) << c.n << " and " << c.other;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(CosineSum, AgreesWithLongDoubleWhereThatIsClear)
     std::mt19937 engine(5U);
     std::uniform_int_distribution<std::int64_t> times(-1000000, 1000000);
     for (int trial = 0; trial < 2000; ++trial) {
-        CosineSum sum;
+        dct::CosineSum sum;
         long double value = 0.0L;
         for (int term = 0; term < 6; ++term) {
             const int n = static_cast<int>(engine() % 64) - 32;
@@ -104,7 +104,7 @@ TEST(CosineSum, AgreesWithLongDoubleWhereThatIsClear)
         value = std::ldexp(value, shift) - target;
         if (std::fabs(value) < 1e-6L)
             continue;
-        EXPECT_EQ(sum.CompareWith(BigInteger(target), shift), value > 0 ? 1 : -1) << trial;
+        EXPECT_EQ(sum.CompareWith(dct::BigInteger(target), shift), value > 0 ? 1 : -1) << trial;
     }
 }
 
@@ -112,11 +112,11 @@ TEST(CosineSum, ScalesByPowersOfTwoBeyondSixtyFourBits)
 {
     // 2^200 (c_4 - 1) against 2^200 * 0.414...: 99 c_4 - 140 > 0 as before,
     // however far both sides are scaled.
-    CosineSum sum;
+    dct::CosineSum sum;
     sum.Add(4, 99);
-    EXPECT_EQ(sum.CompareWith(BigInteger(140).ShiftedLeft(200), 200), 1);
-    EXPECT_EQ(sum.CompareWith(BigInteger(141).ShiftedLeft(200), 200), -1);
-    EXPECT_EQ(sum.CompareWith(BigInteger(std::numeric_limits<std::int64_t>::min()).ShiftedLeft(77), 3), 1);
+    EXPECT_EQ(sum.CompareWith(dct::BigInteger(140).ShiftedLeft(200), 200), 1);
+    EXPECT_EQ(sum.CompareWith(dct::BigInteger(141).ShiftedLeft(200), 200), -1);
+    EXPECT_EQ(sum.CompareWith(dct::BigInteger(std::numeric_limits<std::int64_t>::min()).ShiftedLeft(77), 3), 1);
 }
 
 // The error bounds of the levels' exact decisions take the table's cosines
@@ -126,7 +126,7 @@ TEST(RowCosines, LieWithinTheBoundTheExactDecisionsAssume)
     for (int k = 0; k < 8; ++k)
         for (int j = 0; j < 8; ++j) {
             const long double truth = std::cos((2 * j + 1) * k * std::numbers::pi_v<long double> / 16);
-            EXPECT_LE(std::fabs(RowCosine(k, j) - truth), std::ldexp(1.0L, -48)) << k << ", " << j;
+            EXPECT_LE(std::fabs(dct::RowCosine(k, j) - truth), std::ldexp(1.0L, -48)) << k << ", " << j;
         }
 }
 

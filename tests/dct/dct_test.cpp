@@ -12,8 +12,8 @@
 
 namespace {
 
-using Block = std::array<double, kBlockLength>;
-using Captions = std::array<std::string, kBlockLength>;
+using Block = std::array<double, dct::kBlockLength>;
+using Captions = std::array<std::string, dct::kBlockLength>;
 
 class Transform : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         model_.Samples = samples;
         CaptionsRecorder recorder;
         ComputeDCT(model_, recorder);
-        EXPECT_EQ(recorder.calls, kBlockLength);
+        EXPECT_EQ(recorder.calls, dct::kBlockLength);
         return recorder.captions;
     }
 
@@ -54,14 +54,14 @@ struct CaptionCase {
 TEST(RowCosines, AreTheLibrarysCosinesBitForBit)
 {
     const double pi = 3.141592653589793;
-    for (int k = 0; k < kBlockLength; ++k)
-        for (int j = 0; j < kBlockLength; ++j) {
+    for (int k = 0; k < dct::kBlockLength; ++k)
+        for (int j = 0; j < dct::kBlockLength; ++j) {
             volatile double n = (2 * j + 1) * k; // computed here, not by the compiler
-            EXPECT_EQ(RowCosine(k, j), std::cos(n * pi * 0.5 * 0.125)) << k << ", " << j;
-            EXPECT_EQ(BasisCosine(k, j), RowCosine(k, j)) << k << ", " << j;
+            EXPECT_EQ(dct::RowCosine(k, j), std::cos(n * pi * 0.5 * 0.125)) << k << ", " << j;
+            EXPECT_EQ(dct::BasisCosine(k, j), dct::RowCosine(k, j)) << k << ", " << j;
         }
     volatile double between = 2.5;
-    EXPECT_EQ(BasisCosine(3, 2.5), std::cos((2.0 * between + 1.0) * 3 * pi * 0.5 * 0.125));
+    EXPECT_EQ(dct::BasisCosine(3, 2.5), std::cos((2.0 * between + 1.0) * 3 * pi * 0.5 * 0.125));
 }
 
 TEST_F(Transform, LabelsShowEachCoefficientWithFourDecimalsAndItsSign)
@@ -139,7 +139,7 @@ TEST_F(Transform, RebuiltSignalMatchesWorkedValues)
     };
     for (const auto& c : cases) {
         Compute(*c.samples);
-        EXPECT_EQ(FormatFixed(At(c.count, c.x), 6), c.expected) << "count " << c.count << " at " << c.x;
+        EXPECT_EQ(dct::FormatFixed(At(c.count, c.x), 6), c.expected) << "count " << c.count << " at " << c.x;
     }
 }
 
@@ -178,9 +178,9 @@ Block ReferenceDct(const Block& samples)
 {
     const long double pi = std::acos(-1.0L);
     Block result{};
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         long double sum = 0;
-        for (int j = 0; j < kBlockLength; ++j)
+        for (int j = 0; j < dct::kBlockLength; ++j)
             sum += (static_cast<long double>(samples[static_cast<std::size_t>(j)]) - 128) *
                    std::cos(pi * (2 * j + 1) * k / 16);
         const long double weight = k == 0 ? std::sqrt(1.0L / 8) : std::sqrt(2.0L / 8);
@@ -204,9 +204,9 @@ TEST_F(Transform, AgreesWithAnIndependentTransformAndRoundTrips)
         }
         Compute(samples);
         const Block reference = ReferenceDct(samples);
-        for (std::size_t k = 0; k < kBlockLength; ++k)
+        for (std::size_t k = 0; k < dct::kBlockLength; ++k)
             ASSERT_NEAR(model_.Coefficients[k], reference[k], 1e-14 * largest + 1e-12) << "trial " << trial;
-        for (int j = 0; j < kBlockLength; ++j)
+        for (int j = 0; j < dct::kBlockLength; ++j)
             ASSERT_NEAR(At(8, j), samples[static_cast<std::size_t>(j)], 2e-15 * largest + 1e-12)
                 << "trial " << trial << " position " << j;
     }

@@ -20,7 +20,7 @@ namespace {
 struct KeptCase {
     int realNumbers;
     int highest;
-    std::array<bool, kBlockLength> keeps; // X_0 .. X_7
+    std::array<bool, dct::kBlockLength> keeps; // X_0 .. X_7
 };
 
 void PrintTo(const KeptCase& c, std::ostream* out)
@@ -33,11 +33,11 @@ class KeptFrequencies : public testing::TestWithParam<KeptCase> {};
 TEST_P(KeptFrequencies, LowestFrequenciesWhileTheyFit)
 {
     const KeptCase& c = GetParam();
-    EXPECT_EQ(HighestKeptDftFrequency(c.realNumbers), c.highest);
-    for (int k = 0; k < kBlockLength; ++k)
-        EXPECT_EQ(DftKeepsFrequency(c.realNumbers, k), c.keeps[static_cast<std::size_t>(k)]) << "k " << k;
-    EXPECT_FALSE(DftKeepsFrequency(c.realNumbers, -1));
-    EXPECT_FALSE(DftKeepsFrequency(c.realNumbers, kBlockLength));
+    EXPECT_EQ(dct::HighestKeptDftFrequency(c.realNumbers), c.highest);
+    for (int k = 0; k < dct::kBlockLength; ++k)
+        EXPECT_EQ(dct::DftKeepsFrequency(c.realNumbers, k), c.keeps[static_cast<std::size_t>(k)]) << "k " << k;
+    EXPECT_FALSE(dct::DftKeepsFrequency(c.realNumbers, -1));
+    EXPECT_FALSE(dct::DftKeepsFrequency(c.realNumbers, dct::kBlockLength));
 }
 
 constexpr bool T = true;
@@ -58,31 +58,31 @@ INSTANTIATE_TEST_SUITE_P(EveryCount, KeptFrequencies,
         return name;
     });
 
-std::vector<SampleBlock> TestRows()
+std::vector<dct::SampleBlock> TestRows()
 {
-    std::vector<SampleBlock> rows{
+    std::vector<dct::SampleBlock> rows{
         {0, 36, 73, 109, 146, 182, 219, 255},
         {28, 228, 28, 228, 28, 228, 28, 228},
         {-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0},
     };
     std::mt19937 engine(7331);
     for (int i = 0; i < 20; ++i)
-        rows.push_back(RandomSamples(engine));
+        rows.push_back(dct::RandomSamples(engine));
     return rows;
 }
 
-double Scale(const SampleBlock& samples)
+double Scale(const dct::SampleBlock& samples)
 {
     return std::max(1.0, static_cast<double>(std::sqrt(ShiftedEnergy(samples))));
 }
 
 TEST(DftRebuild, AllEightNumbersGiveTheSamplesBackAtWholePositions)
 {
-    for (const SampleBlock& samples : TestRows()) {
-        const SampleBlock rebuilt = DftRebuiltAtSamplePositions(ForwardDFT(samples), kBlockLength);
+    for (const dct::SampleBlock& samples : TestRows()) {
+        const dct::SampleBlock rebuilt = dct::DftRebuiltAtSamplePositions(dct::ForwardDFT(samples), dct::kBlockLength);
         for (std::size_t j = 0; j < samples.size(); ++j)
             EXPECT_NEAR(rebuilt[j], samples[j], 1e-13 * Scale(samples)) << "j " << j;
-        const ReconstructionFigures figures = DftReconstructionFiguresOf(samples, kBlockLength);
+        const dct::ReconstructionFigures figures = dct::DftReconstructionFiguresOf(samples, dct::kBlockLength);
         EXPECT_LE(figures.largestError, 1e-13 * Scale(samples));
         ASSERT_TRUE(figures.energyShare);
         EXPECT_NEAR(*figures.energyShare, 1.0, 1e-15);
@@ -97,15 +97,15 @@ long double ReferenceRebuilt(const ReferenceDft& transform, int realNumbers, lon
 {
     const long double pi = std::numbers::pi_v<long double>;
     long double sum = 0.0L;
-    for (int k = 0; k < kBlockLength; ++k) {
-        if (!DftKeepsFrequency(realNumbers, k))
+    for (int k = 0; k < dct::kBlockLength; ++k) {
+        if (!dct::DftKeepsFrequency(realNumbers, k))
             continue;
-        if (k == kDftNyquist) {
+        if (k == dct::kDftNyquist) {
             sum += transform[static_cast<std::size_t>(k)].real() * std::cos(pi * x);
             continue;
         }
-        const int signedFrequency = k > kDftNyquist ? k - kBlockLength : k;
-        const std::complex<long double> turn = std::polar(1.0L, 2.0L * pi * signedFrequency * x / kBlockLength);
+        const int signedFrequency = k > dct::kDftNyquist ? k - dct::kBlockLength : k;
+        const std::complex<long double> turn = std::polar(1.0L, 2.0L * pi * signedFrequency * x / dct::kBlockLength);
         sum += (transform[static_cast<std::size_t>(k)] * turn).real();
     }
     return 128.0L + sum / std::sqrt(8.0L);
@@ -114,12 +114,12 @@ long double ReferenceRebuilt(const ReferenceDft& transform, int realNumbers, lon
 TEST(DftRebuild, AgreesWithTheComplexSumBetweenTheSamples)
 {
     const double positions[] = {-1.25, 0, 0.5, 1, 2.3, 3.5, 6.9, 7, 7.5, 11.75};
-    for (const SampleBlock& samples : TestRows()) {
-        const DftBlock transform = ForwardDFT(samples);
+    for (const dct::SampleBlock& samples : TestRows()) {
+        const dct::DftBlock transform = dct::ForwardDFT(samples);
         const ReferenceDft reference = ReferenceDftOf(samples);
-        for (int n = 0; n <= kBlockLength; ++n) {
+        for (int n = 0; n <= dct::kBlockLength; ++n) {
             for (const double x : positions) {
-                EXPECT_NEAR(EvaluateIDFT(transform, n, x), static_cast<double>(ReferenceRebuilt(reference, n, x)),
+                EXPECT_NEAR(dct::EvaluateIDFT(transform, n, x), static_cast<double>(ReferenceRebuilt(reference, n, x)),
                     1e-13 * Scale(samples))
                     << "N " << n << ", x " << x;
             }
@@ -129,14 +129,14 @@ TEST(DftRebuild, AgreesWithTheComplexSumBetweenTheSamples)
 
 TEST(DftRebuild, FewestNumbersGiveTheLevelShiftThenTheMean)
 {
-    const SampleBlock ramp{0, 36, 73, 109, 146, 182, 219, 255};
-    const DftBlock transform = ForwardDFT(ramp);
+    const dct::SampleBlock ramp{0, 36, 73, 109, 146, 182, 219, 255};
+    const dct::DftBlock transform = dct::ForwardDFT(ramp);
     for (const double x : {0.0, 3.5, 7.0}) {
-        EXPECT_EQ(EvaluateIDFT(transform, 0, x), 128.0) << x;
+        EXPECT_EQ(dct::EvaluateIDFT(transform, 0, x), 128.0) << x;
         // The shifted ramp sums to -4, so its mean is 127.5 and X_4 adds
         // nothing before N = 8.
-        EXPECT_NEAR(EvaluateIDFT(transform, 1, x), 127.5, 1e-13) << x;
-        EXPECT_EQ(EvaluateIDFT(transform, 2, x), EvaluateIDFT(transform, 1, x)) << x;
+        EXPECT_NEAR(dct::EvaluateIDFT(transform, 1, x), 127.5, 1e-13) << x;
+        EXPECT_EQ(dct::EvaluateIDFT(transform, 2, x), dct::EvaluateIDFT(transform, 1, x)) << x;
     }
 }
 
@@ -145,16 +145,16 @@ TEST(DftRebuild, TheRampsJumpAtTheEdgeCostsTheDftMoreThanTheDct)
     // Three real numbers each: the DCT's first three coefficients against
     // X_0 and X_1; the wrap from 255 back to 0 pulls the DFT's curve away
     // from both ends.
-    const SampleBlock ramp{0, 36, 73, 109, 146, 182, 219, 255};
+    const dct::SampleBlock ramp{0, 36, 73, 109, 146, 182, 219, 255};
     DctModel model;
     model.Samples = ramp;
-    model.Coefficients = ForwardDCT(ramp);
+    model.Coefficients = dct::ForwardDCT(ramp);
     model.CoefficientCount = 3;
-    const ReconstructionFigures dct = ReconstructionFiguresOf(model);
-    const ReconstructionFigures dft = DftReconstructionFiguresOf(ramp, 3);
+    const dct::ReconstructionFigures dct = dct::ReconstructionFiguresOf(model);
+    const dct::ReconstructionFigures dft = dct::DftReconstructionFiguresOf(ramp, 3);
     EXPECT_GT(dft.rmsError, 4 * dct.rmsError);
     EXPECT_GT(dft.largestError, 4 * dct.largestError);
-    const SampleBlock rebuilt = DftRebuiltAtSamplePositions(ForwardDFT(ramp), 3);
+    const dct::SampleBlock rebuilt = dct::DftRebuiltAtSamplePositions(dct::ForwardDFT(ramp), 3);
     EXPECT_GT(rebuilt[0], ramp[0] + 50);
     EXPECT_LT(rebuilt[7], ramp[7] - 50);
 }

@@ -10,18 +10,18 @@
 #include <cstddef>
 #include <numbers>
 
-using ReferenceDft = std::array<std::complex<long double>, kBlockLength>;
+using ReferenceDft = std::array<std::complex<long double>, dct::kBlockLength>;
 
-inline ReferenceDft ReferenceDftOf(const SampleBlock& samples)
+inline ReferenceDft ReferenceDftOf(const dct::SampleBlock& samples)
 {
     const long double pi = std::numbers::pi_v<long double>;
     ReferenceDft transform{};
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         long double real = 0.0L;
         long double imaginary = 0.0L;
-        for (int j = 0; j < kBlockLength; ++j) {
+        for (int j = 0; j < dct::kBlockLength; ++j) {
             const long double shifted = samples[static_cast<std::size_t>(j)] - 128.0L;
-            const long double angle = 2.0L * pi * j * k / kBlockLength;
+            const long double angle = 2.0L * pi * j * k / dct::kBlockLength;
             real += shifted * std::cos(angle);
             imaginary -= shifted * std::sin(angle);
         }
@@ -31,7 +31,7 @@ inline ReferenceDft ReferenceDftOf(const SampleBlock& samples)
 }
 
 // The level-shifted samples' energy, which both orthonormal transforms keep.
-inline long double ShiftedEnergy(const SampleBlock& samples)
+inline long double ShiftedEnergy(const dct::SampleBlock& samples)
 {
     long double energy = 0.0L;
     for (const double sample : samples)

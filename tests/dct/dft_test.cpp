@@ -18,20 +18,20 @@ constexpr double kIntMin = -2147483648.0;
 constexpr double kIntMax = 2147483647.0;
 
 // Random grey rows and the ends of the range a sample may hold.
-std::vector<SampleBlock> TestRows()
+std::vector<dct::SampleBlock> TestRows()
 {
-    std::vector<SampleBlock> rows{
+    std::vector<dct::SampleBlock> rows{
         {0, 36, 73, 109, 146, 182, 219, 255},
         {255, 0, 0, 0, 0, 0, 0, 0},
         {kIntMin, kIntMax, kIntMin, kIntMax, 0, 1, -1, kIntMax},
     };
     std::mt19937 engine(20240611);
     for (int i = 0; i < 50; ++i)
-        rows.push_back(RandomSamples(engine));
+        rows.push_back(dct::RandomSamples(engine));
     return rows;
 }
 
-std::string RowText(const SampleBlock& samples)
+std::string RowText(const dct::SampleBlock& samples)
 {
     std::string text;
     for (const double sample : samples)
@@ -41,8 +41,8 @@ std::string RowText(const SampleBlock& samples)
 
 TEST(ForwardDft, AgreesWithADirectLongDoubleSum)
 {
-    for (const SampleBlock& samples : TestRows()) {
-        const DftBlock transform = ForwardDFT(samples);
+    for (const dct::SampleBlock& samples : TestRows()) {
+        const dct::DftBlock transform = dct::ForwardDFT(samples);
         const ReferenceDft expected = ReferenceDftOf(samples);
         // Rounding grows with the row's size, not with each part's.
         const double tolerance = 1e-14 * std::max(1.0, static_cast<double>(std::sqrt(ShiftedEnergy(samples))));
@@ -55,12 +55,12 @@ TEST(ForwardDft, AgreesWithADirectLongDoubleSum)
 
 TEST(ForwardDft, BothTransformsKeepTheShiftedSamplesEnergy)
 {
-    for (const SampleBlock& samples : TestRows()) {
+    for (const dct::SampleBlock& samples : TestRows()) {
         double dft = 0.0;
-        for (const std::complex<double>& frequency : ForwardDFT(samples))
+        for (const std::complex<double>& frequency : dct::ForwardDFT(samples))
             dft += frequency.real() * frequency.real() + frequency.imag() * frequency.imag();
         double dct = 0.0;
-        for (const double coefficient : ForwardDCT(samples))
+        for (const double coefficient : dct::ForwardDCT(samples))
             dct += coefficient * coefficient;
         const double energy = static_cast<double>(ShiftedEnergy(samples));
         EXPECT_NEAR(dft, energy, 1e-13 * energy) << RowText(samples);
@@ -70,11 +70,11 @@ TEST(ForwardDft, BothTransformsKeepTheShiftedSamplesEnergy)
 
 TEST(ForwardDft, MirrorFrequenciesAreExactConjugates)
 {
-    for (const SampleBlock& samples : TestRows()) {
-        const DftBlock transform = ForwardDFT(samples);
+    for (const dct::SampleBlock& samples : TestRows()) {
+        const dct::DftBlock transform = dct::ForwardDFT(samples);
         for (std::size_t k = 1; k < transform.size(); ++k) {
-            EXPECT_EQ(transform[kBlockLength - k].real(), transform[k].real()) << RowText(samples) << "k " << k;
-            EXPECT_EQ(transform[kBlockLength - k].imag(), -transform[k].imag()) << RowText(samples) << "k " << k;
+            EXPECT_EQ(transform[dct::kBlockLength - k].real(), transform[k].real()) << RowText(samples) << "k " << k;
+            EXPECT_EQ(transform[dct::kBlockLength - k].imag(), -transform[k].imag()) << RowText(samples) << "k " << k;
         }
     }
 }
@@ -88,17 +88,17 @@ void ExpectPositiveZero(double value, const std::string& where)
 
 TEST(ForwardDft, FirstAndFastestFrequenciesHaveNoImaginaryPartAtAll)
 {
-    for (const SampleBlock& samples : TestRows()) {
-        const DftBlock transform = ForwardDFT(samples);
+    for (const dct::SampleBlock& samples : TestRows()) {
+        const dct::DftBlock transform = dct::ForwardDFT(samples);
         ExpectPositiveZero(transform[0].imag(), RowText(samples) + "X_0");
-        ExpectPositiveZero(transform[kDftNyquist].imag(), RowText(samples) + "X_4");
+        ExpectPositiveZero(transform[dct::kDftNyquist].imag(), RowText(samples) + "X_4");
     }
 }
 
 struct ExactCase {
     const char* name;
-    SampleBlock samples;
-    DftBlock expected;
+    dct::SampleBlock samples;
+    dct::DftBlock expected;
 };
 
 TEST(ForwardDft, RowsMadeOfOneFrequencyLeaveExactZerosElsewhere)
@@ -112,7 +112,7 @@ TEST(ForwardDft, RowsMadeOfOneFrequencyLeaveExactZerosElsewhere)
          {{{}, {}, {400 * w, 0.0}, {}, {}, {}, {400 * w, 0.0}}}},
     };
     for (const ExactCase& c : cases) {
-        const DftBlock transform = ForwardDFT(c.samples);
+        const dct::DftBlock transform = dct::ForwardDFT(c.samples);
         for (std::size_t k = 0; k < transform.size(); ++k) {
             const std::string where = std::string(c.name) + ", k " + std::to_string(k);
             if (c.expected[k].real() == 0.0)

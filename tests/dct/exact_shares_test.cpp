@@ -28,7 +28,7 @@ std::string Field(const std::string& text, int n, int column)
 TEST(CompactionWorksheet, SharesOnAHalfRoundAwayFromZero)
 {
     const struct {
-        SampleBlock samples;
+        dct::SampleBlock samples;
         int n;
         int column;
         const char* printed;
@@ -44,14 +44,14 @@ TEST(CompactionWorksheet, SharesOnAHalfRoundAwayFromZero)
         {{54, 172, 48, 66, 154, 56, 168, 6}, 1, 1, "28.13"},  // 28.125
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Field(CompactionWorksheetText(c.samples), c.n, c.column), c.printed)
+        EXPECT_EQ(Field(dct::CompactionWorksheetText(c.samples), c.n, c.column), c.printed)
             << c.samples[0] << "..., N = " << c.n << ", column " << c.column;
 }
 
 TEST(CompactionWorksheet, SamplesNoFieldGivesKeepTheComputedShare)
 {
     // Not whole: the share is printed from the double as it always was.
-    const std::string text = CompactionWorksheetText({10.5, 20, 30, 40, 50, 60, 70, 80});
+    const std::string text = dct::CompactionWorksheetText({10.5, 20, 30, 40, 50, 60, 70, 80});
     EXPECT_EQ(Field(text, 8, 1), "100.00");
     EXPECT_EQ(Field(text, 8, 2), "100.00");
 }

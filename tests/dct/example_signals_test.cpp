@@ -12,29 +12,29 @@
 namespace {
 
 struct ShapeCase {
-    ExampleShape shape;
-    SampleBlock samples;
+    dct::ExampleShape shape;
+    dct::SampleBlock samples;
 };
 
 TEST(ExampleSignals, ShapesHaveTheirClassicSamples)
 {
     for (const ShapeCase& example : {
-             ShapeCase{ExampleShape::Flat, {128, 128, 128, 128, 128, 128, 128, 128}},
-             ShapeCase{ExampleShape::Ramp, {0, 36, 73, 109, 146, 182, 219, 255}},
-             ShapeCase{ExampleShape::Step, {0, 0, 0, 0, 255, 255, 255, 255}},
-             ShapeCase{ExampleShape::Spike, {255, 0, 0, 0, 0, 0, 0, 0}},
-             ShapeCase{ExampleShape::Alternating, {0, 255, 0, 255, 0, 255, 0, 255}},
+             ShapeCase{dct::ExampleShape::Flat, {128, 128, 128, 128, 128, 128, 128, 128}},
+             ShapeCase{dct::ExampleShape::Ramp, {0, 36, 73, 109, 146, 182, 219, 255}},
+             ShapeCase{dct::ExampleShape::Step, {0, 0, 0, 0, 255, 255, 255, 255}},
+             ShapeCase{dct::ExampleShape::Spike, {255, 0, 0, 0, 0, 0, 0, 0}},
+             ShapeCase{dct::ExampleShape::Alternating, {0, 255, 0, 255, 0, 255, 0, 255}},
          })
-        EXPECT_EQ(ExampleSamples(example.shape), example.samples);
+        EXPECT_EQ(dct::ExampleSamples(example.shape), example.samples);
 }
 
 TEST(ExampleSignals, EachCosineStandsAloneInItsCoefficient)
 {
-    EXPECT_EQ(CosineSamples(1), (SampleBlock{226, 211, 184, 148, 108, 72, 45, 30}));
-    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) {
+    EXPECT_EQ(dct::CosineSamples(1), (dct::SampleBlock{226, 211, 184, 148, 108, 72, 45, 30}));
+    for (int k = dct::kLowestCosineFrequency; k <= dct::kHighestCosineFrequency; ++k) {
         SCOPED_TRACE(k);
-        const DctModel model = ModelOf(CosineSamples(k));
-        for (int i = 0; i < kBlockLength; ++i) {
+        const DctModel model = ModelOf(dct::CosineSamples(k));
+        for (int i = 0; i < dct::kBlockLength; ++i) {
             const double coefficient = model.Coefficients[static_cast<std::size_t>(i)];
             // Rounding the samples leaves well under one in the others.
             if (i == k)
@@ -49,9 +49,9 @@ TEST(ExampleSignals, RandomSamplesAreWholeGreyLevelsAndVary)
 {
     std::mt19937 engine(11);
     std::set<double> seen;
-    SampleBlock previous{};
+    dct::SampleBlock previous{};
     for (int round = 0; round < 200; ++round) {
-        const SampleBlock samples = RandomSamples(engine);
+        const dct::SampleBlock samples = dct::RandomSamples(engine);
         EXPECT_NE(samples, previous);
         for (const double sample : samples) {
             EXPECT_EQ(sample, std::round(sample));

@@ -17,7 +17,7 @@ class FirstRowOfTable : public testing::TestWithParam<QualityRow> {};
 
 TEST_P(FirstRowOfTable, MatchesTheStandardScaling)
 {
-    const auto table = ScaledLuminanceTable(GetParam().quality);
+    const auto table = dct::ScaledLuminanceTable(GetParam().quality);
     EXPECT_TRUE(std::equal(GetParam().firstRow.begin(), GetParam().firstRow.end(), table.begin()))
         << "quality " << GetParam().quality;
 }
@@ -31,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Qualities, FirstRowOfTable,
 
 TEST(ScaledLuminanceTable, StaysWithinBaselineStepsAtEveryQuality)
 {
-    for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
-        const auto table = ScaledLuminanceTable(quality);
+    for (int quality = dct::kLowestQuality; quality <= dct::kHighestQuality; ++quality) {
+        const auto table = dct::ScaledLuminanceTable(quality);
         EXPECT_GE(*std::min_element(table.begin(), table.end()), 1) << quality;
         EXPECT_LE(*std::max_element(table.begin(), table.end()), 255) << quality;
     }
     // Below 50 the scale is 5000 / Q in whole numbers: Q 49 gives 102 %.
-    EXPECT_EQ(QualityScale(49), 102);
-    EXPECT_EQ(ScaledStep(99, 49), 101);
+    EXPECT_EQ(dct::QualityScale(49), 102);
+    EXPECT_EQ(dct::ScaledStep(99, 49), 101);
 }
 
 } // namespace

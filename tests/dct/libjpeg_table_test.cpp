@@ -11,7 +11,7 @@
 namespace {
 
 // The luminance table libjpeg would write at this quality, in natural order.
-std::array<int, kBlockCells> LibjpegLuminanceTable(int quality)
+std::array<int, dct::kBlockCells> LibjpegLuminanceTable(int quality)
 {
     jpeg_compress_struct compress{};
     jpeg_error_mgr errors{};
@@ -21,7 +21,7 @@ std::array<int, kBlockCells> LibjpegLuminanceTable(int quality)
     compress.in_color_space = JCS_GRAYSCALE;
     jpeg_set_defaults(&compress);
     jpeg_set_quality(&compress, quality, TRUE);
-    std::array<int, kBlockCells> table{};
+    std::array<int, dct::kBlockCells> table{};
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = compress.quant_tbl_ptrs[0]->quantval[i];
     jpeg_destroy_compress(&compress);
@@ -30,8 +30,8 @@ std::array<int, kBlockCells> LibjpegLuminanceTable(int quality)
 
 TEST(ScaledLuminanceTable, IsLibjpegsBaselineTableAtEveryQuality)
 {
-    for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
-        EXPECT_EQ(ScaledLuminanceTable(quality), LibjpegLuminanceTable(quality)) << "quality " << quality;
+    for (int quality = dct::kLowestQuality; quality <= dct::kHighestQuality; ++quality)
+        EXPECT_EQ(dct::ScaledLuminanceTable(quality), LibjpegLuminanceTable(quality)) << "quality " << quality;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 std::optional<std::int32_t> Read(const std::string& text)
 {
-    return TextToInteger(text);
+    return dct::TextToInteger(text);
 }
 
 TEST(FormatFixed, RoundsToTheGivenDecimalsAndKeepsTheSign)
@@ -35,7 +35,7 @@ TEST(FormatFixed, RoundsToTheGivenDecimalsAndKeepsTheSign)
         {-6074001361.990804, 4, "-6074001361.9908"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value;
+        EXPECT_EQ(dct::FormatFixed(c.value, c.decimals), c.expected) << c.value;
 }
 
 TEST(TextToInteger, AcceptsDecimalAndHexadecimalForms)
@@ -83,16 +83,16 @@ TEST(TextToInteger, RejectsEverythingElse)
 
 TEST(TextToInteger, FailureNamesTheText)
 {
-    EXPECT_EQ(NotAnIntegerMessage("abc"), "'abc' is not a valid integer value");
+    EXPECT_EQ(dct::NotAnIntegerMessage("abc"), "'abc' is not a valid integer value");
 }
 
 TEST(SampleToText, WritesPlainDecimalIntegers)
 {
-    EXPECT_EQ(SampleToText(0), "0");
-    EXPECT_EQ(SampleToText(16), "16");
-    EXPECT_EQ(SampleToText(-3), "-3");
-    EXPECT_EQ(SampleToText(2147483647), "2147483647");
-    EXPECT_EQ(SampleToText(-2147483648.0), "-2147483648");
+    EXPECT_EQ(dct::SampleToText(0), "0");
+    EXPECT_EQ(dct::SampleToText(16), "16");
+    EXPECT_EQ(dct::SampleToText(-3), "-3");
+    EXPECT_EQ(dct::SampleToText(2147483647), "2147483647");
+    EXPECT_EQ(dct::SampleToText(-2147483648.0), "-2147483648");
 }
 
 // Under a locale whose printf writes decimal commas, every number text of the
@@ -105,9 +105,9 @@ TEST(NumberText, IgnoresTheUserLocale)
     std::snprintf(printed, sizeof printed, "%.4f", 12345.5);
     ASSERT_STREQ(printed, "12345,5000") << "the locale set-up does not reach printf, so this test would prove nothing";
 
-    EXPECT_EQ(FormatFixed(12345.5, 4), "12345.5000");
-    EXPECT_EQ(FormatFixed(-0.25, 6), "-0.250000");
-    EXPECT_EQ(SampleToText(-1234567.0), "-1234567");
+    EXPECT_EQ(dct::FormatFixed(12345.5, 4), "12345.5000");
+    EXPECT_EQ(dct::FormatFixed(-0.25, 6), "-0.250000");
+    EXPECT_EQ(dct::SampleToText(-1234567.0), "-1234567");
     EXPECT_EQ(Read("1234567"), 1234567);
     EXPECT_EQ(Read("1.234"), std::nullopt);
 }

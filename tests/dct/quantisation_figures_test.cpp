@@ -17,8 +17,8 @@ TEST(QuantisationFigures, AFlatRowOnACoarseStepWorkedByHand)
     // Eight samples of 130: C_0 = 2 sqrt(8), level round(sqrt(2)) = 1, so
     // the dequantised C_0 is 4 and every sample rebuilds as 128 + sqrt(2).
     const DctModel model = ModelOf({130, 130, 130, 130, 130, 130, 130, 130});
-    const QuantisedRow row = QuantiseRow(model, StepQuantisation{4});
-    const QuantisationFigures figures = QuantisationFiguresOf(model, row);
+    const dct::QuantisedRow row = dct::QuantiseRow(model, dct::StepQuantisation{4});
+    const dct::QuantisationFigures figures = dct::QuantisationFiguresOf(model, row);
     const double error = 2 - std::sqrt(2.0);
     EXPECT_NEAR(figures.rmsError, error, 1e-12);
     EXPECT_NEAR(figures.largestError, error, 1e-12);
@@ -31,11 +31,11 @@ TEST(QuantisationFigures, AFineStepComesBackToTheFiguresOfTheCountAlone)
 {
     // What the first N coefficients lose is the energy of the rest, so the
     // error's share is one minus the kept share.
-    const SampleBlock samples{10, -20, 300, 40, 0, 77, 128, 255};
-    for (int count = 1; count <= kBlockLength; ++count) {
+    const dct::SampleBlock samples{10, -20, 300, 40, 0, 77, 128, 255};
+    for (int count = 1; count <= dct::kBlockLength; ++count) {
         const DctModel model = ModelOf(samples, count);
-        const QuantisationFigures figures = QuantisationFiguresOf(model, QuantiseRow(model, StepQuantisation{1e-9}));
-        const ReconstructionFigures plain = ReconstructionFiguresOf(model);
+        const dct::QuantisationFigures figures = dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::StepQuantisation{1e-9}));
+        const dct::ReconstructionFigures plain = dct::ReconstructionFiguresOf(model);
         const std::string where = "count " + std::to_string(count);
         EXPECT_NEAR(figures.rmsError, plain.rmsError, 1e-8) << where;
         EXPECT_NEAR(figures.largestError, plain.largestError, 1e-8) << where;
@@ -49,15 +49,15 @@ TEST(QuantisationFigures, TheLevelsCountedAreThoseNotZero)
 {
     // The image row at quality 50 keeps levels -33 -4 -2 -1 1 0 0 0.
     const DctModel model = ModelOf({52, 55, 61, 66, 70, 61, 64, 73}, 2);
-    EXPECT_EQ(QuantisationFiguresOf(model, QuantiseRow(model, QualityQuantisation{50})).nonZeroLevels, 5);
-    EXPECT_EQ(QuantisationFiguresOf(model, QuantiseRow(model, QualityQuantisation{1})).nonZeroLevels, 1);
-    EXPECT_EQ(QuantisationFiguresOf(model, QuantiseRow(model, StepQuantisation{10000})).nonZeroLevels, 0);
+    EXPECT_EQ(dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::QualityQuantisation{50})).nonZeroLevels, 5);
+    EXPECT_EQ(dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::QualityQuantisation{1})).nonZeroLevels, 1);
+    EXPECT_EQ(dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::StepQuantisation{10000})).nonZeroLevels, 0);
 }
 
 TEST(QuantisationFigures, SamplesAtTheLevelShiftHaveNoShare)
 {
     const DctModel model = ModelOf({128, 128, 128, 128, 128, 128, 128, 128});
-    const QuantisationFigures figures = QuantisationFiguresOf(model, QuantiseRow(model, QualityQuantisation{10}));
+    const dct::QuantisationFigures figures = dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::QualityQuantisation{10}));
     EXPECT_FALSE(figures.errorEnergyShare);
     EXPECT_EQ(figures.rmsError, 0.0);
     EXPECT_EQ(figures.nonZeroLevels, 0);
@@ -68,7 +68,7 @@ TEST(QuantisationFigures, EverythingThrownAwayLosesAllTheEnergy)
     // With every level zero the rebuilt row is the level shift, and the error
     // is the level-shifted signal itself.
     const DctModel model = ModelOf({200, 50, 128, 128, 300, 128, 128, 0}, 5);
-    const QuantisationFigures lost = QuantisationFiguresOf(model, QuantiseRow(model, StepQuantisation{10000}));
+    const dct::QuantisationFigures lost = dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::StepQuantisation{10000}));
     ASSERT_EQ(lost.nonZeroLevels, 0);
     ASSERT_TRUE(lost.errorEnergyShare);
     EXPECT_EQ(*lost.errorEnergyShare, 1.0);
@@ -81,7 +81,7 @@ TEST(QuantisationFigures, EverythingThrownAwayLosesAllTheEnergy)
 TEST(QuantisationFigures, ErrorSharesOnAHalfRoundAwayFromZero)
 {
     const struct {
-        SampleBlock samples;
+        dct::SampleBlock samples;
         int quality;
         const char* printed;
     } cases[] = {
@@ -96,12 +96,12 @@ TEST(QuantisationFigures, ErrorSharesOnAHalfRoundAwayFromZero)
     int computedPrintsOtherwise = 0;
     for (const auto& c : cases) {
         const DctModel model = ModelOf(c.samples, 1);
-        const QuantisationFigures figures =
-            QuantisationFiguresOf(model, QuantiseRow(model, QualityQuantisation{c.quality}));
+        const dct::QuantisationFigures figures =
+            dct::QuantisationFiguresOf(model, dct::QuantiseRow(model, dct::QualityQuantisation{c.quality}));
         ASSERT_TRUE(figures.errorEnergyPercent) << c.quality;
-        EXPECT_EQ(FormatFixed(*figures.errorEnergyPercent, 2), c.printed) << c.samples[0] << "..., Q " << c.quality;
+        EXPECT_EQ(dct::FormatFixed(*figures.errorEnergyPercent, 2), c.printed) << c.samples[0] << "..., Q " << c.quality;
         // What the computed share alone prints is not always that.
-        computedPrintsOtherwise += FormatFixed(*figures.errorEnergyShare * 100.0, 2) != c.printed;
+        computedPrintsOtherwise += dct::FormatFixed(*figures.errorEnergyShare * 100.0, 2) != c.printed;
     }
     EXPECT_GT(computedPrintsOtherwise, 0);
 }

@@ -21,7 +21,7 @@ TEST(ParseQuality, AcceptsWholeNumbersFromOneToAHundredOnly)
         {"fifty", std::nullopt}, {std::string("5\0", 2), std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseQuality(c.text), c.quality) << '"' << c.text << '"';
+        EXPECT_EQ(dct::ParseQuality(c.text), c.quality) << '"' << c.text << '"';
 }
 
 TEST(ParseStep, AcceptsPlainDecimalsAboveZeroUpToTenThousand)
@@ -43,14 +43,14 @@ TEST(ParseStep, AcceptsPlainDecimalsAboveZeroUpToTenThousand)
         {"0." + std::string(300, '0') + "1", std::nullopt}, // below the smallest step
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseStep(c.text), c.step) << '"' << c.text << '"';
+        EXPECT_EQ(dct::ParseStep(c.text), c.step) << '"' << c.text << '"';
 }
 
 TEST(ParseStep, TheSmallestStepIsAcceptedAndKeepsItsValue)
 {
     const std::string smallest = "0." + std::string(279, '0') + "1";
-    EXPECT_EQ(ParseStep(smallest), kSmallestStep);
-    EXPECT_EQ(ParseStep("0." + std::string(280, '0') + "1"), std::nullopt);
+    EXPECT_EQ(dct::ParseStep(smallest), dct::kSmallestStep);
+    EXPECT_EQ(dct::ParseStep("0." + std::string(280, '0') + "1"), std::nullopt);
 }
 
 } // namespace

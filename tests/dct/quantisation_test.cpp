@@ -14,11 +14,11 @@
 
 namespace {
 
-using Block2D = std::array<std::array<long double, kBlockLength>, kBlockLength>;
+using Block2D = std::array<std::array<long double, dct::kBlockLength>, dct::kBlockLength>;
 
 struct SampleSet {
     const char* name;
-    SampleBlock samples;
+    dct::SampleBlock samples;
     bool whole = true;
 };
 
@@ -35,16 +35,16 @@ const SampleSet kSets[] = {
 
 // C[v][u] = w_v w_u sum_y sum_x (p[y][x] - 128) cos((2x+1)u pi/16) cos((2y+1)v pi/16)
 // for the block whose every row is the samples.
-Block2D BlockOfEqualRowsDCT(const SampleBlock& row)
+Block2D BlockOfEqualRowsDCT(const dct::SampleBlock& row)
 {
     const long double pi = std::numbers::pi_v<long double>;
     const auto weight = [](int f) { return f == 0 ? 1.0L / std::sqrt(8.0L) : 0.5L; };
     Block2D coefficients{};
-    for (int v = 0; v < kBlockLength; ++v) {
-        for (int u = 0; u < kBlockLength; ++u) {
+    for (int v = 0; v < dct::kBlockLength; ++v) {
+        for (int u = 0; u < dct::kBlockLength; ++u) {
             long double sum = 0.0L;
-            for (int y = 0; y < kBlockLength; ++y)
-                for (int x = 0; x < kBlockLength; ++x)
+            for (int y = 0; y < dct::kBlockLength; ++y)
+                for (int x = 0; x < dct::kBlockLength; ++x)
                     sum += (row[static_cast<std::size_t>(x)] - 128.0L) * std::cos((2 * x + 1) * u * pi / 16) *
                            std::cos((2 * y + 1) * v * pi / 16);
             coefficients[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)] = weight(v) * weight(u) * sum;
@@ -63,11 +63,11 @@ std::int64_t ExactLevel(std::int64_t numerator, std::int64_t denominator)
 
 // sqrt(8) C_0 and sqrt(8) C_4 of whole samples are whole sums: the sum of
 // the samples less 128, and that sum with the signs of cos((2j + 1) pi / 4).
-std::int64_t WholeScaledCoefficient(const SampleBlock& samples, std::size_t k)
+std::int64_t WholeScaledCoefficient(const dct::SampleBlock& samples, std::size_t k)
 {
-    constexpr int kSigns[kBlockLength] = {1, -1, -1, 1, 1, -1, -1, 1};
+    constexpr int kSigns[dct::kBlockLength] = {1, -1, -1, 1, 1, -1, -1, 1};
     std::int64_t sum = 0;
-    for (std::size_t j = 0; j < kBlockLength; ++j)
+    for (std::size_t j = 0; j < dct::kBlockLength; ++j)
         sum += (k == 0 ? 1 : kSigns[j]) * static_cast<std::int64_t>(samples[j] - 128);
     return sum;
 }
@@ -86,14 +86,14 @@ TEST(QualityQuantisation, RowLevelsAreTheFirstRowOfTheBlocksLevelsAndTheOtherRow
 {
     for (const SampleSet& set : kSets) {
         const Block2D block = BlockOfEqualRowsDCT(set.samples);
-        for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
-            const auto table = ScaledLuminanceTable(quality);
-            const QuantisedRow row = QuantiseRow(ModelOf(set.samples), QualityQuantisation{quality});
-            for (std::size_t v = 0; v < kBlockLength; ++v) {
-                for (std::size_t u = 0; u < kBlockLength; ++u) {
+        for (int quality = dct::kLowestQuality; quality <= dct::kHighestQuality; ++quality) {
+            const auto table = dct::ScaledLuminanceTable(quality);
+            const dct::QuantisedRow row = dct::QuantiseRow(ModelOf(set.samples), dct::QualityQuantisation{quality});
+            for (std::size_t v = 0; v < dct::kBlockLength; ++v) {
+                for (std::size_t u = 0; u < dct::kBlockLength; ++u) {
                     const std::string where = std::string(set.name) + ", Q " + std::to_string(quality) + ", v " +
                                               std::to_string(v) + ", u " + std::to_string(u);
-                    const int step = table[v * kBlockLength + u];
+                    const int step = table[v * dct::kBlockLength + u];
                     const double level = v == 0 ? row.levels[u] : 0.0;
                     const bool whole = (v == 0 || v == 4) && (u == 0 || u == 4) && set.whole;
                     if (v != 0 && whole)
@@ -113,7 +113,7 @@ TEST(QualityQuantisation, RowLevelsAreTheFirstRowOfTheBlocksLevelsAndTheOtherRow
 // Rows whose coefficient 0 or 4 lies exactly on a half at a quality, each of
 // which the double lands a hair toward zero from.
 const struct {
-    SampleBlock samples;
+    dct::SampleBlock samples;
     int quality;
     std::size_t k;
 } kRowTies[] = {
@@ -140,7 +140,7 @@ const struct {
 TEST(QualityQuantisation, TiesOfRealRowsRoundAwayFromZeroOnBothSigns)
 {
     for (const auto& c : kRowTies) {
-        const QuantisedRow row = QuantiseRow(ModelOf(c.samples, kBlockLength), QualityQuantisation{c.quality});
+        const dct::QuantisedRow row = dct::QuantiseRow(ModelOf(c.samples, dct::kBlockLength), dct::QualityQuantisation{c.quality});
         const std::int64_t scaled = WholeScaledCoefficient(c.samples, c.k);
         const auto step = static_cast<std::int64_t>(row.steps[c.k]);
         const std::string where = "Q " + std::to_string(c.quality) + ", k " + std::to_string(c.k);
@@ -155,15 +155,15 @@ TEST(QualityQuantisation, TiesOfRealRowsRoundAwayFromZeroOnBothSigns)
 // resolves the side, the errors being near 1e-16 and its own near 1e-19.
 TEST(StepQuantisation, QuotientsComputedOnAHalfTakeTheExactSide)
 {
-    const SampleBlock rows[] = {
+    const dct::SampleBlock rows[] = {
         {52, 55, 61, 66, 70, 61, 64, 73}, {0, 255, 3, 250, 17, 199, 128, 64}, {255, 0, 0, 0, 0, 0, 0, 0},
         {10, 20, 30, 40, 50, 60, 70, 90}, {-2147483648.0, 2147483647.0, 5, 6, 7, 8, 9, 10},
     };
     int decided = 0;
-    for (const SampleBlock& samples : rows) {
-        const DctModel model = ModelOf(samples, kBlockLength);
+    for (const dct::SampleBlock& samples : rows) {
+        const DctModel model = ModelOf(samples, dct::kBlockLength);
         const Block2D exact = BlockOfEqualRowsDCT(samples);
-        for (std::size_t k = 0; k < kBlockLength; ++k) {
+        for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
             const long double coefficient = exact[0][k] / std::sqrt(8.0L);
             for (const double half : {0.5, 1.5, 2.5, 7.5, 100.5, 12345.5}) {
                 for (const int nudge : {-1, 0, 1}) {
@@ -175,7 +175,7 @@ TEST(StepQuantisation, QuotientsComputedOnAHalfTakeTheExactSide)
                     if (std::fabs(std::fabs(quotient) - half) > 1e-12L * half)
                         continue;
                     ++decided;
-                    const QuantisedRow row = QuantiseRow(model, StepQuantisation{step});
+                    const dct::QuantisedRow row = dct::QuantiseRow(model, dct::StepQuantisation{step});
                     EXPECT_EQ(row.levels[k], static_cast<double>(std::round(quotient)))
                         << "k " << k << ", step " << step << ", quotient " << static_cast<double>(quotient);
                 }
@@ -188,16 +188,16 @@ TEST(StepQuantisation, QuotientsComputedOnAHalfTakeTheExactSide)
 TEST(QualityQuantisation, DequantisesBackToTheRowsScale)
 {
     // The image row at quality 50; levels worked out separately.
-    const CoefficientBlock coefficients = ForwardDCT({52, 55, 61, 66, 70, 61, 64, 73});
-    const QuantisedRow row = QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), QualityQuantisation{50});
-    const LevelBlock levels{-33, -4, -2, -1, 1, 0, 0, 0};
-    const StepBlock steps{16, 11, 10, 16, 24, 40, 51, 61};
+    const dct::CoefficientBlock coefficients = dct::ForwardDCT({52, 55, 61, 66, 70, 61, 64, 73});
+    const dct::QuantisedRow row = dct::QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), dct::QualityQuantisation{50});
+    const dct::LevelBlock levels{-33, -4, -2, -1, 1, 0, 0, 0};
+    const dct::StepBlock steps{16, 11, 10, 16, 24, 40, 51, 61};
     EXPECT_EQ(row.levels, levels);
     EXPECT_EQ(row.steps, steps);
     EXPECT_EQ(row.coefficients, coefficients);
     EXPECT_NEAR(row.dequantised[0], -33 * 16 / std::sqrt(8.0), 1e-12); // -186.676...
     EXPECT_NEAR(row.dequantised[4], 6 * std::sqrt(2.0), 1e-12);
-    for (std::size_t k = 0; k < kBlockLength; ++k) {
+    for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
         // Never further from the coefficient than half a step on the row's scale.
         EXPECT_LE(std::fabs(row.dequantised[k] - coefficients[k]), steps[k] / std::sqrt(8.0) / 2) << k;
     }
@@ -206,14 +206,14 @@ TEST(QualityQuantisation, DequantisesBackToTheRowsScale)
 TEST(Quantisation, ZeroLevelsAndTheirValuesCarryNoSign)
 {
     // Coefficients a little below zero, exactly zero and far below it.
-    const SampleBlock rows[] = {{127, 128, 128, 128, 128, 128, 128, 128}, {128, 128, 128, 128, 128, 128, 128, 128},
+    const dct::SampleBlock rows[] = {{127, 128, 128, 128, 128, 128, 128, 128}, {128, 128, 128, 128, 128, 128, 128, 128},
         {100, 101, 102, 103, 104, 105, 106, 107}, {0, 0, 0, 0, 0, 0, 0, 0}};
-    for (const SampleBlock& samples : rows) {
-        for (const Quantisation& quantisation : {Quantisation{StepQuantisation{1}}, Quantisation{StepQuantisation{10000}},
-                 Quantisation{QualityQuantisation{50}}, Quantisation{QualityQuantisation{1}}}) {
-            const auto row = QuantiseRow(ModelOf(samples), quantisation);
+    for (const dct::SampleBlock& samples : rows) {
+        for (const dct::Quantisation& quantisation : {dct::Quantisation{dct::StepQuantisation{1}}, dct::Quantisation{dct::StepQuantisation{10000}},
+                 dct::Quantisation{dct::QualityQuantisation{50}}, dct::Quantisation{dct::QualityQuantisation{1}}}) {
+            const auto row = dct::QuantiseRow(ModelOf(samples), quantisation);
             ASSERT_TRUE(row);
-            for (std::size_t k = 0; k < kBlockLength; ++k) {
+            for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
                 if (row->levels[k] != 0.0)
                     continue;
                 EXPECT_FALSE(std::signbit(row->levels[k])) << k;
@@ -221,17 +221,17 @@ TEST(Quantisation, ZeroLevelsAndTheirValuesCarryNoSign)
             }
         }
         // Everything quantises to nothing at the coarsest step.
-        EXPECT_EQ(QuantiseRow(ModelOf(samples), StepQuantisation{10000}).levels, LevelBlock{});
+        EXPECT_EQ(dct::QuantiseRow(ModelOf(samples), dct::StepQuantisation{10000}).levels, dct::LevelBlock{});
     }
 }
 
 TEST(StepQuantisation, DequantisesToTheLevelTimesTheStepWithinHalfAStep)
 {
-    const SampleBlock samples{0, 255, 3, 250, 17, 199, 128, 64};
-    const CoefficientBlock coefficients = ForwardDCT(samples);
+    const dct::SampleBlock samples{0, 255, 3, 250, 17, 199, 128, 64};
+    const dct::CoefficientBlock coefficients = dct::ForwardDCT(samples);
     for (const double step : {0.25, 3.0, 7.5}) {
-        const QuantisedRow row = QuantiseRow(ModelOf(samples), StepQuantisation{step});
-        for (std::size_t k = 0; k < kBlockLength; ++k) {
+        const dct::QuantisedRow row = dct::QuantiseRow(ModelOf(samples), dct::StepQuantisation{step});
+        for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
             EXPECT_EQ(row.dequantised[k], row.levels[k] * step) << k;
             EXPECT_LE(std::fabs(row.dequantised[k] - coefficients[k]), step / 2) << k;
         }
@@ -240,10 +240,10 @@ TEST(StepQuantisation, DequantisesToTheLevelTimesTheStepWithinHalfAStep)
 
 TEST(StepQuantisation, ATinyStepGivesLevelsBeyondAnyIntegerTypeStillWhole)
 {
-    const SampleBlock samples{-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0};
-    const CoefficientBlock coefficients = ForwardDCT(samples);
-    const QuantisedRow row = QuantiseRow(ModelOf(samples), StepQuantisation{1e-12});
-    for (std::size_t k = 0; k < kBlockLength; ++k) {
+    const dct::SampleBlock samples{-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0};
+    const dct::CoefficientBlock coefficients = dct::ForwardDCT(samples);
+    const dct::QuantisedRow row = dct::QuantiseRow(ModelOf(samples), dct::StepQuantisation{1e-12});
+    for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
         EXPECT_EQ(row.levels[k], std::round(row.levels[k])) << k;
         EXPECT_TRUE(std::isfinite(row.dequantised[k])) << k;
         EXPECT_NEAR(row.dequantised[k], coefficients[k], 1e-12) << k;
@@ -254,8 +254,8 @@ TEST(StepQuantisation, ATinyStepGivesLevelsBeyondAnyIntegerTypeStillWhole)
 TEST(Quantisation, OffLeavesTheModelAsItIs)
 {
     const DctModel model = ModelOf({52, 55, 61, 66, 70, 61, 64, 73}, 3);
-    EXPECT_FALSE(QuantiseRow(model, Quantisation{}));
-    const DctModel same = QuantisedModel(model, Quantisation{});
+    EXPECT_FALSE(dct::QuantiseRow(model, dct::Quantisation{}));
+    const DctModel same = dct::QuantisedModel(model, dct::Quantisation{});
     EXPECT_EQ(same.Samples, model.Samples);
     EXPECT_EQ(same.Coefficients, model.Coefficients);
     EXPECT_EQ(same.CoefficientCount, 3);
@@ -264,16 +264,16 @@ TEST(Quantisation, OffLeavesTheModelAsItIs)
 TEST(Quantisation, TheQuantisedModelRebuildsFromTheFirstDequantisedCoefficients)
 {
     const DctModel model = ModelOf({10, -20, 300, 40, 0, 77, 128, 255}, 3);
-    for (const Quantisation& quantisation : {Quantisation{QualityQuantisation{30}}, Quantisation{StepQuantisation{7.5}}}) {
-        const auto row = QuantiseRow(model, quantisation);
+    for (const dct::Quantisation& quantisation : {dct::Quantisation{dct::QualityQuantisation{30}}, dct::Quantisation{dct::StepQuantisation{7.5}}}) {
+        const auto row = dct::QuantiseRow(model, quantisation);
         ASSERT_TRUE(row);
-        const DctModel quantised = QuantisedModel(model, quantisation);
+        const DctModel quantised = dct::QuantisedModel(model, quantisation);
         EXPECT_EQ(quantised.Samples, model.Samples);
         EXPECT_EQ(quantised.CoefficientCount, 3);
         EXPECT_EQ(quantised.Coefficients, row->dequantised);
         // The count still cuts: later dequantised coefficients change nothing.
         DctModel firstThree = quantised;
-        for (std::size_t k = 3; k < kBlockLength; ++k)
+        for (std::size_t k = 3; k < dct::kBlockLength; ++k)
             firstThree.Coefficients[k] = 1e6;
         for (const double x : {0.0, 2.5, 7.0})
             EXPECT_EQ(EvaluateIDCT(quantised, x), EvaluateIDCT(firstThree, x)) << x;

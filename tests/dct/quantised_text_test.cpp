@@ -22,7 +22,7 @@ TEST(QuantisedCoefficientsText, TheImageRowAtQualityFiftyWorkedOutSeparately)
 {
     // The last three quotients are small and two of them negative: their
     // levels and values print without a sign.
-    EXPECT_EQ(QuantisedCoefficientsText(QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), QualityQuantisation{50})),
+    EXPECT_EQ(dct::QuantisedCoefficientsText(dct::QuantiseRow(ModelOf({52, 55, 61, 66, 70, 61, 64, 73}), dct::QualityQuantisation{50})),
         "-184.5549\t16\t-33\t-186.6762\n"
         "-14.4300\t11\t-4\t-15.5563\n"
         "-5.6554\t10\t-2\t-7.0711\n"
@@ -48,31 +48,31 @@ TEST(QuantisedCoefficientsText, StepsPrintWholeInTheFewestPlainDigitsThatReadBac
         {"3.14159265358979323846", "3.141592653589793"},
     };
     for (const auto& c : cases) {
-        const auto step = ParseStep(c.typed);
+        const auto step = dct::ParseStep(c.typed);
         ASSERT_EQ(step.has_value(), c.printed != nullptr) << c.typed;
         if (!step)
             continue;
-        const std::string text = QuantisedCoefficientsText(QuantiseRow(ModelOf(SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), StepQuantisation{*step}));
+        const std::string text = dct::QuantisedCoefficientsText(dct::QuantiseRow(ModelOf(dct::SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), dct::StepQuantisation{*step}));
         EXPECT_EQ(FieldsOf(text.substr(0, text.find('\n'))), (std::vector<std::string>{"0.0000", c.printed, "0", "0.0000"}))
             << c.typed;
-        EXPECT_EQ(ParseStep(c.printed), step) << c.typed;
+        EXPECT_EQ(dct::ParseStep(c.printed), step) << c.typed;
     }
 }
 
 TEST(QuantisedCoefficientsText, TheSmallestStepPrintsAsThePlainDecimalTheOptionTakes)
 {
-    const auto step = ParseStep("0." + std::string(279, '0') + "1");
+    const auto step = dct::ParseStep("0." + std::string(279, '0') + "1");
     ASSERT_TRUE(step.has_value());
-    const std::string text = QuantisedCoefficientsText(QuantiseRow(ModelOf(SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), StepQuantisation{*step}));
+    const std::string text = dct::QuantisedCoefficientsText(dct::QuantiseRow(ModelOf(dct::SampleBlock{128, 128, 128, 128, 128, 128, 128, 128}), dct::StepQuantisation{*step}));
     const std::string printed = FieldsOf(text.substr(0, text.find('\n'))).at(1);
     EXPECT_EQ(printed.find_first_not_of("0123456789."), std::string::npos) << printed;
-    EXPECT_EQ(ParseStep(printed), step);
+    EXPECT_EQ(dct::ParseStep(printed), step);
 }
 
 TEST(QuantisedCoefficientsText, HugeLevelsPrintWholeWithoutAPointOrExponent)
 {
     const DctModel model = ModelOf({-2147483648.0, 2147483647.0, -2147483648.0, 2147483647.0, 0, 1, -1, 2147483647.0});
-    const std::string text = QuantisedCoefficientsText(QuantiseRow(model, StepQuantisation{1e-12}));
+    const std::string text = dct::QuantisedCoefficientsText(dct::QuantiseRow(model, dct::StepQuantisation{1e-12}));
     std::istringstream lines(text);
     int k = 0;
     for (std::string line; std::getline(lines, line); ++k) {
@@ -82,7 +82,7 @@ TEST(QuantisedCoefficientsText, HugeLevelsPrintWholeWithoutAPointOrExponent)
         EXPECT_EQ(level.find_first_not_of("-0123456789"), std::string::npos) << k << ": " << level;
         EXPECT_GE(level.size(), 19u) << k << ": " << level; // beyond what 64 bits hold, for these samples
     }
-    EXPECT_EQ(k, kBlockLength);
+    EXPECT_EQ(k, dct::kBlockLength);
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }

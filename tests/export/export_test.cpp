@@ -24,7 +24,7 @@ class Export : public ::testing::Test {
 protected:
     DctModel model_;
 
-    void Load(const SampleBlock& samples, int count) { model_ = ModelOf(samples, count); }
+    void Load(const dct::SampleBlock& samples, int count) { model_ = ModelOf(samples, count); }
 
     std::string Written() const { return RebuiltSignalText(model_); }
 
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-const std::array<double, kBlockLength> kRising{100, 120, 140, 160, 180, 200, 220, 240};
+const std::array<double, dct::kBlockLength> kRising{100, 120, 140, 160, 180, 200, 220, 240};
 
 TEST_F(Export, RisingSamplesGiveTheKnownFile)
 {

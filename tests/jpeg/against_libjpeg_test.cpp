@@ -31,7 +31,7 @@ std::string ParamName(const testing::TestParamInfo<ImageAndQuality>& param)
 class AgainstLibjpeg : public testing::TestWithParam<ImageAndQuality> {
 protected:
     GreyImage Image() const { return MakeTestImage(std::get<0>(GetParam()), kWidth, kHeight); }
-    StepTable Steps() const { return ScaledLuminanceTable(std::get<1>(GetParam())); }
+    StepTable Steps() const { return dct::ScaledLuminanceTable(std::get<1>(GetParam())); }
 };
 
 TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)

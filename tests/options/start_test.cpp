@@ -76,7 +76,7 @@ protected:
 TEST_F(StartStateTest, NothingGivenComputesTheUsualStart)
 {
     ApplyToModel({}, model, captions);
-    EXPECT_EQ(model.Samples, (std::array<double, kBlockLength>{}));
+    EXPECT_EQ(model.Samples, (std::array<double, dct::kBlockLength>{}));
     EXPECT_EQ(model.CoefficientCount, 8);
     EXPECT_EQ(captions.captions[0], "-362.0387");
 }
@@ -92,7 +92,7 @@ TEST_F(StartStateTest, SamplesAndCountReachTheModel)
     EXPECT_EQ(model.CoefficientCount, 1);
     // Coefficient 0 of the shifted samples, so the rebuilt signal is their mean.
     EXPECT_DOUBLE_EQ(EvaluateIDCT(model, 3.3), (100 + 120 + 140 + 160 + 180 + 200 + 220 - 2147483648.0) / 8);
-    EXPECT_EQ(captions.calls, kBlockLength);
+    EXPECT_EQ(captions.calls, dct::kBlockLength);
 }
 
 TEST(WindowCanOpen, NeedsADisplayOrAPlatform)

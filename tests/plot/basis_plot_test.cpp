@@ -17,7 +17,7 @@
 
 namespace {
 
-using Block = std::array<double, kBlockLength>;
+using Block = std::array<double, dct::kBlockLength>;
 
 constexpr Block kMixed{10, -20, 300, 40, 0, 77, 128, 255};
 constexpr Block kImageRow{52, 55, 61, 66, 70, 61, 64, 73};
@@ -101,7 +101,7 @@ TEST_F(BasisPlotTest, RowsAndBarsTheCountLeavesOutAreGrey)
 {
     for (const int count : {1, 3, 8}) {
         model_ = ModelOf(kMixed, count);
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const bool used = k < count;
             const RecordingCanvas row = Row(kRowSizes[0], k);
             EXPECT_EQ(Colours(row, CanvasOp::PenBlack, CanvasOp::PenGrey),
@@ -123,14 +123,14 @@ TEST_F(BasisPlotTest, EachRowIsACurveThroughEightDotsAboutItsZeroLine)
     for (const BasisRowKind kind : {BasisRowKind::Weighted, BasisRowKind::Unit}) {
         for (const Size size : kRowSizes) {
             const int middle = size.height / 2;
-            for (int k = 0; k < kBlockLength; ++k) {
+            for (int k = 0; k < dct::kBlockLength; ++k) {
                 const RowDrawing row = SplitRow(Row(size, k, kind));
                 const std::string where = Where(size, k);
                 EXPECT_EQ(row.zeroLine, (std::vector{MoveTo(6, middle), LineTo(size.width - 6, middle)})) << where;
                 ASSERT_EQ(row.curve.size(), 71u) << where;
                 ASSERT_EQ(row.dots.size(), 8u) << where;
-                const std::array<double, kBlockLength> values = BasisRowValues(model_, k, kind);
-                for (int j = 0; j < kBlockLength; ++j) {
+                const std::array<double, dct::kBlockLength> values = BasisRowValues(model_, k, kind);
+                for (int j = 0; j < dct::kBlockLength; ++j) {
                     const CanvasCall& dot = row.dots[static_cast<std::size_t>(j)];
                     const CanvasCall& vertex = row.curve[static_cast<std::size_t>(10 * j)];
                     EXPECT_EQ(dot.x2 - dot.x1, 7) << where;
@@ -160,7 +160,7 @@ TEST_F(BasisPlotTest, WeightedRowsShareOneScaleThatFillsTheLargestRowToItsPaddin
     for (const Size size : kRowSizes) {
         for (const CanvasCall& dot : SplitRow(Row(size, 0)).dots)
             EXPECT_NEAR(dot.CentreY(), size.height - 5, 1) << size.height;
-        for (int k = 1; k < kBlockLength; ++k)
+        for (int k = 1; k < dct::kBlockLength; ++k)
             for (const CanvasCall& dot : SplitRow(Row(size, k)).dots)
                 EXPECT_LE(std::abs(dot.CentreY() - size.height / 2), size.height / 4) << Where(size, k);
     }
@@ -175,7 +175,7 @@ TEST_F(BasisPlotTest, UnitRowsShowEveryCosineWhereTheWeightedOnesAreFlat)
     EXPECT_EQ(BasisRowsLargest(model_, BasisRowKind::Unit), 1.0);
     for (const Size size : kRowSizes) {
         const int middle = size.height / 2;
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const RowDrawing flat = SplitRow(Row(size, k, BasisRowKind::Weighted));
             for (const CanvasCall& vertex : flat.curve)
                 EXPECT_EQ(vertex.y1, middle) << Where(size, k);
@@ -190,11 +190,11 @@ TEST_F(BasisPlotTest, UnitRowsShowEveryCosineWhereTheWeightedOnesAreFlat)
             if (k > 0) {
                 EXPECT_NEAR(bottom, size.height - 5, 1) << Where(size, k);
             }
-            const std::array<double, kBlockLength> values = BasisRowValues(model_, k, BasisRowKind::Unit);
-            for (int j = 0; j < kBlockLength; ++j)
-                EXPECT_EQ(values[static_cast<std::size_t>(j)], BasisCosine(k, j)) << Where(size, k);
+            const std::array<double, dct::kBlockLength> values = BasisRowValues(model_, k, BasisRowKind::Unit);
+            for (int j = 0; j < dct::kBlockLength; ++j)
+                EXPECT_EQ(values[static_cast<std::size_t>(j)], dct::BasisCosine(k, j)) << Where(size, k);
         }
-        for (int k = 0; k < kBlockLength; ++k)
+        for (int k = 0; k < dct::kBlockLength; ++k)
             for (const CanvasCall& bar : Bar(size, k).Only(CanvasOp::FillRect))
                 EXPECT_EQ(bar.x1, bar.x2) << Where(size, k);
     }
@@ -207,7 +207,7 @@ TEST_F(BasisPlotTest, BarsStandOnTheirZeroLineScaledToTheLargest)
         const int zero = size.width / 2;
         const int top = static_cast<int>(size.height * 0.2);
         const int bottom = static_cast<int>(size.height - size.height * 0.2);
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const RecordingCanvas canvas = Bar(size, k);
             const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
             ASSERT_EQ(bars.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(BasisPlotTest, StripIsEightFramedSquaresAsLargeAsTheAreaAllows)
         const std::vector<CanvasCall> brushes = canvas.Only(CanvasOp::BrushLevel);
         ASSERT_EQ(squares.size(), 8u);
         ASSERT_EQ(brushes.size(), 8u);
-        for (int i = 0; i < kBlockLength; ++i) {
+        for (int i = 0; i < dct::kBlockLength; ++i) {
             const auto at = static_cast<std::size_t>(i);
             EXPECT_EQ(brushes[at], BrushLevel(levels[at])) << "square " << i;
             EXPECT_EQ(squares[at], FillRect(i * side, 0, (i + 1) * side, side)) << "square " << i;
@@ -270,7 +270,7 @@ TEST_F(BasisPlotTest, DegenerateAndHugeAreasDrawWithoutFault)
     model_ = ModelOf({-2147483648.0, 2147483647.0, 0, 0, 0, 0, 0, 2147483647.0});
     constexpr int kHuge = std::numeric_limits<int>::max();
     for (const Size size : {Size{0, 0}, Size{1, 1}, Size{-50, -50}, Size{kHuge, kHuge}}) {
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             for (const BasisRowKind kind : {BasisRowKind::Weighted, BasisRowKind::Unit})
                 EXPECT_EQ(Row(size, k, kind).Only(CanvasOp::Ellipse).size(), 8u) << Where(size, k);
             EXPECT_EQ(Bar(size, k).Only(CanvasOp::FillRect).size(), 1u) << Where(size, k);

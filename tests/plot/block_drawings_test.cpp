@@ -27,7 +27,7 @@ TEST(SignedShades, SpreadsTheLargestMagnitudeToWhiteAndBlack)
 
 TEST(MagnifiedShades, MultipliesAroundMidGreyAndClamps)
 {
-    std::array<int, kBlockCells> differences{};
+    std::array<int, dct::kBlockCells> differences{};
     differences[0] = 3;
     differences[1] = -3;
     differences[2] = 20;
@@ -91,7 +91,7 @@ TEST(DrawBasisImages, BarsFollowTheCoefficientsAndTheLevelsKept)
     coefficients[0] = -300.0;
     coefficients[9] = 150.0;
     coefficients[63] = 1e-9; // too little to draw
-    std::array<int, kBlockCells> levels{};
+    std::array<int, dct::kBlockCells> levels{};
     levels[0] = -19;
     RecordingCanvas canvas;
     DrawBasisImages(canvas, 400, 480, coefficients, levels);

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr SampleBlock kRamp{0, 36, 73, 109, 146, 182, 219, 255};
-constexpr SampleBlock kImageRow{52, 55, 61, 66, 70, 61, 64, 73};
-constexpr SampleBlock kFlat{128, 128, 128, 128, 128, 128, 128, 128};
-constexpr SampleBlock kWild{-2147483648.0, 2147483647.0, 0, 5, -7, 1e9, 3, 255};
+constexpr dct::SampleBlock kRamp{0, 36, 73, 109, 146, 182, 219, 255};
+constexpr dct::SampleBlock kImageRow{52, 55, 61, 66, 70, 61, 64, 73};
+constexpr dct::SampleBlock kFlat{128, 128, 128, 128, 128, 128, 128, 128};
+constexpr dct::SampleBlock kWild{-2147483648.0, 2147483647.0, 0, 5, -7, 1e9, 3, 255};
 
 const TransformBandNames kNames{"DCT", "DFT re", "DFT im"};
 
@@ -63,13 +63,13 @@ int BarHeight(const CanvasCall& box) { return box.y2 - box.y1; }
 TEST(ExtensionPlot, PeriodicRowJumpsAtItsEdgesWhereTheMirroredOneMeetsItself)
 {
     RecordingCanvas periodic;
-    DrawExtension(periodic, kWidth, kHeight, PeriodicExtension(kRamp));
+    DrawExtension(periodic, kWidth, kHeight, dct::PeriodicExtension(kRamp));
     RecordingCanvas mirrored;
-    DrawExtension(mirrored, kWidth, kHeight, MirroredExtension(kRamp));
+    DrawExtension(mirrored, kWidth, kHeight, dct::MirroredExtension(kRamp));
 
     for (const RecordingCanvas* canvas : {&periodic, &mirrored}) {
         const std::vector<CanvasCall> dots = canvas->Ellipses();
-        ASSERT_EQ(dots.size(), static_cast<std::size_t>(kExtendedLength));
+        ASSERT_EQ(dots.size(), static_cast<std::size_t>(dct::kExtendedLength));
         // The ramp spans the whole scale: 255 on the top margin, 0 on the bottom one.
         EXPECT_EQ(dots[8].CentreY(), kHeight - 8);
         EXPECT_EQ(dots[15].CentreY(), 8);
@@ -102,9 +102,9 @@ TEST(ExtensionPlot, PeriodicRowJumpsAtItsEdgesWhereTheMirroredOneMeetsItself)
 
 TEST(RebuiltPair, BothCurvesPassThroughTheSamplesWithAllEightNumbers)
 {
-    const DctModel model = ModelOf(kRamp, kBlockLength);
+    const DctModel model = ModelOf(kRamp, dct::kBlockLength);
     RecordingCanvas canvas;
-    DrawRebuiltPair(canvas, kWidth, kHeight, model, ForwardDFT(kRamp));
+    DrawRebuiltPair(canvas, kWidth, kHeight, model, dct::ForwardDFT(kRamp));
     const std::vector<CanvasCall> dots = canvas.Ellipses();
     ASSERT_EQ(dots.size(), 8u);
 
@@ -116,7 +116,7 @@ TEST(RebuiltPair, BothCurvesPassThroughTheSamplesWithAllEightNumbers)
     dft.insert(dft.end(), dftLines.begin(), dftLines.end());
     ASSERT_EQ(dct.size(), 71u);
     ASSERT_EQ(dft.size(), 71u);
-    for (int j = 0; j < kBlockLength; ++j) {
+    for (int j = 0; j < dct::kBlockLength; ++j) {
         // Vertex 10·j stands at position j, up to the drift of adding 0.1.
         const auto vertex = static_cast<std::size_t>(10 * j);
         const CanvasCall& dot = dots[static_cast<std::size_t>(j)];
@@ -131,7 +131,7 @@ TEST(RebuiltPair, FewNumbersKeepTheCurvesApartAndExtremeSamplesStayDrawable)
 {
     // With one number each both rebuild the mean: the same flat line.
     RecordingCanvas one;
-    DrawRebuiltPair(one, kWidth, kHeight, ModelOf(kRamp, 1), ForwardDFT(kRamp));
+    DrawRebuiltPair(one, kWidth, kHeight, ModelOf(kRamp, 1), dct::ForwardDFT(kRamp));
     const std::vector<CanvasCall> dct = DrawnWithPen(one, CanvasOp::PenSolid, CanvasOp::LineTo);
     const std::vector<CanvasCall> dft = DrawnWithPen(one, CanvasOp::PenDot, CanvasOp::LineTo);
     ASSERT_EQ(dct.size(), dft.size());
@@ -141,14 +141,14 @@ TEST(RebuiltPair, FewNumbersKeepTheCurvesApartAndExtremeSamplesStayDrawable)
     // Three numbers: the DCT follows the ramp, the DFT's repeated row must
     // bend back towards the jump, so at the ends they part.
     RecordingCanvas three;
-    DrawRebuiltPair(three, kWidth, kHeight, ModelOf(kRamp, 3), ForwardDFT(kRamp));
+    DrawRebuiltPair(three, kWidth, kHeight, ModelOf(kRamp, 3), dct::ForwardDFT(kRamp));
     const std::vector<CanvasCall> dct3 = DrawnWithPen(three, CanvasOp::PenSolid, CanvasOp::LineTo);
     const std::vector<CanvasCall> dft3 = DrawnWithPen(three, CanvasOp::PenDot, CanvasOp::LineTo);
     EXPECT_GT(std::abs(dct3.back().y1 - dft3.back().y1), 20);
 
     for (const int count : {1, 4, 8}) {
         RecordingCanvas wild;
-        DrawRebuiltPair(wild, kWidth, kHeight, ModelOf(kWild, count), ForwardDFT(kWild));
+        DrawRebuiltPair(wild, kWidth, kHeight, ModelOf(kWild, count), dct::ForwardDFT(kWild));
         for (const CanvasCall& call : wild.Only(CanvasOp::LineTo))
             EXPECT_TRUE(call.y1 >= 0 && call.y1 <= kHeight) << call.y1;
     }
@@ -158,7 +158,7 @@ TEST(TransformBars, OneScaleForBothAndBlackForWhatTheCountKeeps)
 {
     const DctModel model = ModelOf(kImageRow, 3);
     RecordingCanvas canvas;
-    DrawTransformBars(canvas, kWidth, 3 * kHeight, model.Coefficients, ForwardDFT(kImageRow), model.CoefficientCount, kNames);
+    DrawTransformBars(canvas, kWidth, 3 * kHeight, model.Coefficients, dct::ForwardDFT(kImageRow), model.CoefficientCount, kNames);
     const std::vector<CanvasCall> bars = canvas.Only(CanvasOp::FillRect);
     ASSERT_EQ(bars.size(), 24u);
     // C_0 and X_0 are both the sum of the shifted samples over sqrt 8.
@@ -195,7 +195,7 @@ TEST(TransformBars, FlatRowHasNoBarHeight)
 {
     const DctModel model = ModelOf(kFlat);
     RecordingCanvas canvas;
-    DrawTransformBars(canvas, kWidth, kHeight, model.Coefficients, ForwardDFT(kFlat), model.CoefficientCount, kNames);
+    DrawTransformBars(canvas, kWidth, kHeight, model.Coefficients, dct::ForwardDFT(kFlat), model.CoefficientCount, kNames);
     for (const CanvasCall& bar : canvas.Only(CanvasOp::FillRect))
         EXPECT_EQ(BarHeight(bar), 0);
 }
@@ -203,7 +203,7 @@ TEST(TransformBars, FlatRowHasNoBarHeight)
 TEST(CompactionChart, BarsRiseToFullAtEightAndVanishWithoutEnergy)
 {
     RecordingCanvas ramp;
-    DrawCompactionChart(ramp, kWidth, kHeight, EnergyCompactionOf(kRamp));
+    DrawCompactionChart(ramp, kWidth, kHeight, dct::EnergyCompactionOf(kRamp));
     const std::vector<CanvasCall> bars = ramp.Only(CanvasOp::FillRect);
     ASSERT_EQ(bars.size(), 16u);
     const std::vector<CanvasOp> colours = BoxColours(ramp);
@@ -220,7 +220,7 @@ TEST(CompactionChart, BarsRiseToFullAtEightAndVanishWithoutEnergy)
         EXPECT_LT(bars[2 * n].y1, bars[2 * n + 1].y1) << "N = " << n + 1;
 
     RecordingCanvas flat;
-    DrawCompactionChart(flat, kWidth, kHeight, EnergyCompactionOf(kFlat));
+    DrawCompactionChart(flat, kWidth, kHeight, dct::EnergyCompactionOf(kFlat));
     EXPECT_TRUE(flat.Only(CanvasOp::FillRect).empty());
     EXPECT_EQ(flat.Only(CanvasOp::LineTo).size(), 2u);
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr SampleBlock kRow{12, 200, 37, 255, 90, 0, 140, 66};
+constexpr dct::SampleBlock kRow{12, 200, 37, 255, 90, 0, 140, 66};
 
-RecordingCanvas QuantisedPaint(const DctModel& model, const Quantisation& quantisation, bool showAll)
+RecordingCanvas QuantisedPaint(const DctModel& model, const dct::Quantisation& quantisation, bool showAll)
 {
     RecordingCanvas canvas;
     DrawQuantisedPlot(canvas, kDesignWidth, kDesignHeight, model, quantisation, showAll);
@@ -63,7 +63,7 @@ TEST_P(QuantisedPlotTest, OffDrawsExactlyTheRowPlot)
 {
     SetSamples(kRow);
     model_.CoefficientCount = 5;
-    EXPECT_EQ(QuantisedPaint(model_, NoQuantisation{}, GetParam()).calls, Paint(kDesignWidth, kDesignHeight, GetParam()).calls);
+    EXPECT_EQ(QuantisedPaint(model_, dct::NoQuantisation{}, GetParam()).calls, Paint(kDesignWidth, kDesignHeight, GetParam()).calls);
 }
 
 TEST_P(QuantisedPlotTest, DrawsTheQuantisedRowLastAndTheExactOneInGreyBeneathTheDots)
@@ -71,9 +71,9 @@ TEST_P(QuantisedPlotTest, DrawsTheQuantisedRowLastAndTheExactOneInGreyBeneathThe
     SetSamples(kRow);
     model_.CoefficientCount = 6;
     const bool showAll = GetParam();
-    for (const Quantisation& quantisation : {Quantisation{QualityQuantisation{10}}, Quantisation{StepQuantisation{40.0}}}) {
+    for (const dct::Quantisation& quantisation : {dct::Quantisation{dct::QualityQuantisation{10}}, dct::Quantisation{dct::StepQuantisation{40.0}}}) {
         const RecordingCanvas canvas = QuantisedPaint(model_, quantisation, showAll);
-        const DctModel quantised = QuantisedModel(model_, quantisation);
+        const DctModel quantised = dct::QuantisedModel(model_, quantisation);
         ASSERT_NE(quantised.Coefficients, model_.Coefficients);
 
         const std::vector<CanvasCall> signal = canvas.Signal();
@@ -85,7 +85,7 @@ TEST_P(QuantisedPlotTest, DrawsTheQuantisedRowLastAndTheExactOneInGreyBeneathThe
             EXPECT_EQ(signal[i].op, exactSignal[i].op) << "vertex " << i;
             EXPECT_EQ(signal[i].x1, exactSignal[i].x1) << "vertex " << i;
         }
-        constexpr auto kCurve = CurvePositions();
+        constexpr auto kCurve = dct::CurvePositions();
         EXPECT_EQ(RowsOf(signal),
                   RowsRebuiltFrom(quantised, showAll ? std::vector<double>(kCurve.begin(), kCurve.end()) : kWholePositions));
         EXPECT_NE(RowsOf(signal), RowsOf(exactSignal));
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(LineAndCurve, QuantisedPlotTest, ::testing::Bool());
 
 TEST(ExercisePlotTest, TargetIsGreyDotsAndLineAndTheBuiltSumABlackCurve)
 {
-    CoefficientBlock chosen{100, -40, 0, 25, 0, 0, -10, 3};
-    const DctModel exercise = ExerciseModel(kRow, chosen);
+    dct::CoefficientBlock chosen{100, -40, 0, 25, 0, 0, -10, 3};
+    const DctModel exercise = dct::ExerciseModel(kRow, chosen);
     RecordingCanvas canvas;
     DrawExercisePlot(canvas, kDesignWidth, kDesignHeight, exercise);
 
@@ -116,7 +116,7 @@ TEST(ExercisePlotTest, TargetIsGreyDotsAndLineAndTheBuiltSumABlackCurve)
     EXPECT_EQ(PathAfterLast(before, CanvasOp::BrushSolid), [&] {
         const PlotGeometry plot(kDesignWidth, kDesignHeight);
         std::vector<CanvasCall> line;
-        for (int i = 0; i < kBlockLength; ++i) {
+        for (int i = 0; i < dct::kBlockLength; ++i) {
             const int x = plot.Column(i);
             const int y = plot.Row(kRow[static_cast<std::size_t>(i)]);
             line.push_back(i == 0 ? MoveTo(x, y) : LineTo(x, y));
@@ -129,7 +129,7 @@ TEST(ExercisePlotTest, TargetIsGreyDotsAndLineAndTheBuiltSumABlackCurve)
 
     const std::vector<CanvasCall> built = PathAfterLast(canvas.calls, CanvasOp::PenBlack);
     ASSERT_EQ(built.size(), 71u);
-    constexpr auto kCurve = CurvePositions();
+    constexpr auto kCurve = dct::CurvePositions();
     EXPECT_EQ(RowsOf(built), RowsRebuiltFrom(exercise, {kCurve.begin(), kCurve.end()}));
 }
 

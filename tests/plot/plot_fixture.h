@@ -12,7 +12,7 @@
 class PlotTest : public ::testing::Test {
 protected:
     // Keeps the count as it stands.
-    void SetSamples(const SampleBlock& samples) { model_ = ModelOf(samples, model_.CoefficientCount); }
+    void SetSamples(const dct::SampleBlock& samples) { model_ = ModelOf(samples, model_.CoefficientCount); }
 
     RecordingCanvas Paint(int width, int height, bool showAll) const
     {

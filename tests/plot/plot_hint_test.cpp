@@ -43,7 +43,7 @@ TEST_F(PlotHintTest, BetweenTheDotsGivesTheTenthAndTheRebuiltValueThere)
         }
         EXPECT_EQ(hint.kind, PlotHint::Kind::Rebuilt);
         EXPECT_EQ(hint.position, column.position);
-        EXPECT_EQ(hint.value, FormatFixed(EvaluateIDCT(model_, std::stod(column.position)), 4));
+        EXPECT_EQ(hint.value, dct::FormatFixed(EvaluateIDCT(model_, std::stod(column.position)), 4));
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(PlotLayoutTest, DrawsFrameGridAndZeroLineWithEachPenSetBeforeUse)
 TEST_F(PlotLayoutTest, DotsAreTenPixelBoxesInTheirColumnsAtTheZeroRow)
 {
     // The eighth column is 387 only if 7 * sx + 40 stays in double.
-    const int columns[kBlockLength]{40, 89, 139, 188, 238, 287, 337, 387};
+    const int columns[dct::kBlockLength]{40, 89, 139, 188, 238, 287, 337, 387};
     const std::vector<CanvasCall> dots = Paint(kDesignWidth, kDesignHeight, false).Ellipses();
 
     ASSERT_EQ(dots.size(), 8u);
@@ -103,7 +103,7 @@ TEST_F(PlotLayoutTest, SizeOfBothMarginsCollapsesEverythingOntoTheMargin)
 
 TEST_F(PlotLayoutTest, ZeroWidthMirrorsThePositions)
 {
-    const int columns[kBlockLength]{40, 28, 17, 5, -5, -17, -28, -40};
+    const int columns[dct::kBlockLength]{40, 28, 17, 5, -5, -17, -28, -40};
     const RecordingCanvas points = Paint(0, kDesignHeight, false);
     const RecordingCanvas curve = Paint(0, kDesignHeight, true);
 

@@ -63,7 +63,7 @@ int ExpectedRow(double sample)
 
 TEST_F(PlotLimitsTest, ExtremeSamplesArePinnedWhileTheRestStaysInPlace)
 {
-    const std::array<double, kBlockLength> sampleSets[]{
+    const std::array<double, dct::kBlockLength> sampleSets[]{
         {kLowestSample, kLowestSample, kLowestSample, kLowestSample, kLowestSample, kLowestSample,
          kLowestSample, kLowestSample},
         {kHighestSample, kHighestSample, kHighestSample, kHighestSample, kHighestSample, kHighestSample,
@@ -100,7 +100,7 @@ TEST_F(PlotLimitsTest, ExtremeSamplesArePinnedWhileTheRestStaysInPlace)
             const std::vector<CanvasCall> signal = canvas.Signal();
             const std::size_t step = showAll ? 10 : 1;
             ASSERT_EQ(signal.size(), 7 * step + 1);
-            for (std::size_t i = 0; i < kBlockLength; ++i) {
+            for (std::size_t i = 0; i < dct::kBlockLength; ++i) {
                 const int row = signal[i * step].y1;
                 if (samples[i] == 0) {
                     EXPECT_NEAR(row, kTallBoxZeroRow, 1) << "vertex " << i * step;

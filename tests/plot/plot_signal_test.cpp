@@ -13,7 +13,7 @@ namespace {
 
 using PlotSignalTest = PlotTest;
 
-constexpr std::array<double, kBlockLength> kMixedSamples{10, -20, 300, 40, 0, 77, 128, 255};
+constexpr std::array<double, dct::kBlockLength> kMixedSamples{10, -20, 300, 40, 0, 77, 128, 255};
 
 TEST_F(PlotSignalTest, CurveColumnsLieOneRightOfTheDotsNearWholePositions)
 {
@@ -44,7 +44,7 @@ TEST_P(PlotSignalPathTest, IsOnePathWithAVertexAtEachPositionInIncreasingOrder)
     const bool showAll = GetParam();
     SetSamples({255, 0, 0, 90, 0, 0, 200, 30});
     model_.CoefficientCount = 5;
-    constexpr auto kCurve = CurvePositions();
+    constexpr auto kCurve = dct::CurvePositions();
     const std::vector<double> positions =
         showAll ? std::vector<double>(kCurve.begin(), kCurve.end()) : std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7};
 

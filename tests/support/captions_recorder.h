@@ -6,7 +6,7 @@
 #include <string>
 
 // Keeps the last text each coefficient label was given.
-class CaptionsRecorder : public CoefficientCaptions {
+class CaptionsRecorder : public dct::CoefficientCaptions {
 public:
     void SetCoefficientCaption(int k, const std::string& text) override
     {
@@ -14,6 +14,6 @@ public:
         ++calls;
     }
 
-    std::array<std::string, kBlockLength> captions;
+    std::array<std::string, dct::kBlockLength> captions;
     int calls = 0;
 };

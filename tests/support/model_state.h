@@ -5,7 +5,7 @@
 
 // A model as the window would leave it after these samples and this count:
 // the coefficients computed from the samples.
-inline DctModel ModelOf(const SampleBlock& samples, int count = kBlockLength)
+inline DctModel ModelOf(const dct::SampleBlock& samples, int count = dct::kBlockLength)
 {
     DctModel model;
     model.Samples = samples;

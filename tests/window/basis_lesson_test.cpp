@@ -84,7 +84,7 @@ void Collect(QAccessibleInterface* node, QStringList& names, QStringList& descri
 
 } // namespace
 
-Q_DECLARE_METATYPE(SampleBlock)
+Q_DECLARE_METATYPE(dct::SampleBlock)
 
 class BasisLessonTest : public QObject {
     Q_OBJECT
@@ -92,21 +92,21 @@ class BasisLessonTest : public QObject {
 private slots:
     void coefficientsShowWholeWithTheirSign_data()
     {
-        QTest::addColumn<SampleBlock>("samples");
+        QTest::addColumn<dct::SampleBlock>("samples");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<bool>("fontGrowsWhileOpen");
-        const SampleBlock lowest{kLowest, kLowest, kLowest, kLowest, kLowest, kLowest, kLowest, kLowest};
-        const SampleBlock swings{kLowest, kHighest, kLowest, kHighest, kLowest, kHighest, kLowest, kHighest};
+        const dct::SampleBlock lowest{kLowest, kLowest, kLowest, kLowest, kLowest, kLowest, kLowest, kLowest};
+        const dct::SampleBlock swings{kLowest, kHighest, kLowest, kHighest, kLowest, kHighest, kLowest, kHighest};
         QTest::newRow("int minimum") << lowest << 0 << false;
         QTest::newRow("int minimum, 18 pt") << lowest << 18 << false;
         QTest::newRow("int limits alternating, 18 pt") << swings << 18 << false;
-        QTest::newRow("step, 18 pt") << ExampleSamples(ExampleShape::Step) << 18 << false;
+        QTest::newRow("step, 18 pt") << dct::ExampleSamples(dct::ExampleShape::Step) << 18 << false;
         QTest::newRow("int minimum, font grows to 18 pt") << lowest << 18 << true;
     }
 
     void coefficientsShowWholeWithTheirSign()
     {
-        QFETCH(SampleBlock, samples);
+        QFETCH(dct::SampleBlock, samples);
         QFETCH(int, pointSize);
         QFETCH(bool, fontGrowsWhileOpen);
         const ScopedApplicationFont font(fontGrowsWhileOpen ? 0 : pointSize);
@@ -119,7 +119,7 @@ private slots:
             ScopedApplicationFont::SetPointSize(pointSize);
         // A new font lays the window out again once its events have run.
         const auto allWhole = [&] {
-            for (std::size_t k = 0; k < kBlockLength; ++k)
+            for (std::size_t k = 0; k < dct::kBlockLength; ++k)
                 if (!ShowsWhole(*PartOf<QLabel>(*window, "RowTitle" + QString::number(k)), PartOf<QLabel>(*window, "RowTitle" + QString::number(k))->text()) ||
                     !ShowsWhole(*PartOf<platform::Label>(*window, "CoefficientText" + QString::number(k)),
                                 QString::fromStdString(form.CoefficientLabels()[k]->Caption())))
@@ -127,7 +127,7 @@ private slots:
             return true;
         };
         (void)QTest::qWaitFor(allWhole);
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const auto at = static_cast<std::size_t>(k);
             const QString caption = QString::fromStdString(form.CoefficientLabels()[at]->Caption());
             platform::Label& text = *PartOf<platform::Label>(*window, "CoefficientText" + QString::number(at));
@@ -172,7 +172,7 @@ private slots:
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
-        form.TakeSamples(ExampleSamples(ExampleShape::Flat));
+        form.TakeSamples(dct::ExampleSamples(dct::ExampleShape::Flat));
         BasisWindow* window = OpenWithF2(form);
         QVERIFY(window);
         QCOMPARE(window->RowKind(), BasisRowKind::Weighted);
@@ -205,7 +205,7 @@ private slots:
         QStringList names;
         QStringList descriptions;
         Collect(QAccessible::queryAccessibleInterface(window), names, descriptions);
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const auto at = static_cast<std::size_t>(k);
             const QString coefficient = QString::fromStdString(form.CoefficientLabels()[at]->Caption());
             const QString use = k < 7 ? "used" : "left out by the count";

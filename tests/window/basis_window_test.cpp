@@ -42,7 +42,7 @@ void EnterSample(platform::Edit* field, const char* text)
 
 QString FiguresOf(const DctModel& model)
 {
-    return ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
+    return ReconstructionFiguresText(model.CoefficientCount, dct::ReconstructionFiguresOf(model));
 }
 
 void CollectNames(QAccessibleInterface* node, QStringList& names)
@@ -259,7 +259,7 @@ private slots:
         const ScopedLocale comma(kCommaDecimalLocaleName);
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ReconstructionFigures figures;
+        dct::ReconstructionFigures figures;
         if (share >= 0) {
             figures.energyShare = share;
             figures.energyPercent = share * 100.0;

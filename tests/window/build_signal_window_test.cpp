@@ -59,15 +59,15 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QString("Build the Signal"));
         QCOMPARE(window->windowModality(), Qt::NonModal);
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const auto index = static_cast<std::size_t>(k);
             QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient" + QString::number(index))->accessibleName(), QString("Coefficient %1").arg(k));
             QVERIFY(PartOf<QDoubleSpinBox>(*window, "Coefficient" + QString::number(index))->focusPolicy() & Qt::TabFocus);
             QVERIFY(PartOf<QSlider>(*window, "Slider" + QString::number(index))->focusPolicy() & Qt::TabFocus);
         }
         // The target starts as the ramp, with nothing built yet.
-        QCOMPARE(window->Exercise().Samples, ExampleSamples(ExampleShape::Ramp));
-        QCOMPARE(window->Exercise().Coefficients, CoefficientBlock{});
+        QCOMPARE(window->Exercise().Samples, dct::ExampleSamples(dct::ExampleShape::Ramp));
+        QCOMPARE(window->Exercise().Coefficients, dct::CoefficientBlock{});
         QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Not yet"));
 
         // Tab walks from each box to its slider and on to the next box.
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(window->Exercise().Coefficients[2], 1.0);
         QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient2")->value(), 1.0);
 
-        const ExerciseScore score = ScoreOf(window->Exercise(), kDefaultMatchThreshold);
+        const dct::ExerciseScore score = dct::ScoreOf(window->Exercise(), dct::kDefaultMatchThreshold);
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text().contains(QString::number(score.rmsError, 'f', 4)));
     }
 
@@ -110,7 +110,7 @@ private slots:
         BuildSignalWindow* window = OpenWithF5(fixture.form());
         QVERIFY(window);
         QTest::mouseClick(PartOf<QPushButton>(*window, "ShowAnswer"), Qt::LeftButton);
-        const CoefficientBlock answer = ForwardDCT(window->Exercise().Samples);
+        const dct::CoefficientBlock answer = dct::ForwardDCT(window->Exercise().Samples);
         QCOMPARE(window->Exercise().Coefficients, answer);
         QCOMPARE(PartOf<QDoubleSpinBox>(*window, "Coefficient0")->value(), std::round(answer[0] * 100.0) / 100.0);
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("RMS error: 0.0000"));
@@ -118,7 +118,7 @@ private slots:
 
         // Off by 4 in coefficient 0 is an RMS error of sqrt(2): under 2, not under 1.
         TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient0"), QString::number(answer[0] + 4.0, 'f', 2).toLatin1().constData());
-        const double rms = ScoreOf(window->Exercise()).rmsError;
+        const double rms = dct::ScoreOf(window->Exercise()).rmsError;
         QVERIFY(rms > 1.0 && rms < 2.0);
         QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Matched"));
         PartOf<QComboBox>(*window, "Threshold")->setCurrentIndex(1); // 1.0
@@ -132,13 +132,13 @@ private slots:
         BuildSignalWindow* window = OpenWithF5(form);
         QVERIFY(window);
         ChooseTarget(*window, kCosineThree);
-        QCOMPARE(window->Exercise().Samples, CosineSamples(3));
+        QCOMPARE(window->Exercise().Samples, dct::CosineSamples(3));
         QTest::mouseClick(PartOf<QPushButton>(*window, "ShowAnswer"), Qt::LeftButton);
         TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient0"), "10.3");
-        const SampleBlock sent = BuiltRowAsSamples(window->Exercise());
+        const dct::SampleBlock sent = dct::BuiltRowAsSamples(window->Exercise());
         QTest::mouseClick(PartOf<QPushButton>(*window, "UseAsSamples"), Qt::LeftButton);
         QCOMPARE(form.State.Model().Samples, sent);
-        QCOMPARE(form.State.Model().Coefficients, ForwardDCT(sent));
+        QCOMPARE(form.State.Model().Coefficients, dct::ForwardDCT(sent));
         QCOMPARE(form.Data1->text(), QString::number(sent[0], 'f', 0));
     }
 
@@ -150,14 +150,14 @@ private slots:
         QVERIFY(window);
         ChooseTarget(*window, window->MainSamplesTargetIndex());
         QCOMPARE(window->Exercise().Samples, form.State.Model().Samples);
-        const SampleBlock row{9, 8, 7, 6, 5, 4, 3, 200};
+        const dct::SampleBlock row{9, 8, 7, 6, 5, 4, 3, 200};
         form.TakeSamples(row);
         QCOMPARE(window->Exercise().Samples, row);
 
         // Any other target stays as chosen.
         ChooseTarget(*window, 0);
         form.TakeSamples({});
-        QCOMPARE(window->Exercise().Samples, ExampleSamples(ExampleShape::Flat));
+        QCOMPARE(window->Exercise().Samples, dct::ExampleSamples(dct::ExampleShape::Flat));
     }
 
     void aRandomTargetIsEightLevels()

@@ -52,12 +52,12 @@ QString Line(const QLabel* label, int line)
 // What the window's three labels should read for the model as it stands.
 void CompareWithTheArithmetic(const DctDftWindow& window, const DctModel& model)
 {
-    const DftBlock transform = ForwardDFT(model.Samples);
+    const dct::DftBlock transform = dct::ForwardDFT(model.Samples);
     QCOMPARE(PartOf<QLabel>(window, "ValueNumbers")->text(), TransformValuesText(model.Coefficients, transform));
     QCOMPARE(PartOf<QLabel>(window, "RebuiltErrors")->text(),
-             RebuiltErrorsText(model.CoefficientCount, ReconstructionFiguresOf(model),
-                               DftReconstructionFiguresOf(model.Samples, model.CoefficientCount)));
-    QCOMPARE(PartOf<QLabel>(window, "CompactionNumbers")->text(), CompactionText(EnergyCompactionOf(model.Samples)));
+             RebuiltErrorsText(model.CoefficientCount, dct::ReconstructionFiguresOf(model),
+                               dct::DftReconstructionFiguresOf(model.Samples, model.CoefficientCount)));
+    QCOMPARE(PartOf<QLabel>(window, "CompactionNumbers")->text(), CompactionText(dct::EnergyCompactionOf(model.Samples)));
 }
 
 } // namespace
@@ -154,17 +154,17 @@ private slots:
         const ScopedLocale comma(kCommaDecimalLocaleName);
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const SampleBlock samples{52, 55, 61, 66, 70, 61, 64, 73};
+        const dct::SampleBlock samples{52, 55, 61, 66, 70, 61, 64, 73};
         DctModel model;
         model.Samples = samples;
-        model.Coefficients = ForwardDCT(samples);
+        model.Coefficients = dct::ForwardDCT(samples);
         model.CoefficientCount = 2;
-        const QString values = TransformValuesText(model.Coefficients, ForwardDFT(samples));
-        ReconstructionFigures dft;
+        const QString values = TransformValuesText(model.Coefficients, dct::ForwardDFT(samples));
+        dct::ReconstructionFigures dft;
         dft.rmsError = 1234.5;
         dft.largestError = 0.25;
-        const QString errors = RebuiltErrorsText(2, ReconstructionFiguresOf(model), dft);
-        const QString compaction = CompactionText(EnergyCompactionOf(samples));
+        const QString errors = RebuiltErrorsText(2, dct::ReconstructionFiguresOf(model), dft);
+        const QString compaction = CompactionText(dct::EnergyCompactionOf(samples));
         QLocale::setDefault(previous);
         const QRegularExpression decimalComma("[0-9],[0-9]");
         QVERIFY2(!values.contains(decimalComma), qPrintable(values));

@@ -62,16 +62,16 @@ void DragDot(TForm1& form, int index, int row)
     QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(x, row));
 }
 
-std::array<std::string, kBlockLength> Captions(const TForm1& form)
+std::array<std::string, dct::kBlockLength> Captions(const TForm1& form)
 {
-    std::array<std::string, kBlockLength> captions;
+    std::array<std::string, dct::kBlockLength> captions;
     for (std::size_t k = 0; k < captions.size(); ++k)
         captions[k] = form.CoefficientLabels()[k]->Caption();
     return captions;
 }
 
 // The captions ComputeDCT gives for samples, worked out beside the window.
-std::array<std::string, kBlockLength> CaptionsOf(const SampleBlock& samples)
+std::array<std::string, dct::kBlockLength> CaptionsOf(const dct::SampleBlock& samples)
 {
     DctModel model;
     model.Samples = samples;
@@ -346,7 +346,7 @@ private slots:
         QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 122));
         MoveTo(form, 64, 40);
         QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(64, 40));
-        QCOMPARE(form.State.Model().Samples, (std::array<double, kBlockLength>{}));
+        QCOMPARE(form.State.Model().Samples, (std::array<double, dct::kBlockLength>{}));
         QVERIFY(fixture.Painted(0));
     }
 

@@ -87,9 +87,9 @@ Part* PartOf(const QObject& window, const QString& name)
 
 // The row of parts named name0 to name7.
 template <class Part>
-std::array<Part*, kBlockLength> RowOf(const QObject& window, const QString& name)
+std::array<Part*, dct::kBlockLength> RowOf(const QObject& window, const QString& name)
 {
-    std::array<Part*, kBlockLength> row{};
+    std::array<Part*, dct::kBlockLength> row{};
     for (std::size_t k = 0; k < row.size(); ++k)
         row[k] = PartOf<Part>(window, name + QString::number(k));
     return row;

@@ -26,9 +26,9 @@ using platform::Label;
 
 namespace {
 
-std::array<std::string, kBlockLength> Captions(const TForm1& form)
+std::array<std::string, dct::kBlockLength> Captions(const TForm1& form)
 {
-    std::array<std::string, kBlockLength> captions;
+    std::array<std::string, dct::kBlockLength> captions;
     for (std::size_t k = 0; k < captions.size(); ++k)
         captions[k] = form.CoefficientLabels()[k]->Caption();
     return captions;
@@ -464,7 +464,7 @@ private slots:
         TForm1& form = fixture.form();
         const char* extremes[] = {"2147483647", "-2147483648", "2147483647", "-2147483648",
                                   "$7FFFFFFF",  "$80000000",   "0",          "2147483647"};
-        for (std::size_t i = 0; i < kBlockLength; ++i)
+        for (std::size_t i = 0; i < dct::kBlockLength; ++i)
             TypeInto(form, form.SampleFields()[i], extremes[i]);
         QTest::keyClick(form.Data8, Qt::Key_Tab);
         form.resize(427, 4176);

@@ -179,22 +179,22 @@ private slots:
         PartOf<QComboBox>(*window, "TestImages")->setCurrentIndex(2);
         emit PartOf<QComboBox>(*window, "TestImages")->activated(2);
         window->ChooseBlock(4, 4);
-        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(50)));
+        QVERIFY(ShowsLevels(*window, dct::ScaledLuminanceTable(50)));
         const LevelGrid atFifty = window->Lesson().Levels;
 
         PartOf<QSlider>(*window, "Quality")->setFocus();
         QTest::keyClick(PartOf<QSlider>(*window, "Quality"), Qt::Key_End);
         QCOMPARE(PartOf<QSlider>(*window, "Quality")->value(), 100);
-        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(100)));
+        QVERIFY(ShowsLevels(*window, dct::ScaledLuminanceTable(100)));
         PartOf<QSlider>(*window, "Quality")->setValue(5);
         QCOMPARE(PartOf<QLabel>(*window, "QualityValue")->text(), QString("5"));
-        QVERIFY(ShowsLevels(*window, ScaledLuminanceTable(5)));
+        QVERIFY(ShowsLevels(*window, dct::ScaledLuminanceTable(5)));
         QVERIFY(window->Lesson().Levels != atFifty);
-        QCOMPARE(window->Steps(), ScaledLuminanceTable(5));
+        QCOMPARE(window->Steps(), dct::ScaledLuminanceTable(5));
 
         // A step typed into its cell; one outside 1..255 is put back.
         PartOf<QTableWidget>(*window, "StepTable")->item(0, 1)->setText("1");
-        StepTable steps = ScaledLuminanceTable(5);
+        StepTable steps = dct::ScaledLuminanceTable(5);
         steps[1] = 1;
         QCOMPARE(window->Steps(), steps);
         QVERIFY(ShowsLevels(*window, steps));
@@ -224,11 +224,11 @@ private slots:
         for (int quality = 10; quality <= 90; quality += 10)
             window->SetQuality(quality);
         QVERIFY(WaitForPass(*window));
-        QCOMPARE(window->CurrentOutcome()->Steps, ScaledLuminanceTable(90));
+        QCOMPARE(window->CurrentOutcome()->Steps, dct::ScaledLuminanceTable(90));
         // Only the pass for the table shown reports; the others were dropped.
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
-        const auto result = CompressImage(window->Picture(), ScaledLuminanceTable(90));
+        const auto result = CompressImage(window->Picture(), dct::ScaledLuminanceTable(90));
         QCOMPARE(window->CurrentOutcome()->Result.Psnr, result->Psnr);
         QCOMPARE(window->CurrentOutcome()->Result.Rebuilt.Pixels, result->Rebuilt.Pixels);
     }
@@ -332,15 +332,15 @@ private slots:
         auto broken = std::make_shared<GreyImage>();
         broken->Width = 16;
         broken->Height = 16; // and no pixels
-        runner.Start(broken, ScaledLuminanceTable(50), QSize(32, 32));
+        runner.Start(broken, dct::ScaledLuminanceTable(50), QSize(32, 32));
         QVERIFY(failed.wait(20000));
         QCOMPARE(failed.count(), 1);
         QVERIFY(!failed.at(0).at(0).toString().isEmpty());
         QCOMPARE(finished.count(), 0);
         QVERIFY(!runner.Running());
 
-        runner.Start(broken, ScaledLuminanceTable(50), QSize(32, 32));
-        runner.Start(std::make_shared<GreyImage>(Stripes(16, 16)), ScaledLuminanceTable(50), QSize(32, 32));
+        runner.Start(broken, dct::ScaledLuminanceTable(50), QSize(32, 32));
+        runner.Start(std::make_shared<GreyImage>(Stripes(16, 16)), dct::ScaledLuminanceTable(50), QSize(32, 32));
         QVERIFY(finished.wait(20000));
         QTest::qWait(50);
         QCOMPARE(failed.count(), 1);
@@ -501,8 +501,8 @@ private slots:
         const std::string file = ReadFileBytes(Bytes(path));
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
         const JpegContents contents = ReadContents({data, file.size()});
-        QCOMPARE(contents.Steps, ScaledLuminanceTable(30));
-        QVERIFY(contents.Levels.Blocks == QuantiseImage(window->Picture(), ScaledLuminanceTable(30)).Blocks);
+        QCOMPARE(contents.Steps, dct::ScaledLuminanceTable(30));
+        QVERIFY(contents.Levels.Blocks == QuantiseImage(window->Picture(), dct::ScaledLuminanceTable(30)).Blocks);
         const QImage read(path);
         QCOMPARE(read.size(), QSize(window->Picture().Width, window->Picture().Height));
 

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(mode);
         mode->setCurrentIndex(QuantiseWindow::kQuality);
         QVERIFY(saidOnce(Only(LessonState::Change::Quantised)));
-        QVERIFY(std::holds_alternative<QualityQuantisation>(form.State.RowQuantisation()));
+        QVERIFY(std::holds_alternative<dct::QualityQuantisation>(form.State.RowQuantisation()));
     }
 };
 

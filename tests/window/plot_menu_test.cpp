@@ -88,9 +88,9 @@ private:
     TForm1& form_;
 };
 
-std::array<double, kBlockLength> FieldNumbers(const TForm1& form)
+std::array<double, dct::kBlockLength> FieldNumbers(const TForm1& form)
 {
-    std::array<double, kBlockLength> numbers{};
+    std::array<double, dct::kBlockLength> numbers{};
     for (std::size_t j = 0; j < numbers.size(); ++j)
         numbers[j] = form.SampleFields()[j]->text().toDouble();
     return numbers;
@@ -118,17 +118,17 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QList<double>>("samples");
-        const auto row = [](const char* entry, const SampleBlock& samples) {
+        const auto row = [](const char* entry, const dct::SampleBlock& samples) {
             QTest::newRow(entry) << QString(entry) << QList<double>(samples.begin(), samples.end());
         };
-        row("Flat (all 128)", ExampleSamples(ExampleShape::Flat));
+        row("Flat (all 128)", dct::ExampleSamples(dct::ExampleShape::Flat));
         row("Ramp", {0, 36, 73, 109, 146, 182, 219, 255});
-        row("Step", ExampleSamples(ExampleShape::Step));
-        row("Single spike", ExampleSamples(ExampleShape::Spike));
-        row("Alternating", ExampleSamples(ExampleShape::Alternating));
-        for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k) {
+        row("Step", dct::ExampleSamples(dct::ExampleShape::Step));
+        row("Single spike", dct::ExampleSamples(dct::ExampleShape::Spike));
+        row("Alternating", dct::ExampleSamples(dct::ExampleShape::Alternating));
+        for (int k = dct::kLowestCosineFrequency; k <= dct::kHighestCosineFrequency; ++k) {
             const QByteArray name = QString("Cosine k = %1").arg(k).toUtf8();
-            row(name.constData(), CosineSamples(k));
+            row(name.constData(), dct::CosineSamples(k));
         }
     }
 
@@ -147,7 +147,7 @@ private slots:
         fixture.PaintsAfterPendingEvents();
 
         Choose(form, entry);
-        const SampleBlock expected{samples[0], samples[1], samples[2], samples[3],
+        const dct::SampleBlock expected{samples[0], samples[1], samples[2], samples[3],
                                    samples[4], samples[5], samples[6], samples[7]};
         QCOMPARE(form.State.Model().Samples, expected);
         QCOMPARE(FieldNumbers(form), expected);
@@ -160,7 +160,7 @@ private slots:
 
         // The same as typing them: a second window fed the numbers by hand
         // shows the same coefficients.
-        std::array<std::string, kBlockLength> captions;
+        std::array<std::string, dct::kBlockLength> captions;
         for (std::size_t k = 0; k < captions.size(); ++k)
             captions[k] = form.CoefficientLabels()[k]->Caption();
         TForm1 typed;

@@ -99,7 +99,7 @@ private slots:
         QFETCH(bool, showAll);
         QFETCH(QSize, size);
         QFETCH(bool, dark);
-        SampleBlock eight{};
+        dct::SampleBlock eight{};
         std::copy(samples.begin(), samples.end(), eight.begin());
         const DctModel model = ModelOf(eight, count);
         const QPalette palette = dark ? DarkPalette() : QApplication::style()->standardPalette();

@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr SampleBlock kRow{52, 55, 61, 66, 70, 61, 64, 73};
-constexpr SampleBlock kBusyRow{12, 200, 37, 255, 90, 0, 140, 66};
+constexpr dct::SampleBlock kRow{52, 55, 61, 66, 70, 61, 64, 73};
+constexpr dct::SampleBlock kBusyRow{12, 200, 37, 255, 90, 0, 140, 66};
 
 QuantiseWindow* OpenWithF6(TForm1& form)
 {
@@ -54,10 +54,10 @@ QStringList TableCells(const QuantiseWindow& window)
 }
 
 // The worksheet's lines as the table's cells, row by row.
-QStringList WorksheetCells(const QuantisedRow& row)
+QStringList WorksheetCells(const dct::QuantisedRow& row)
 {
     QStringList cells;
-    for (const QString& line : QString::fromStdString(QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line : QString::fromStdString(dct::QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
         cells << line.split('\t');
     return cells;
 }
@@ -101,17 +101,17 @@ QStringList CaptionTexts(TForm1& form)
     return texts;
 }
 
-QStringList ExactCaptions(const SampleBlock& samples)
+QStringList ExactCaptions(const dct::SampleBlock& samples)
 {
     QStringList texts;
-    for (const double c : ForwardDCT(samples))
-        texts << QString::fromStdString(FormatFixed(c, 4));
+    for (const double c : dct::ForwardDCT(samples))
+        texts << QString::fromStdString(dct::FormatFixed(c, 4));
     return texts;
 }
 
 QString ExactFigures(const DctModel& model)
 {
-    return ReconstructionFiguresText(model.CoefficientCount, ReconstructionFiguresOf(model));
+    return ReconstructionFiguresText(model.CoefficientCount, dct::ReconstructionFiguresOf(model));
 }
 
 } // namespace
@@ -129,12 +129,12 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QString("Quantise"));
         QCOMPARE(window->windowModality(), Qt::NonModal);
-        QVERIFY(std::holds_alternative<NoQuantisation>(window->CurrentQuantisation()));
+        QVERIFY(std::holds_alternative<dct::NoQuantisation>(window->CurrentQuantisation()));
         QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kOff});
         QVERIFY(!PartOf<QSpinBox>(*window, "Quality")->isEnabled());
         QVERIFY(!PartOf<QLineEdit>(*window, "Step")->isEnabled());
         // Off, both value columns hold the exact coefficients.
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             QCOMPARE(PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kCoefficientColumn)->text(), ExactCaptions(kRow)[k]);
             QCOMPARE(PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kDequantisedColumn)->text(), ExactCaptions(kRow)[k]);
         }
@@ -191,14 +191,14 @@ private slots:
         QVERIFY(PartOf<QSpinBox>(*window, "Quality")->isEnabled());
         TypeInto(PartOf<QSpinBox>(*window, "Quality"), "10");
         QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 10);
-        const QuantisedRow row = QuantiseRow(form.State.Model(), QualityQuantisation{10});
+        const dct::QuantisedRow row = dct::QuantiseRow(form.State.Model(), dct::QualityQuantisation{10});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
-        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(dct::QuantisationFiguresOf(form.State.Model(), row)));
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text() != offFigures);
 
         // Zero levels stand out; the others do not.
         int zeros = 0;
-        for (int k = 0; k < kBlockLength; ++k) {
+        for (int k = 0; k < dct::kBlockLength; ++k) {
             const QTableWidgetItem* level = PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kLevelColumn);
             const bool zero = row.levels[static_cast<std::size_t>(k)] == 0.0;
             zeros += zero ? 1 : 0;
@@ -207,17 +207,17 @@ private slots:
             QCOMPARE(level->toolTip() == level->text(), !zero);
             QVERIFY(!level->toolTip().isEmpty());
         }
-        QVERIFY(zeros > 0 && zeros < kBlockLength);
+        QVERIFY(zeros > 0 && zeros < dct::kBlockLength);
 
         // A new quality is taken at once.
         TypeInto(PartOf<QSpinBox>(*window, "Quality"), "90");
         QCOMPARE(TableCells(*window),
-                 WorksheetCells(QuantiseRow(form.State.Model(), QualityQuantisation{90})));
+                 WorksheetCells(dct::QuantiseRow(form.State.Model(), dct::QualityQuantisation{90})));
 
         ChooseMode(*window, QuantiseWindow::kOff);
         QCOMPARE(TableCells(*window), offCells);
         QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), offFigures);
-        for (int k = 0; k < kBlockLength; ++k)
+        for (int k = 0; k < dct::kBlockLength; ++k)
             QVERIFY(!PartOf<QTableWidget>(*window, "Table")->item(k, QuantiseWindow::kLevelColumn)->font().bold());
     }
 
@@ -232,21 +232,21 @@ private slots:
         QVERIFY(PartOf<QLineEdit>(*window, "Step")->isEnabled());
         TypeInto(PartOf<QLineEdit>(*window, "Step"), "25.5");
         QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
-        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
+        QCOMPARE(std::get<dct::StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
         const QStringList taken = TableCells(*window);
-        QCOMPARE(taken, WorksheetCells(QuantiseRow(form.State.Model(), StepQuantisation{25.5})));
+        QCOMPARE(taken, WorksheetCells(dct::QuantiseRow(form.State.Model(), dct::StepQuantisation{25.5})));
 
         for (const char* bad : {"abc", "-3", "0", "1e-300", "10000.5", ""}) {
             PasteInto(PartOf<QLineEdit>(*window, "Step"), bad);
             QCOMPARE(PartOf<QLineEdit>(*window, "Step")->text(), QString(bad));
             QVERIFY2(PartOf<QLabel>(*window, "StepRefusal")->isVisible(), bad);
             QVERIFY2(!PartOf<QLabel>(*window, "StepRefusal")->text().isEmpty(), bad);
-            QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
+            QCOMPARE(std::get<dct::StepQuantisation>(window->CurrentQuantisation()).step, 25.5);
             QCOMPARE(TableCells(*window), taken);
         }
         TypeInto(PartOf<QLineEdit>(*window, "Step"), "4");
         QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
-        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 4.0);
+        QCOMPARE(std::get<dct::StepQuantisation>(window->CurrentQuantisation()).step, 4.0);
     }
 
     // The Quality box is disabled outside its mode, but an assistive tool
@@ -263,7 +263,7 @@ private slots:
         for (const int mode : {int{QuantiseWindow::kStep}, int{QuantiseWindow::kOff}}) {
             ChooseMode(*window, mode);
             QVERIFY(!PartOf<QSpinBox>(*window, "Quality")->isEnabled());
-            const Quantisation before = window->CurrentQuantisation();
+            const dct::Quantisation before = window->CurrentQuantisation();
             const QStringList cells = TableCells(*window);
             const QString figures = PartOf<QLabel>(*window, "Figures")->text();
             quality->valueInterface()->setCurrentValue(PartOf<QSpinBox>(*window, "Quality")->value() == 20 ? 21 : 20);
@@ -287,7 +287,7 @@ private slots:
         PasteInto(PartOf<QLineEdit>(*window, "Step"), "0." + QString(279, '0') + "1");
         QVERIFY(PartOf<QLabel>(*window, "StepRefusal")->isHidden());
         int longest = 0;
-        for (int k = 0; k < kBlockLength; ++k)
+        for (int k = 0; k < dct::kBlockLength; ++k)
             for (const int column : {int{QuantiseWindow::kCoefficientColumn}, int{QuantiseWindow::kStepColumn},
                                      int{QuantiseWindow::kLevelColumn}, int{QuantiseWindow::kDequantisedColumn}}) {
                 const QTableWidgetItem* item = PartOf<QTableWidget>(*window, "Table")->item(k, column);
@@ -304,13 +304,13 @@ private slots:
         TForm1& form = fixture.form();
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
-        window->SetQuantisation(QualityQuantisation{30});
+        window->SetQuantisation(dct::QualityQuantisation{30});
         form.TakeSamples(kBusyRow);
-        const QuantisedRow row = QuantiseRow(form.State.Model(), QualityQuantisation{30});
+        const dct::QuantisedRow row = dct::QuantiseRow(form.State.Model(), dct::QualityQuantisation{30});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         form.UpDown1->SetPosition(3);
         QTRY_COMPARE(form.State.Model().CoefficientCount, 3);
-        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(QuantisationFiguresOf(form.State.Model(), row)));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(dct::QuantisationFiguresOf(form.State.Model(), row)));
     }
 
     void theMainWindowCaptionsTooltipAndPrintStayExact()
@@ -323,8 +323,8 @@ private slots:
         const DctModel exact = form.State.Model();
         QuantiseWindow* window = OpenWithF6(form);
         QVERIFY(window);
-        window->SetQuantisation(QualityQuantisation{5});
-        QVERIFY(QuantisedModel(exact, QualityQuantisation{5}).Coefficients != exact.Coefficients);
+        window->SetQuantisation(dct::QualityQuantisation{5});
+        QVERIFY(dct::QuantisedModel(exact, dct::QualityQuantisation{5}).Coefficients != exact.Coefficients);
 
         QCOMPARE(form.State.Model().Coefficients, exact.Coefficients);
         QCOMPARE(CaptionTexts(form), ExactCaptions(kBusyRow));
@@ -342,20 +342,20 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         StartState start;
-        start.quantisation = StepQuantisation{0.25};
+        start.quantisation = dct::StepQuantisation{0.25};
         ApplyStartState(start, form);
         auto* window = form.findChild<QuantiseWindow*>();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kStep});
         QCOMPARE(PartOf<QLineEdit>(*window, "Step")->text(), QString("0.25"));
-        QCOMPARE(std::get<StepQuantisation>(window->CurrentQuantisation()).step, 0.25);
+        QCOMPARE(std::get<dct::StepQuantisation>(window->CurrentQuantisation()).step, 0.25);
 
-        start.quantisation = QualityQuantisation{75};
+        start.quantisation = dct::QualityQuantisation{75};
         ApplyStartState(start, form);
         QCOMPARE(PartOf<QComboBox>(*window, "Mode")->currentIndex(), int{QuantiseWindow::kQuality});
         QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 75);
-        QCOMPARE(std::get<QualityQuantisation>(window->CurrentQuantisation()).quality, 75);
+        QCOMPARE(std::get<dct::QualityQuantisation>(window->CurrentQuantisation()).quality, 75);
     }
 
     void noWindowOpensWithoutAQuantisation()

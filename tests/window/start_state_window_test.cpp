@@ -31,7 +31,7 @@ std::unique_ptr<TForm1> OpenedIn(const StartState& start)
     return form;
 }
 
-StartState State(std::array<std::int32_t, kBlockLength> samples, int count, bool showAll)
+StartState State(std::array<std::int32_t, dct::kBlockLength> samples, int count, bool showAll)
 {
     StartState start;
     start.samples = samples;
@@ -72,11 +72,11 @@ private slots:
         QCOMPARE(form->Edit1->text(), QString::number(expectedCount));
         QCOMPARE(form->UpDown1->Position(), expectedCount);
         QCOMPARE(form->CheckBox1->isChecked(), start.showAll);
-        for (std::size_t k = 0; k < kBlockLength; ++k) {
+        for (std::size_t k = 0; k < dct::kBlockLength; ++k) {
             QCOMPARE(form->CoefficientLabels()[k]->Caption(), expected.captions[k]);
             // The plain decimal text the window writes back, with nothing
             // left to take over when the field is left.
-            QCOMPARE(form->SampleFields()[k]->Text(), SampleToText(expectedSamples[k]));
+            QCOMPARE(form->SampleFields()[k]->Text(), dct::SampleToText(expectedSamples[k]));
             QVERIFY(!form->SampleFields()[k]->Modified());
         }
     }

@@ -19,9 +19,9 @@ std::optional<std::string> SamplesFault(const std::string& value)
 {
     const SampleList list = ParseSampleList(value);
     if (list.rejected)
-        return NotAnIntegerMessage(*list.rejected);
-    if (list.samples.size() != kBlockLength)
-        return std::to_string(list.samples.size()) + " samples given, exactly " + std::to_string(kBlockLength) +
+        return dct::NotAnIntegerMessage(*list.rejected);
+    if (list.samples.size() != dct::kBlockLength)
+        return std::to_string(list.samples.size()) + " samples given, exactly " + std::to_string(dct::kBlockLength) +
                " needed";
     return std::nullopt;
 }
@@ -66,7 +66,7 @@ void FormCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken
     const std::string value = option.value.value_or(std::string());
     if (option.name == "samples") {
         const SampleList list = ParseSampleList(value);
-        std::array<std::int32_t, kBlockLength> eight{};
+        std::array<std::int32_t, dct::kBlockLength> eight{};
         std::copy(list.samples.begin(), list.samples.end(), eight.begin());
         taken.start.samples = eight;
     } else if (option.name == "count") {

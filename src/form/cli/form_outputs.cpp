@@ -29,8 +29,8 @@ public:
     std::string Target() const override { return std::string(kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override
     {
-        if (const std::optional<QuantisedRow> row = QuantiseRow(inputs.exact, inputs.start.quantisation))
-            return QuantisedCoefficientsText(*row);
+        if (const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(inputs.exact, inputs.start.quantisation))
+            return dct::QuantisedCoefficientsText(*row);
         std::string lines;
         for (const std::string& text : inputs.coefficientTexts)
             lines += text + '\n';

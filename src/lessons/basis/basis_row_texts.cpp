@@ -18,7 +18,7 @@ QString Tr(const char* text)
 
 QString Number(double value)
 {
-    return QString::fromStdString(FormatFixed(value, kDecimals));
+    return QString::fromStdString(dct::FormatFixed(value, kDecimals));
 }
 
 QString Coefficient(const DctModel& model, int k)

@@ -50,7 +50,7 @@ class StripBox : public PaintBox {
 public:
     using PaintBox::PaintBox;
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return std::min(width / kBlockLength, kTallestStrip); }
+    int heightForWidth(int width) const override { return std::min(width / dct::kBlockLength, kTallestStrip); }
 };
 
 // A paint box whose tooltip is its own text: the box turns the tooltip event
@@ -85,7 +85,7 @@ QLabel* Heading(QWidget* parent, const QString& text)
 
 std::string CoefficientText(const DctModel& model, int k)
 {
-    return FormatFixed(model.Coefficients.at(static_cast<std::size_t>(k)), kCoefficientDecimals);
+    return dct::FormatFixed(model.Coefficients.at(static_cast<std::size_t>(k)), kCoefficientDecimals);
 }
 
 } // namespace
@@ -190,7 +190,7 @@ QLayout* BasisWindow::BuildRows(QWidget* content)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(kGap);
     grid->setVerticalSpacing(kRowGap);
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         const auto at = static_cast<std::size_t>(k);
         RowTitles[at] = Heading(RowsArea, BasisRowTitle(k));
         CoefficientTexts[at] = new platform::Label(RowsArea);
@@ -226,7 +226,7 @@ QLayout* BasisWindow::BuildStrips(QWidget* content)
     });
     RebuiltStrip = Part<StripBox>(content, tr("Rebuilt signal as grey levels"),
                                   [this](Canvas& canvas, int width, int height) {
-                                      DrawGreyStrip(canvas, width, height, RebuiltAtSamplePositions(model_));
+                                      DrawGreyStrip(canvas, width, height, dct::RebuiltAtSamplePositions(model_));
                                   });
     for (PaintBox* strip : {SampleStrip, RebuiltStrip})
         strip->setMaximumHeight(kTallestStrip);
@@ -249,7 +249,7 @@ void BasisWindow::Refresh(LessonState::Changes what)
 {
     if (!LessonState::RowChanged(what))
         return;
-    const QString figures = ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_));
+    const QString figures = ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_));
     Figures->setText(figures);
     // A screen reader names the label "Figures" and reads them from here.
     Figures->setAccessibleDescription(figures);
@@ -263,7 +263,7 @@ void BasisWindow::ShowRows()
     barsLargest_ = LargestCoefficient(model_.Coefficients);
     RowsArea->setAccessibleName(kind == BasisRowKind::Weighted ? tr("Weighted basis functions")
                                                                : tr("Basis functions at amplitude 1"));
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         const auto at = static_cast<std::size_t>(k);
         CoefficientTexts[at]->SetCaption(CoefficientText(model_, k));
         const QString row = BasisRowDescription(model_, k, kind);
@@ -286,7 +286,7 @@ void BasisWindow::WidenCoefficientColumn()
 {
     const QFontMetrics metrics(font());
     int widest = 0;
-    for (int k = 0; k < kBlockLength; ++k)
+    for (int k = 0; k < dct::kBlockLength; ++k)
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(CoefficientText(model_, k))));
     // A pixel to spare for the rounding of text widths.
     for (platform::Label* text : CoefficientTexts)

@@ -43,10 +43,10 @@ private:
     QRadioButton* WeightedChoice;
     QRadioButton* UnitChoice;
     QWidget* RowsArea;
-    std::array<QLabel*, kBlockLength> RowTitles{};
-    std::array<platform::Label*, kBlockLength> CoefficientTexts{};
-    std::array<platform::PaintBox*, kBlockLength> Curves{};
-    std::array<platform::PaintBox*, kBlockLength> Bars{};
+    std::array<QLabel*, dct::kBlockLength> RowTitles{};
+    std::array<platform::Label*, dct::kBlockLength> CoefficientTexts{};
+    std::array<platform::PaintBox*, dct::kBlockLength> Curves{};
+    std::array<platform::PaintBox*, dct::kBlockLength> Bars{};
     platform::PaintBox* SampleStrip;
     platform::PaintBox* RebuiltStrip;
     QLabel* Figures;

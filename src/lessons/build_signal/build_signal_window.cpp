@@ -34,7 +34,7 @@ constexpr int kSliderReach = 400;
 constexpr double kSpinReach = 1e10;
 
 constexpr int kShapeCount = static_cast<int>(std::size(kNamedExamples));
-constexpr int kCosineCount = kHighestCosineFrequency - kLowestCosineFrequency + 1;
+constexpr int kCosineCount = dct::kHighestCosineFrequency - dct::kLowestCosineFrequency + 1;
 constexpr int kDefaultTarget = 1; // the ramp: several coefficients to find
 
 int SliderPosition(double value)
@@ -54,7 +54,7 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     Target->setAccessibleName(tr("Target"));
     for (const NamedExample& example : kNamedExamples)
         Target->addItem(PlainName(example));
-    for (int k = kLowestCosineFrequency; k <= kHighestCosineFrequency; ++k)
+    for (int k = dct::kLowestCosineFrequency; k <= dct::kHighestCosineFrequency; ++k)
         Target->addItem(tr("Cosine k = %1").arg(k));
     Target->addItem(tr("A random row"));
     Target->addItem(tr("The main window's samples"));
@@ -67,16 +67,16 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
-    for (int k = 0; k < kBlockLength; ++k)
+    for (int k = 0; k < dct::kBlockLength; ++k)
         BuildCoefficientRow(k, *grid);
 
     Threshold = new QComboBox(this);
     Threshold->setAccessibleName(tr("Match when the RMS error is under"));
-    for (const double threshold : kMatchThresholds)
+    for (const double threshold : dct::kMatchThresholds)
         Threshold->addItem(FixedText(threshold, 1), threshold);
     Threshold->setCurrentIndex(static_cast<int>(
-        std::find(kMatchThresholds.begin(), kMatchThresholds.end(), kDefaultMatchThreshold) -
-        kMatchThresholds.begin()));
+        std::find(dct::kMatchThresholds.begin(), dct::kMatchThresholds.end(), dct::kDefaultMatchThreshold) -
+        dct::kMatchThresholds.begin()));
 
     Figures = new QLabel(this);
     Figures->setAccessibleName(tr("Errors"));
@@ -118,7 +118,7 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     connect(Threshold, &QComboBox::currentIndexChanged, this, [this] { Score(); });
     connect(ShowAnswer, &QPushButton::clicked, this, &BuildSignalWindow::PutAnswer);
     connect(UseAsSamples, &QPushButton::clicked, this,
-            [this] { State().OfferSamples(BuiltRowAsSamples(exercise_)); });
+            [this] { State().OfferSamples(dct::BuiltRowAsSamples(exercise_)); });
 
     Name({{Target, "Target"}, {Threshold, "Threshold"}, {Plot, "Plot"}, {Figures, "Figures"}, {Verdict, "Verdict"},
           {ShowAnswer, "ShowAnswer"}, {UseAsSamples, "UseAsSamples"}});
@@ -181,14 +181,14 @@ void BuildSignalWindow::Refresh(LessonState::Changes what)
 void BuildSignalWindow::TargetChosen(int index)
 {
     if (index < kShapeCount)
-        exercise_.Samples = ExampleSamples(kNamedExamples[index].shape);
+        exercise_.Samples = dct::ExampleSamples(kNamedExamples[index].shape);
     else if (index < RandomTargetIndex())
-        exercise_.Samples = CosineSamples(index - kShapeCount + kLowestCosineFrequency);
+        exercise_.Samples = dct::CosineSamples(index - kShapeCount + dct::kLowestCosineFrequency);
     else if (index == RandomTargetIndex())
-        exercise_.Samples = RandomSamples(random_);
+        exercise_.Samples = dct::RandomSamples(random_);
     else
         exercise_.Samples = mainModel_.Samples;
-    exercise_ = ExerciseModel(exercise_.Samples, exercise_.Coefficients);
+    exercise_ = dct::ExerciseModel(exercise_.Samples, exercise_.Coefficients);
     Score();
 }
 
@@ -204,7 +204,7 @@ void BuildSignalWindow::CoefficientChanged(int k, double value)
 void BuildSignalWindow::PutAnswer()
 {
     // Kept exactly: the boxes show them to two decimals only.
-    exercise_.Coefficients = AnswerOf(exercise_);
+    exercise_.Coefficients = dct::AnswerOf(exercise_);
     ShowChosen();
     Score();
 }
@@ -222,7 +222,7 @@ void BuildSignalWindow::ShowChosen()
 void BuildSignalWindow::Score()
 {
     const double threshold = Threshold->currentData().toDouble();
-    const ExerciseScore score = ScoreOf(exercise_, threshold);
+    const dct::ExerciseScore score = dct::ScoreOf(exercise_, threshold);
     Figures->setText(tr("RMS error: %1\nLargest error: %2").arg(FixedText(score.rmsError), FixedText(score.largestError)));
     Verdict->setText(score.matched ? tr("Matched: the RMS error is under %1.").arg(FixedText(threshold, 1))
                                    : tr("Not yet: bring the RMS error under %1.").arg(FixedText(threshold, 1)));

@@ -43,8 +43,8 @@ protected:
 
 private:
     QComboBox* Target;
-    std::array<QDoubleSpinBox*, kBlockLength> Coefficients{};
-    std::array<QSlider*, kBlockLength> Sliders{};
+    std::array<QDoubleSpinBox*, dct::kBlockLength> Coefficients{};
+    std::array<QSlider*, dct::kBlockLength> Sliders{};
     QComboBox* Threshold;
     platform::PaintBox* Plot;
     QLabel* Figures;

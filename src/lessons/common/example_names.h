@@ -10,15 +10,15 @@
 
 struct NamedExample {
     const char* name; // with "&" before the menu's shortcut letter
-    ExampleShape shape;
+    dct::ExampleShape shape;
 };
 
 inline constexpr NamedExample kNamedExamples[] = {
-    {QT_TRANSLATE_NOOP("TForm1", "&Flat (all 128)"), ExampleShape::Flat},
-    {QT_TRANSLATE_NOOP("TForm1", "&Ramp"), ExampleShape::Ramp},
-    {QT_TRANSLATE_NOOP("TForm1", "&Step"), ExampleShape::Step},
-    {QT_TRANSLATE_NOOP("TForm1", "Single s&pike"), ExampleShape::Spike},
-    {QT_TRANSLATE_NOOP("TForm1", "&Alternating"), ExampleShape::Alternating},
+    {QT_TRANSLATE_NOOP("TForm1", "&Flat (all 128)"), dct::ExampleShape::Flat},
+    {QT_TRANSLATE_NOOP("TForm1", "&Ramp"), dct::ExampleShape::Ramp},
+    {QT_TRANSLATE_NOOP("TForm1", "&Step"), dct::ExampleShape::Step},
+    {QT_TRANSLATE_NOOP("TForm1", "Single s&pike"), dct::ExampleShape::Spike},
+    {QT_TRANSLATE_NOOP("TForm1", "&Alternating"), dct::ExampleShape::Alternating},
 };
 
 // The name as a menu shows it, shortcut marked.

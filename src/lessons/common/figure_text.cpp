@@ -6,12 +6,12 @@
 
 QString FixedText(double value, int decimals)
 {
-    return QString::fromStdString(FormatFixed(value, decimals));
+    return QString::fromStdString(dct::FormatFixed(value, decimals));
 }
 
 QString PercentText(const std::optional<double>& percent)
 {
     if (!percent)
         return QStringLiteral("\u2014");
-    return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*percent, kPrintedPercentDecimals));
+    return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*percent, dct::kPrintedPercentDecimals));
 }

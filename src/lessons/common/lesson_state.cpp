@@ -25,19 +25,19 @@ void LessonState::SetShowAll(bool showAll)
     pending_ |= Change::ShowAll;
 }
 
-void LessonState::ComputeCoefficients(CoefficientCaptions& captions)
+void LessonState::ComputeCoefficients(dct::CoefficientCaptions& captions)
 {
     ComputeDCT(model_, captions);
     pending_ |= Change::Samples;
 }
 
-void LessonState::SetQuantisation(const Quantisation& quantisation)
+void LessonState::SetQuantisation(const dct::Quantisation& quantisation)
 {
     quantisation_ = quantisation;
     pending_ |= Change::Quantised;
 }
 
-void LessonState::OfferSamples(const SampleBlock& samples)
+void LessonState::OfferSamples(const dct::SampleBlock& samples)
 {
     emit SamplesOffered(samples);
 }

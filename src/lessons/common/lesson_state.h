@@ -36,12 +36,12 @@ public:
 
     const DctModel& Model() const { return model_; }
     bool ShowAll() const { return showAll_; }
-    const Quantisation& RowQuantisation() const { return quantisation_; }
+    const dct::Quantisation& RowQuantisation() const { return quantisation_; }
 
-    void SetQuantisation(const Quantisation& quantisation);
+    void SetQuantisation(const dct::Quantisation& quantisation);
 
     // A lesson's row for the main window, which takes it as if typed.
-    void OfferSamples(const SampleBlock& samples);
+    void OfferSamples(const dct::SampleBlock& samples);
 
     // Says Changed with everything written since it was last said; nothing
     // when nothing was written. A value written again counts as a change:
@@ -50,7 +50,7 @@ public:
 
 signals:
     void Changed(LessonState::Changes what);
-    void SamplesOffered(const SampleBlock& samples);
+    void SamplesOffered(const dct::SampleBlock& samples);
 
 private:
     // The model's writers, the form's handlers.
@@ -59,11 +59,11 @@ private:
     void SetCoefficientCount(int count);
     void SetShowAll(bool showAll);
     // ComputeDCT over the model, writing the form's captions.
-    void ComputeCoefficients(CoefficientCaptions& captions);
+    void ComputeCoefficients(dct::CoefficientCaptions& captions);
 
     DctModel model_;
     bool showAll_ = false;
-    Quantisation quantisation_;
+    dct::Quantisation quantisation_;
     Changes pending_;
 };
 

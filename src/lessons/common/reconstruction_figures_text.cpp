@@ -13,7 +13,7 @@ QString Tr(const char* text)
 
 } // namespace
 
-QString ReconstructionFiguresText(int count, const ReconstructionFigures& figures)
+QString ReconstructionFiguresText(int count, const dct::ReconstructionFigures& figures)
 {
     return Tr("Energy kept with N = %1: %2").arg(count).arg(PercentText(figures.energyPercent)) + '\n' +
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +

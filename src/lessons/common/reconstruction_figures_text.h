@@ -6,4 +6,4 @@
 
 #include <QString>
 
-QString ReconstructionFiguresText(int count, const ReconstructionFigures& figures);
+QString ReconstructionFiguresText(int count, const dct::ReconstructionFigures& figures);

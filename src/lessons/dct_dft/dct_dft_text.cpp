@@ -13,7 +13,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("DctDftText", text);
 }
 
-QString ErrorsLine(const char* name, const ReconstructionFigures& figures)
+QString ErrorsLine(const char* name, const dct::ReconstructionFigures& figures)
 {
     return Tr("%1: RMS error %2, largest error %3")
         .arg(Tr(name), FixedText(figures.rmsError), FixedText(figures.largestError));
@@ -21,7 +21,7 @@ QString ErrorsLine(const char* name, const ReconstructionFigures& figures)
 
 } // namespace
 
-QString TransformValuesText(const CoefficientBlock& coefficients, const DftBlock& transform)
+QString TransformValuesText(const dct::CoefficientBlock& coefficients, const dct::DftBlock& transform)
 {
     QStringList lines;
     for (std::size_t k = 0; k < coefficients.size(); ++k)
@@ -32,14 +32,14 @@ QString TransformValuesText(const CoefficientBlock& coefficients, const DftBlock
     return lines.join('\n');
 }
 
-QString RebuiltErrorsText(int realNumbers, const ReconstructionFigures& dct, const ReconstructionFigures& dft)
+QString RebuiltErrorsText(int realNumbers, const dct::ReconstructionFigures& dct, const dct::ReconstructionFigures& dft)
 {
     return Tr("From N = %1 real numbers each:").arg(realNumbers) + '\n' +
            ErrorsLine(QT_TRANSLATE_NOOP("DctDftText", "DCT"), dct) + '\n' +
            ErrorsLine(QT_TRANSLATE_NOOP("DctDftText", "DFT"), dft);
 }
 
-QString CompactionText(const EnergyCompaction& compaction)
+QString CompactionText(const dct::EnergyCompaction& compaction)
 {
     QStringList lines;
     for (std::size_t entry = 0; entry < compaction.dct.size(); ++entry)

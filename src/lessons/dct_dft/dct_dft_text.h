@@ -12,12 +12,12 @@
 
 // Eight lines, k = 0 to 7: the DCT coefficient, then the DFT's X_k as real
 // and imaginary part, four decimals each.
-QString TransformValuesText(const CoefficientBlock& coefficients, const DftBlock& transform);
+QString TransformValuesText(const dct::CoefficientBlock& coefficients, const dct::DftBlock& transform);
 
 // What the same N real numbers of each transform rebuild: the RMS and the
 // largest error at the eight sample positions, one line per transform.
-QString RebuiltErrorsText(int realNumbers, const ReconstructionFigures& dct, const ReconstructionFigures& dft);
+QString RebuiltErrorsText(int realNumbers, const dct::ReconstructionFigures& dct, const dct::ReconstructionFigures& dft);
 
 // Eight lines, N = 1 to 8: the share of the energy each transform keeps, in
 // percent with two decimals, a dash where the row has no energy.
-QString CompactionText(const EnergyCompaction& compaction);
+QString CompactionText(const dct::EnergyCompaction& compaction);

@@ -68,31 +68,31 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
                   tr("The eight DCT coefficients, then the real and the imaginary parts of the eight DFT "
                      "frequencies, as bars on one scale; grey where N real numbers leave them out."),
                   [&model, names = BandNames()](Canvas& canvas, int width, int height) {
-                      DrawTransformBars(canvas, width, height, model.Coefficients, ForwardDFT(model.Samples),
+                      DrawTransformBars(canvas, width, height, model.Coefficients, dct::ForwardDFT(model.Samples),
                                         model.CoefficientCount, names);
                   });
     Periodic = Part(this, tr("The row repeated"),
                     tr("The row as the DFT sees it: repeated on both sides, jumping at each edge where its ends "
                        "differ."),
                     [&model](Canvas& canvas, int width, int height) {
-                        DrawExtension(canvas, width, height, PeriodicExtension(model.Samples));
+                        DrawExtension(canvas, width, height, dct::PeriodicExtension(model.Samples));
                     });
     Mirrored = Part(this, tr("The row mirrored"),
                     tr("The row as the DCT sees it: mirrored half a sample beyond each end, meeting itself "
                        "without a jump."),
                     [&model](Canvas& canvas, int width, int height) {
-                        DrawExtension(canvas, width, height, MirroredExtension(model.Samples));
+                        DrawExtension(canvas, width, height, dct::MirroredExtension(model.Samples));
                     });
     Rebuilt = Part(this, tr("Both rebuilt signals"),
                    tr("The samples as dots, the DCT's rebuilt signal solid and the DFT's dotted, each from N "
                       "real numbers."),
                    [&model](Canvas& canvas, int width, int height) {
-                       DrawRebuiltPair(canvas, width, height, model, ForwardDFT(model.Samples));
+                       DrawRebuiltPair(canvas, width, height, model, dct::ForwardDFT(model.Samples));
                    });
     Compaction = Part(this, tr("Energy kept"),
                       tr("For N = 1 to 8, the share of the energy the DCT keeps (black) and the DFT keeps (grey)."),
                       [&model](Canvas& canvas, int width, int height) {
-                          DrawCompactionChart(canvas, width, height, EnergyCompactionOf(model.Samples));
+                          DrawCompactionChart(canvas, width, height, dct::EnergyCompactionOf(model.Samples));
                       });
     ValueNumbers = Numbers(this, tr("DCT and DFT values"));
     RebuiltErrors = Numbers(this, tr("Errors of both rebuilt signals"));
@@ -141,12 +141,12 @@ void DctDftWindow::Refresh(LessonState::Changes what)
 
 void DctDftWindow::ShowRow()
 {
-    const DftBlock transform = ForwardDFT(model_.Samples);
+    const dct::DftBlock transform = dct::ForwardDFT(model_.Samples);
     const int count = model_.CoefficientCount;
     ValueNumbers->setText(TransformValuesText(model_.Coefficients, transform));
     RebuiltErrors->setText(
-        RebuiltErrorsText(count, ReconstructionFiguresOf(model_), DftReconstructionFiguresOf(model_.Samples, count)));
-    CompactionNumbers->setText(CompactionText(EnergyCompactionOf(model_.Samples)));
+        RebuiltErrorsText(count, dct::ReconstructionFiguresOf(model_), dct::DftReconstructionFiguresOf(model_.Samples, count)));
+    CompactionNumbers->setText(CompactionText(dct::EnergyCompactionOf(model_.Samples)));
     for (PaintBox* part : {Values, Periodic, Mirrored, Rebuilt, Compaction})
         part->Invalidate();
 }

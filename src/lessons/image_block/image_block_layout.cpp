@@ -115,7 +115,7 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     SaveButton = new QPushButton(tr("&Save JPEG…"), side);
     Quality = new QSlider(Qt::Horizontal, side);
     Quality->setAccessibleName(tr("Quality"));
-    Quality->setRange(kLowestQuality, kHighestQuality);
+    Quality->setRange(dct::kLowestQuality, dct::kHighestQuality);
     Quality->setPageStep(10);
     QualityValue = new QLabel(side);
     QualityValue->setFixedSize(QualityValue->fontMetrics().horizontalAdvance("100") + 4,

@@ -48,9 +48,9 @@ constexpr int kTestHeight = 240;
 constexpr std::string_view kUriList = "text/uri-list";
 
 template <class Values, class Format>
-std::array<std::string, kBlockCells> Texts(const Values& values, Format format)
+std::array<std::string, dct::kBlockCells> Texts(const Values& values, Format format)
 {
-    std::array<std::string, kBlockCells> texts;
+    std::array<std::string, dct::kBlockCells> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = format(values[i]);
     return texts;
@@ -118,7 +118,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
           {DifferenceBlock, "DifferenceBlock"}, {ZigZag, "ZigZag"}, {BlockFigures, "BlockFigures"},
           {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}});
     Quality->setValue(kDefaultQuality);
-    steps_ = ScaledLuminanceTable(kDefaultQuality);
+    steps_ = dct::ScaledLuminanceTable(kDefaultQuality);
     QualityValue->setNum(kDefaultQuality);
 
     connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
@@ -208,7 +208,7 @@ void ImageBlockWindow::SetQuality(int quality)
 void ImageBlockWindow::QualityMoved(int quality)
 {
     QualityValue->setNum(quality);
-    steps_ = ScaledLuminanceTable(quality);
+    steps_ = dct::ScaledLuminanceTable(quality);
     StepsChanged();
 }
 
@@ -217,7 +217,7 @@ void ImageBlockWindow::StepEdited(int row, int column)
     if (fillingSteps_)
         return;
     const std::size_t cell = CellIndex(row, column);
-    const auto step = TextToInteger(StepTable_->item(row, column)->text().toStdString());
+    const auto step = dct::TextToInteger(StepTable_->item(row, column)->text().toStdString());
     if (step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
         steps_[cell] = *step;
         StepsChanged();
@@ -248,7 +248,7 @@ void ImageBlockWindow::Restudy()
     FillBlockTable(*StepTable_, Texts(steps_, Whole));
     fillingSteps_ = false;
     FillBlockTable(*LevelTable, Texts(lesson_.Levels, Whole));
-    std::array<bool, kBlockCells> zeros{};
+    std::array<bool, dct::kBlockCells> zeros{};
     std::transform(lesson_.Levels.begin(), lesson_.Levels.end(), zeros.begin(), [](int level) { return level == 0; });
     MarkBlockCells(*LevelTable, zeros);
 
@@ -319,7 +319,7 @@ void ImageBlockWindow::ShowPictureFigures()
     }
     const QString psnr = std::isinf(outcome->Result.Psnr)
                              ? tr("no difference")
-                             : QString::fromStdString(FormatFixed(outcome->Result.Psnr, 2)) + " dB";
+                             : QString::fromStdString(dct::FormatFixed(outcome->Result.Psnr, 2)) + " dB";
     QString file;
     if (outcome->Jpeg) {
         const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
@@ -368,9 +368,9 @@ void ImageBlockWindow::AskToSave()
 
 void ImageBlockWindow::UseRow()
 {
-    SampleBlock samples{};
+    dct::SampleBlock samples{};
     const int row = RowChoice->value();
-    for (int x = 0; x < kBlockLength; ++x)
+    for (int x = 0; x < dct::kBlockLength; ++x)
         samples[static_cast<std::size_t>(x)] = lesson_.Samples[CellIndex(row, x)];
     State().OfferSamples(samples);
 }

@@ -7,4 +7,4 @@
 
 // The error's energy as a share of the samples', the levels not zero of
 // eight, and the RMS and largest errors, one a line.
-QString QuantisationFiguresText(const QuantisationFigures& figures);
+QString QuantisationFiguresText(const dct::QuantisationFigures& figures);

@@ -33,10 +33,10 @@ constexpr int kGap = 8;
 
 // The table's texts are the coefficients worksheet's, cell for cell, so the
 // window and the command line can never disagree on a digit.
-QStringList WorksheetCells(const QuantisedRow& row)
+QStringList WorksheetCells(const dct::QuantisedRow& row)
 {
     QStringList cells;
-    for (const QString& line : QString::fromStdString(QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line : QString::fromStdString(dct::QuantisedCoefficientsText(row)).split('\n', Qt::SkipEmptyParts))
         cells << line.split('\t');
     return cells;
 }
@@ -53,7 +53,7 @@ QTableWidgetItem* Cell(const QString& text)
 // The shortest plain decimal that reads back as the step: what ParseStep takes.
 QString StepText(double step)
 {
-    return QString::fromStdString(ShortestFixed(step));
+    return QString::fromStdString(dct::ShortestFixed(step));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     Mode->setAccessibleName(tr("Quantisation"));
 
     Quality = new QSpinBox(this);
-    Quality->setRange(kLowestQuality, kHighestQuality);
+    Quality->setRange(dct::kLowestQuality, dct::kHighestQuality);
     Quality->setValue(kDefaultQuality);
     Quality->setAccessibleName(tr("Quality"));
 
@@ -82,14 +82,14 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     warning.setColor(QPalette::WindowText, Qt::red);
     StepRefusal->setPalette(warning);
 
-    Table = new QTableWidget(kBlockLength, 4, this);
+    Table = new QTableWidget(dct::kBlockLength, 4, this);
     Table->setAccessibleName(tr("Coefficients, steps, levels and dequantised values"));
     Table->setHorizontalHeaderLabels({tr("Coefficient"), tr("Step"), tr("Level"), tr("Dequantised")});
     QStringList rows;
-    for (int k = 0; k < kBlockLength; ++k)
+    for (int k = 0; k < dct::kBlockLength; ++k)
         rows << QString("k = %1").arg(k);
     Table->setVerticalHeaderLabels(rows);
-    for (int row = 0; row < kBlockLength; ++row)
+    for (int row = 0; row < dct::kBlockLength; ++row)
         for (int column = 0; column < Table->columnCount(); ++column)
             Table->setItem(row, column, Cell(QString()));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -143,7 +143,7 @@ void QuantiseWindow::Refresh(LessonState::Changes what)
         Show();
 }
 
-void QuantiseWindow::Take(const Quantisation& quantisation)
+void QuantiseWindow::Take(const dct::Quantisation& quantisation)
 {
     taking_ = true;
     State().SetQuantisation(quantisation);
@@ -151,12 +151,12 @@ void QuantiseWindow::Take(const Quantisation& quantisation)
     taking_ = false;
 }
 
-void QuantiseWindow::SetQuantisation(const Quantisation& quantisation)
+void QuantiseWindow::SetQuantisation(const dct::Quantisation& quantisation)
 {
-    if (const auto* quality = std::get_if<QualityQuantisation>(&quantisation)) {
+    if (const auto* quality = std::get_if<dct::QualityQuantisation>(&quantisation)) {
         const QSignalBlocker blocker(Quality);
         Quality->setValue(quality->quality);
-    } else if (const auto* step = std::get_if<StepQuantisation>(&quantisation)) {
+    } else if (const auto* step = std::get_if<dct::StepQuantisation>(&quantisation)) {
         step_ = step->step;
         Step->setText(StepText(step_));
         StepRefusal->setVisible(false);
@@ -173,50 +173,50 @@ void QuantiseWindow::ModeChosen(int index)
     Quality->setEnabled(index == kQuality);
     Step->setEnabled(index == kStep);
     if (index == kQuality)
-        Take(QualityQuantisation{Quality->value()});
+        Take(dct::QualityQuantisation{Quality->value()});
     else if (index == kStep)
-        Take(StepQuantisation{step_});
+        Take(dct::StepQuantisation{step_});
     else
-        Take(NoQuantisation{});
+        Take(dct::NoQuantisation{});
 }
 
 void QuantiseWindow::QualityChanged(int quality)
 {
     if (Mode->currentIndex() != kQuality)
         return;
-    Take(QualityQuantisation{quality});
+    Take(dct::QualityQuantisation{quality});
 }
 
 void QuantiseWindow::StepEdited(const QString& text)
 {
-    const std::optional<double> step = ParseStep(text.toStdString());
+    const std::optional<double> step = dct::ParseStep(text.toStdString());
     StepRefusal->setVisible(!step);
     if (!step) {
         StepRefusal->setText(tr("Not taken: a step is a plain decimal number above 0 and at most %1, such as 12.5.")
-                                 .arg(QString::fromStdString(FormatFixed(kLargestStep, 0))));
+                                 .arg(QString::fromStdString(dct::FormatFixed(dct::kLargestStep, 0))));
         return;
     }
     step_ = *step;
     if (Mode->currentIndex() == kStep)
-        Take(StepQuantisation{step_});
+        Take(dct::StepQuantisation{step_});
 }
 
 void QuantiseWindow::Show()
 {
-    const std::optional<QuantisedRow> row = QuantiseRow(model_, State().RowQuantisation());
+    const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(model_, State().RowQuantisation());
     ShowTable(row);
-    Figures->setText(row ? QuantisationFiguresText(QuantisationFiguresOf(model_, *row))
-                         : ReconstructionFiguresText(model_.CoefficientCount, ReconstructionFiguresOf(model_)));
+    Figures->setText(row ? QuantisationFiguresText(dct::QuantisationFiguresOf(model_, *row))
+                         : ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_)));
     Plot->Invalidate();
 }
 
-void QuantiseWindow::ShowTable(const std::optional<QuantisedRow>& row)
+void QuantiseWindow::ShowTable(const std::optional<dct::QuantisedRow>& row)
 {
     const QString none = QStringLiteral("\u2014");
     const QStringList cells = row ? WorksheetCells(*row) : QStringList();
-    for (int k = 0; k < kBlockLength; ++k) {
+    for (int k = 0; k < dct::kBlockLength; ++k) {
         const std::size_t index = static_cast<std::size_t>(k);
-        const QString coefficient = QString::fromStdString(FormatFixed(model_.Coefficients[index], 4));
+        const QString coefficient = QString::fromStdString(dct::FormatFixed(model_.Coefficients[index], 4));
         const auto cell = [&](int column) { return row ? cells.value(k * 4 + column) : none; };
         // A number too long for its column is cut with "…": its tooltip has it whole.
         const auto show = [&](int column, const QString& text) {

@@ -32,8 +32,8 @@ public:
     QuantiseWindow(LessonState& state, QWidget* owner, const QString& title);
 
     // Puts the setting into the controls, as if chosen there.
-    void SetQuantisation(const Quantisation& quantisation);
-    const Quantisation& CurrentQuantisation() const { return State().RowQuantisation(); }
+    void SetQuantisation(const dct::Quantisation& quantisation);
+    const dct::Quantisation& CurrentQuantisation() const { return State().RowQuantisation(); }
 
 protected:
     void Refresh(LessonState::Changes what) override;
@@ -49,12 +49,12 @@ private:
     QLabel* Figures;
 
     // The quantisation chosen in the controls, for the state and every window.
-    void Take(const Quantisation& quantisation);
+    void Take(const dct::Quantisation& quantisation);
     void ModeChosen(int index);
     void QualityChanged(int quality);
     void StepEdited(const QString& text);
     void Show();
-    void ShowTable(const std::optional<QuantisedRow>& row);
+    void ShowTable(const std::optional<dct::QuantisedRow>& row);
 
     const DctModel& model_;
     // The step last accepted, kept while a refused text stands in the field.

@@ -15,13 +15,13 @@ namespace {
 // A worksheet of the samples on standard output.
 class Worksheet : public Output {
 public:
-    explicit Worksheet(std::string (*text)(const SampleBlock&)) : text_(text) {}
+    explicit Worksheet(std::string (*text)(const dct::SampleBlock&)) : text_(text) {}
     bool NeedsPictures() const override { return false; }
     std::string Target() const override { return std::string(kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override { return text_(inputs.rebuilt.Samples); }
 
 private:
-    std::string (*text_)(const SampleBlock&);
+    std::string (*text_)(const dct::SampleBlock&);
 };
 
 } // namespace
@@ -44,7 +44,7 @@ std::vector<OptionRule> DctDftCommandLine::Options() const
 void DctDftCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken& taken)
 {
     if (option.name == "dft")
-        taken.outputs.push_back(std::make_shared<Worksheet>(DftWorksheetText));
+        taken.outputs.push_back(std::make_shared<Worksheet>(dct::DftWorksheetText));
     else if (option.name == "compaction")
-        taken.outputs.push_back(std::make_shared<Worksheet>(CompactionWorksheetText));
+        taken.outputs.push_back(std::make_shared<Worksheet>(dct::CompactionWorksheetText));
 }

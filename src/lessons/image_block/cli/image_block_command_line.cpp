@@ -86,7 +86,7 @@ void ImageBlockCommandLine::Take(const GivenOption& option, const GivenOptions&,
     } else if (option.name == "block") {
         choice.block = *ParseBlockPlace(value);
     } else if (option.name == "quality") {
-        choice.quality = *ParseQuality(value);
+        choice.quality = *dct::ParseQuality(value);
     } else if (option.name == "block-samples") {
         taken.outputs.push_back(BlockSamplesOutput(run_));
     } else if (option.name == "block-coefficients") {

@@ -43,7 +43,7 @@ void ImageRun::Open(const PictureWork& pictures)
         return;
     image_ = pictures.ReadGreyPicture(choice.path);
     CheckBlockInside(image_, choice.block);
-    steps_ = ScaledLuminanceTable(choice.quality);
+    steps_ = dct::ScaledLuminanceTable(choice.quality);
     lesson_ = StudyBlock(image_, choice.block.col, choice.block.row, steps_);
 }
 

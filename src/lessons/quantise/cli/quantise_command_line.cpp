@@ -20,7 +20,7 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
          .valueName = "Q",
          .once = true,
          .notWith = {"step"},
-         .check = RefusedUnless(ParseQuality, "not a whole number from 1 to 100")},
+         .check = RefusedUnless(dct::ParseQuality, "not a whole number from 1 to 100")},
         {.names = {"step"},
          .help = "As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
                  "most 10000.",
@@ -28,7 +28,7 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
          .once = true,
          .notWith = {"quality"},
          .notUsedWith = "image",
-         .check = RefusedUnless(ParseStep, "not a plain decimal number above 0 and at most 10000")},
+         .check = RefusedUnless(dct::ParseStep, "not a plain decimal number above 0 and at most 10000")},
     };
 }
 
@@ -39,7 +39,7 @@ void QuantiseCommandLine::Take(const GivenOption& option, const GivenOptions& al
         return;
     const std::string value = option.value.value_or(std::string());
     if (option.name == "quality")
-        taken.start.quantisation = QualityQuantisation{*ParseQuality(value)};
+        taken.start.quantisation = dct::QualityQuantisation{*dct::ParseQuality(value)};
     else if (option.name == "step")
-        taken.start.quantisation = StepQuantisation{*ParseStep(value)};
+        taken.start.quantisation = dct::StepQuantisation{*dct::ParseStep(value)};
 }
