@@ -9,9 +9,9 @@
 namespace {
 
 // The busiest of the test pictures: every block has levels to code.
-GreyImage Picture(benchmark::State& state)
+block::GreyImage Picture(benchmark::State& state)
 {
-    return MakeTestImage(TestImage::Texture, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    return block::MakeTestImage(block::TestImage::Texture, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 // Qualities alternate, so every pass is at a table the last one did not use.
@@ -24,22 +24,22 @@ int NextQuality(int quality)
 // a step: the block and the one before it, every figure of the block.
 void OneBlockLessonUpdate(benchmark::State& state)
 {
-    const GreyImage image = MakeTestImage(TestImage::Texture, 512, 512);
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, 512, 512);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(StudyBlock(image, 37, 21, dct::ScaledLuminanceTable(quality)).Bits);
+        benchmark::DoNotOptimize(block::StudyBlock(image, 37, 21, dct::ScaledLuminanceTable(quality)).Bits);
     }
 }
 BENCHMARK(OneBlockLessonUpdate);
 
 void WholeImageAtNewQuality(benchmark::State& state)
 {
-    const GreyImage image = Picture(state);
+    const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(CompressImage(image, dct::ScaledLuminanceTable(quality))->Bits);
+        benchmark::DoNotOptimize(block::CompressImage(image, dct::ScaledLuminanceTable(quality))->Bits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -48,7 +48,7 @@ BENCHMARK(WholeImageAtNewQuality)->Args({512, 512})->Args({4000, 3000})->Unit(be
 // libjpeg compressing the same pixels with the same tables, for scale.
 void LibjpegCompress(benchmark::State& state)
 {
-    const GreyImage image = Picture(state);
+    const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
@@ -62,7 +62,7 @@ BENCHMARK(LibjpegCompress)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark
 // lesson's transform and quantisation, then libjpeg's coefficient writer.
 void LessonsFile(benchmark::State& state)
 {
-    const GreyImage image = Picture(state);
+    const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
@@ -81,14 +81,14 @@ BENCHMARK(LessonsFile)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kM
 template <bool Keep>
 void PassAndFile(benchmark::State& state)
 {
-    const GreyImage image = Picture(state);
+    const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        const StepTable steps = dct::ScaledLuminanceTable(quality);
-        ImagePassControl control;
+        const block::StepTable steps = dct::ScaledLuminanceTable(quality);
+        block::ImagePassControl control;
         control.KeepLevels = Keep;
-        const std::optional<ImageResult> result = CompressImage(image, steps, control);
+        const std::optional<block::ImageResult> result = block::CompressImage(image, steps, control);
         const JpegBytes file = Keep ? EncodeLevels(result->Levels, image.Width, image.Height, steps)
                                     : EncodeLesson(image, steps);
         if (!result || file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)

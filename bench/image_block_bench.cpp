@@ -36,7 +36,7 @@ void SliderOverTwelveMegapixels(benchmark::State& state)
 {
     LessonState shared;
     ImageBlockWindow window(shared, nullptr, "Image Block");
-    window.ShowPicture(MakeTestImage(TestImage::Texture, kWidth, kHeight), "texture");
+    window.ShowPicture(block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight), "texture");
     window.show();
     QApplication::processEvents();
     WaitForPass(window);

@@ -29,7 +29,7 @@ const std::string& PictureFile(const char* format)
     std::string& path = paths[std::string(format) == "PNG" ? 0 : 1];
     if (path.empty()) {
         path = QDir(folder.path()).filePath(QString("picture.") + format).toStdString();
-        QImageOf(MakeTestImage(TestImage::Texture, kWidth, kHeight)).save(QString::fromStdString(path), format);
+        QImageOf(block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight)).save(QString::fromStdString(path), format);
     }
     return path;
 }

@@ -46,7 +46,7 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 
 // The picture of --image with where to begin.
 struct PictureStart {
-    GreyImage picture;
+    block::GreyImage picture;
     QString name;
     BlockPlace block;
     int quality = kDefaultQuality;

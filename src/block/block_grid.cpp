@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace block {
+
 namespace {
 
 // Written so that no size, however large, overflows on the way.
@@ -39,3 +41,5 @@ PixelBlock BlockAt(const GreyImage& image, int col, int row)
     }
     return block;
 }
+
+} // namespace block

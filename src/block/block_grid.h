@@ -4,6 +4,8 @@
 #include "block/block_types.h"
 #include "block/grey_image.h"
 
+namespace block {
+
 int BlocksAcross(const GreyImage& image);
 int BlocksDown(const GreyImage& image);
 
@@ -12,3 +14,5 @@ int BlocksDown(const GreyImage& image);
 // coder fills an edge block. Throws std::out_of_range for a block outside the
 // grid.
 PixelBlock BlockAt(const GreyImage& image, int col, int row);
+
+} // namespace block

@@ -6,6 +6,8 @@
 #include "block/quantise.h"
 #include "block/zigzag.h"
 
+namespace block {
+
 int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& steps)
 {
     int previousCol = col - 1;
@@ -32,3 +34,5 @@ BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable
     lesson.Errors = CompareBlocks(lesson.Samples, lesson.Rebuilt);
     return lesson;
 }
+
+} // namespace block

@@ -6,6 +6,8 @@
 #include "block/grey_image.h"
 #include "block/run_length.h"
 
+namespace block {
+
 struct BlockLesson {
     PixelBlock Samples{};
     CoefficientGrid Coefficients{};
@@ -24,3 +26,5 @@ int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& s
 // The block at (col, row) through every step. Throws std::out_of_range for a
 // block outside the grid and std::invalid_argument for a step outside 1..255.
 BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable& steps);
+
+} // namespace block

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace block {
+
 namespace {
 
 constexpr double kLevelShift = 128.0;
@@ -64,3 +66,5 @@ BlockErrors CompareBlocks(const PixelBlock& original, const PixelBlock& rebuilt)
     errors.Rms = std::sqrt(squares / static_cast<double>(dct::kBlockCells));
     return errors;
 }
+
+} // namespace block

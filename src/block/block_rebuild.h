@@ -4,6 +4,8 @@
 
 #include "block/block_types.h"
 
+namespace block {
+
 // The inverse DCT of the dequantised levels plus 128, rounded with halves
 // away from zero and kept within 0..255.
 PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps);
@@ -15,3 +17,5 @@ struct BlockErrors {
 };
 
 BlockErrors CompareBlocks(const PixelBlock& original, const PixelBlock& rebuilt);
+
+} // namespace block

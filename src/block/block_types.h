@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace block {
+
 inline constexpr int kBlockSide = 8;
 
 using PixelBlock = std::array<std::uint8_t, dct::kBlockCells>;
@@ -21,3 +23,5 @@ constexpr std::size_t CellIndex(int v, int u)
 {
     return static_cast<std::size_t>(v * kBlockSide + u);
 }
+
+} // namespace block

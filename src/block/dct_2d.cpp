@@ -2,6 +2,8 @@
 
 #include "dct/row_cosines.h"
 
+namespace block {
+
 
 namespace {
 
@@ -122,3 +124,5 @@ dct::CosineSum SixteenTimesTransformed(const std::array<std::int64_t, dct::kBloc
         }
     return sum;
 }
+
+} // namespace block

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace block {
+
 // C[v][u] of the pixels less 128.
 CoefficientGrid ForwardDCT2D(const PixelBlock& pixels);
 
@@ -23,3 +25,5 @@ double WeightedCosine(int k, int j);
 // the sum of value * (c_(A+B) + c_(A-B)) with A and B the weighted cosines'
 // angles, since w_v w_u cos cos = c_A c_B / 16.
 dct::CosineSum SixteenTimesTransformed(const std::array<std::int64_t, dct::kBlockCells>& values, int v, int u, bool inverse);
+
+} // namespace block

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace block {
+
 void CheckImage(const GreyImage& image)
 {
     if (image.Width < 0 || image.Height < 0)
@@ -25,3 +27,5 @@ std::uint8_t GreyOf(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     // At most (255 * 1000 + 500) / 1000 = 255, so the narrowing never cuts.
     return static_cast<std::uint8_t>((299 * r + 587 * g + 114 * b + 500) / 1000);
 }
+
+} // namespace block

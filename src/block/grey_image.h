@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace block {
+
 struct GreyImage {
     int Width = 0;
     int Height = 0;
@@ -27,3 +29,5 @@ GreyImage BlankImage(int width, int height);
 // The luma of a colour pixel with the weights JPEG's colour files use,
 // rounded in whole numbers.
 std::uint8_t GreyOf(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+} // namespace block

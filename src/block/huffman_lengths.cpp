@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace block {
+
 namespace {
 
 int CodeLength(const std::array<int, 256>& lengths, int symbol)
@@ -46,3 +48,5 @@ int BlockBits(const ZigZagLevels& sequence, int previousDc)
     });
     return bits;
 }
+
+} // namespace block

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+namespace block {
+
 // A Huffman table as a file carries it: Bits[L - 1] codes of length L, then
 // the symbols in the order the codes are assigned.
 template <std::size_t SymbolCount>
@@ -61,3 +63,5 @@ int BlockBits(const BlockSymbols& symbols);
 // The same count straight from the levels, without a list of symbols. Throws
 // as CheckCodable does.
 int BlockBits(const ZigZagLevels& sequence, int previousDc);
+
+} // namespace block

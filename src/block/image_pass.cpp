@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace block {
+
 namespace {
 
 struct PassTotals {
@@ -110,3 +112,5 @@ ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps)
             levels.Blocks.push_back(Quantise(BlockAt(image, col, row), steps));
     return levels;
 }
+
+} // namespace block

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace block {
+
 // The levels of every block, row by row of blocks, each grid row by row:
 // what a file written from the lesson's own levels carries.
 struct ImageLevels {
@@ -47,3 +49,5 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     const ImagePassControl& control = {});
 
 ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps);
+
+} // namespace block

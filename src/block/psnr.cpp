@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace block {
+
 namespace {
 constexpr double kPeakSquared = 255.0 * 255.0;
 } // namespace
@@ -29,3 +31,5 @@ double Psnr(const GreyImage& original, const GreyImage& rebuilt)
     }
     return PsnrOf(squares, original.Pixels.size());
 }
+
+} // namespace block

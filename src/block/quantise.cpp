@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace block {
+
 namespace {
 
 // How far a computed quotient may lie from the exact one. The computed
@@ -57,3 +59,5 @@ CoefficientGrid Dequantise(const LevelGrid& levels, const StepTable& steps)
         coefficients[i] = static_cast<double>(levels[i]) * steps[i];
     return coefficients;
 }
+
+} // namespace block

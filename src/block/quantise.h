@@ -3,6 +3,8 @@
 
 #include "block/block_types.h"
 
+namespace block {
+
 inline constexpr int kLowestStep = 1;
 inline constexpr int kHighestStep = 255;
 
@@ -18,3 +20,5 @@ LevelGrid Quantise(const PixelBlock& pixels, const StepTable& steps);
 
 // Each level times its step: the coefficients a decoder works with.
 CoefficientGrid Dequantise(const LevelGrid& levels, const StepTable& steps);
+
+} // namespace block

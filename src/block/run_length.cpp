@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace block {
+
 int SizeCategory(int value)
 {
     // Through unsigned, so that even the lowest int has a magnitude.
@@ -28,3 +30,5 @@ BlockSymbols RunLengthSymbols(const ZigZagLevels& sequence, int previousDc)
     ForEachAcSymbol(sequence, [&symbols](const AcSymbol& symbol) { symbols.Ac.push_back(symbol); });
     return symbols;
 }
+
+} // namespace block

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace block {
+
 // The largest magnitudes a baseline scan has codes for: 11 bits of DC
 // difference, 10 bits of AC level.
 inline constexpr int kLargestDcDifference = 2047;
@@ -72,3 +74,5 @@ void ForEachAcSymbol(const ZigZagLevels& sequence, Visit&& visit)
 // previousDc is the DC level of the block before in raster order, 0 for the
 // first block. Throws as CheckCodable does.
 BlockSymbols RunLengthSymbols(const ZigZagLevels& sequence, int previousDc);
+
+} // namespace block

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <random>
 
+namespace block {
+
 namespace {
 
 constexpr int kPaper = 236;
@@ -147,3 +149,5 @@ GreyImage MakeTestImage(TestImage kind, int width, int height)
     }
     return image;
 }
+
+} // namespace block

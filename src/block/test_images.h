@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace block {
+
 enum class TestImage {
     Gradient, // smooth: almost everything in the lowest frequencies
     Edge,     // one sharp slanted boundary between dark and light
@@ -22,3 +24,5 @@ inline constexpr std::array<TestImage, 4> kTestImages{
 std::string_view TestImageName(TestImage image);
 
 GreyImage MakeTestImage(TestImage image, int width, int height);
+
+} // namespace block

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace block {
+
 namespace {
 
 constexpr int kCoefficientDecimals = 4;
@@ -128,3 +130,5 @@ std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::s
         + "bits-per-pixel\t" + BitsPerPixelText(jpegBytes, pixels) + "\n"
         + "libjpeg-bytes\t" + WholeNumber(static_cast<std::int64_t>(libjpegBytes)) + "\n";
 }
+
+} // namespace block

@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+namespace block {
+
 // Eight lines of eight grey values.
 std::string BlockSamplesText(const PixelBlock& samples);
 
@@ -41,3 +43,5 @@ std::string BlockRmsText(const BlockErrors& errors);
 // own DCT of the pixels makes at the same table, for comparison). Throws
 // std::invalid_argument for a picture without pixels, which has no file.
 std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes);
+
+} // namespace block

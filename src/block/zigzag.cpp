@@ -1,5 +1,7 @@
 #include "block/zigzag.h"
 
+namespace block {
+
 ZigZagLevels InZigZagOrder(const LevelGrid& levels)
 {
     ZigZagLevels sequence{};
@@ -15,3 +17,5 @@ LevelGrid FromZigZagOrder(const ZigZagLevels& sequence)
         levels[static_cast<std::size_t>(kZigZag[i])] = sequence[i];
     return levels;
 }
+
+} // namespace block

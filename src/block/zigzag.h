@@ -5,6 +5,8 @@
 
 #include "block/block_types.h"
 
+namespace block {
+
 // Entry i is the row-by-row cell index (v * 8 + u) of zig-zag position i.
 inline constexpr std::array<int, dct::kBlockCells> kZigZag{
     0, 1, 8, 16, 9, 2, 3, 10,
@@ -21,3 +23,5 @@ ZigZagLevels InZigZagOrder(const LevelGrid& levels);
 
 // The inverse: the row-by-row grid of levels listed in zig-zag order.
 LevelGrid FromZigZagOrder(const ZigZagLevels& sequence);
+
+} // namespace block

@@ -11,12 +11,12 @@ std::string QtPictureWork::PlotPicture(PictureFormat format, PlotSize size, cons
     return PlotPictureBytes(format, QSize(size.width, size.height), model, showAll, application_.LightPalette());
 }
 
-GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
+block::GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
 {
     return ReadGreyImage(path);
 }
 
-std::string QtPictureWork::GreyPngFile(const GreyImage& image) const
+std::string QtPictureWork::GreyPngFile(const block::GreyImage& image) const
 {
     return GreyPngBytes(image);
 }

@@ -10,8 +10,8 @@ public:
     explicit QtPictureWork(const platform::HeadlessApplication& application) : application_(application) {}
 
     std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model, bool showAll) const override;
-    GreyImage ReadGreyPicture(const std::string& path) const override;
-    std::string GreyPngFile(const GreyImage& image) const override;
+    block::GreyImage ReadGreyPicture(const std::string& path) const override;
+    std::string GreyPngFile(const block::GreyImage& image) const override;
 
 private:
     const platform::HeadlessApplication& application_;

@@ -20,8 +20,8 @@ public:
     virtual std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model,
                                     bool showAll) const = 0;
     // Any picture the program reads, in grey. Throws FileError.
-    virtual GreyImage ReadGreyPicture(const std::string& path) const = 0;
-    virtual std::string GreyPngFile(const GreyImage& image) const = 0;
+    virtual block::GreyImage ReadGreyPicture(const std::string& path) const = 0;
+    virtual std::string GreyPngFile(const block::GreyImage& image) const = 0;
 };
 
 } // namespace commands

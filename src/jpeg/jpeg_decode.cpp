@@ -16,7 +16,7 @@ void CheckLength(std::span<const unsigned char> file)
 
 } // namespace
 
-GreyImage DecodeGrey(std::span<const unsigned char> file)
+block::GreyImage DecodeGrey(std::span<const unsigned char> file)
 {
     DecompressSession session;
     jpeg_decompress_struct& info = session.Info;
@@ -32,7 +32,7 @@ GreyImage DecodeGrey(std::span<const unsigned char> file)
 
     // Allocated between the trapped steps: nothing with a destructor may be
     // made inside one.
-    GreyImage image = BlankImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    block::GreyImage image = block::BlankImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     unsigned char* const pixels = image.Pixels.data();
     const std::size_t width = info.output_width;
     auto read = [&] {
@@ -68,12 +68,12 @@ JpegContents ReadContents(std::span<const unsigned char> file)
     contents.Height = static_cast<int>(info.image_height);
     for (std::size_t k = 0; k < contents.Steps.size(); ++k)
         contents.Steps[k] = table->quantval[k];
-    ImageLevels& levels = contents.Levels;
+    block::ImageLevels& levels = contents.Levels;
     levels.Across = static_cast<int>(component.width_in_blocks);
     levels.Down = static_cast<int>(component.height_in_blocks);
     levels.Blocks.resize(static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down));
 
-    LevelGrid* const blocks = levels.Blocks.data();
+    block::LevelGrid* const blocks = levels.Blocks.data();
     const auto across = static_cast<std::size_t>(levels.Across);
     auto copy = [&] {
         const auto common = reinterpret_cast<j_common_ptr>(&info);

@@ -10,13 +10,13 @@
 
 // The decoded picture in grey (a colour file is converted by libjpeg), with
 // its accurate integer inverse DCT. Throws JpegError for data libjpeg cannot read.
-GreyImage DecodeGrey(std::span<const unsigned char> file);
+block::GreyImage DecodeGrey(std::span<const unsigned char> file);
 
 struct JpegContents {
     int Width = 0;
     int Height = 0;
-    ImageLevels Levels;  // the first component's blocks, each in natural order
-    StepTable Steps{};   // the table the first component is quantised with
+    block::ImageLevels Levels;  // the first component's blocks, each in natural order
+    block::StepTable Steps{};   // the table the first component is quantised with
 };
 
 // The quantised coefficients as stored, read with jpeg_read_coefficients,

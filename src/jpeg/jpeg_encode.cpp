@@ -4,10 +4,10 @@
 #include "jpeg/jpeg_output.h"
 #include "jpeg/jpeg_session.h"
 
-JpegBytes EncodeBaseline(const GreyImage& image, const StepTable& steps)
+JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps)
 {
-    CheckImage(image);
-    CheckSteps(steps);
+    block::CheckImage(image);
+    block::CheckSteps(steps);
     const NaturalTable table = ToNaturalTable(steps);
     MemoryOutput output(image.Width, image.Height);
     CompressSession session;

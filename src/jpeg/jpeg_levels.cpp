@@ -27,19 +27,19 @@ void CheckFrame(const LevelFrame& frame)
         throw std::invalid_argument("an image size below zero");
     if (frame.Components.size() != 1 || frame.Tables.size() != 1)
         throw std::invalid_argument("only a grey frame of one component and one table is written");
-    for (const StepTable& steps : frame.Tables)
-        CheckSteps(steps);
+    for (const block::StepTable& steps : frame.Tables)
+        block::CheckSteps(steps);
     for (const LevelComponent& component : frame.Components) {
         if (component.Levels == nullptr || component.HorizontalSampling != 1 || component.VerticalSampling != 1
             || component.Table >= frame.Tables.size())
             throw std::invalid_argument("a component other than one at full size with a table of the frame");
-        const ImageLevels& levels = *component.Levels;
+        const block::ImageLevels& levels = *component.Levels;
         if (levels.Across != BlocksFor(frame.Width) || levels.Down != BlocksFor(frame.Height)
             || levels.Blocks.size() != static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down))
             throw std::invalid_argument("the blocks do not cover the image size");
         int previousDc = 0;
-        for (const LevelGrid& block : levels.Blocks) {
-            CheckCodable(InZigZagOrder(block), previousDc);
+        for (const block::LevelGrid& block : levels.Blocks) {
+            block::CheckCodable(block::InZigZagOrder(block), previousDc);
             previousDc = block[0];
         }
     }
@@ -71,13 +71,13 @@ void Describe(jpeg_compress_struct& info, const LevelFrame& frame, const Prepare
 
 // Block rows of one component into libjpeg's array; CheckFrame bounded each
 // level, and both orders are natural.
-void CopyLevels(jpeg_compress_struct& info, jvirt_barray_ptr array, const ImageLevels& levels)
+void CopyLevels(jpeg_compress_struct& info, jvirt_barray_ptr array, const block::ImageLevels& levels)
 {
     const auto common = reinterpret_cast<j_common_ptr>(&info);
     const auto across = static_cast<std::size_t>(levels.Across);
     for (int row = 0; row < levels.Down; ++row) {
         JBLOCKARRAY blocks = info.mem->access_virt_barray(common, array, static_cast<JDIMENSION>(row), 1, TRUE);
-        const LevelGrid* source = levels.Blocks.data() + static_cast<std::size_t>(row) * across;
+        const block::LevelGrid* source = levels.Blocks.data() + static_cast<std::size_t>(row) * across;
         for (std::size_t col = 0; col < across; ++col)
             for (std::size_t k = 0; k < source[col].size(); ++k)
                 blocks[0][col][k] = static_cast<JCOEF>(source[col][k]);
@@ -95,7 +95,7 @@ JpegBytes EncodeFrame(const LevelFrame& frame)
 {
     CheckFrame(frame);
     PreparedFrame prepared;
-    for (const StepTable& steps : frame.Tables)
+    for (const block::StepTable& steps : frame.Tables)
         prepared.Tables.push_back(ToNaturalTable(steps));
     prepared.Arrays.resize(frame.Components.size());
     MemoryOutput output(frame.Width, frame.Height);
@@ -120,7 +120,7 @@ JpegBytes EncodeFrame(const LevelFrame& frame)
     return output.Bytes();
 }
 
-JpegBytes EncodeLevels(const ImageLevels& levels, int width, int height, const StepTable& steps)
+JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, const block::StepTable& steps)
 {
     LevelFrame frame;
     frame.Width = width;
@@ -130,7 +130,7 @@ JpegBytes EncodeLevels(const ImageLevels& levels, int width, int height, const S
     return EncodeFrame(frame);
 }
 
-JpegBytes EncodeLesson(const GreyImage& image, const StepTable& steps)
+JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps)
 {
-    return EncodeLevels(QuantiseImage(image, steps), image.Width, image.Height, steps);
+    return EncodeLevels(block::QuantiseImage(image, steps), image.Width, image.Height, steps);
 }

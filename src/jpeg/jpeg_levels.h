@@ -25,7 +25,7 @@ bool FitsJpeg(int width, int height);
 // One component: its blocks, row by row, each in natural order; its sampling
 // factors across and down; and which of the frame's tables quantised it.
 struct LevelComponent {
-    const ImageLevels* Levels = nullptr;
+    const block::ImageLevels* Levels = nullptr;
     int HorizontalSampling = 1;
     int VerticalSampling = 1;
     std::size_t Table = 0;
@@ -34,7 +34,7 @@ struct LevelComponent {
 struct LevelFrame {
     int Width = 0;
     int Height = 0;
-    std::vector<StepTable> Tables;
+    std::vector<block::StepTable> Tables;
     std::vector<LevelComponent> Components;
 };
 
@@ -46,8 +46,8 @@ JpegBytes EncodeFrame(const LevelFrame& frame);
 
 // A grey file of width x height pixels with these levels at these steps.
 // Throws as EncodeFrame does.
-JpegBytes EncodeLevels(const ImageLevels& levels, int width, int height, const StepTable& steps);
+JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, const block::StepTable& steps);
 
 // The lesson's own file of the picture: every block's levels at the steps, as
 // the lesson works them out. Throws as EncodeFrame does.
-JpegBytes EncodeLesson(const GreyImage& image, const StepTable& steps);
+JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps);

@@ -36,7 +36,7 @@ void MemoryOutput::Attach(jpeg_compress_struct& info)
     jpeg_mem_dest(&info, &buffer_, &size_);
 }
 
-NaturalTable ToNaturalTable(const StepTable& steps)
+NaturalTable ToNaturalTable(const block::StepTable& steps)
 {
     NaturalTable table{};
     for (std::size_t i = 0; i < steps.size(); ++i)

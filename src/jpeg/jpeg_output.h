@@ -35,7 +35,7 @@ struct NaturalTable {
     unsigned int Steps[dct::kBlockCells];
 };
 
-NaturalTable ToNaturalTable(const StepTable& steps);
+NaturalTable ToNaturalTable(const block::StepTable& steps);
 
 // The settings every file here is written with, after jpeg_set_defaults: the
 // standard Huffman tables, no restart markers, the accurate integer DCT.

@@ -14,7 +14,7 @@ void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisat
     lessons.Open(QuantiseLesson().key);
 }
 
-void OpenImageBlock(LessonList& lessons, GreyImage picture, const QString& name, int col, int row, int quality)
+void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality)
 {
     const int key = ImageBlockLesson().key;
     auto& window = static_cast<ImageBlockWindow&>(lessons.Window(key));

@@ -17,4 +17,4 @@ void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisat
 // to the picture) and quality chosen; it opens beside the main window once
 // that is on the screen, as its key would open it. name is what the title
 // says of the picture.
-void OpenImageBlock(LessonList& lessons, GreyImage picture, const QString& name, int col, int row, int quality);
+void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality);

@@ -16,9 +16,9 @@ std::size_t Index(int x, int y, int width)
 }
 
 // Grey levels straight from Qt's 8-bit grey rows.
-GreyImage FromGrey8(const QImage& grey)
+block::GreyImage FromGrey8(const QImage& grey)
 {
-    GreyImage result = BlankImage(grey.width(), grey.height());
+    block::GreyImage result = block::BlankImage(grey.width(), grey.height());
     for (int y = 0; y < grey.height(); ++y)
         std::memcpy(result.Pixels.data() + Index(0, y, result.Width), grey.constScanLine(y),
                     static_cast<std::size_t>(result.Width));
@@ -27,19 +27,19 @@ GreyImage FromGrey8(const QImage& grey)
 
 std::uint8_t LumaOf(QRgb colour)
 {
-    return GreyOf(static_cast<std::uint8_t>(qRed(colour)), static_cast<std::uint8_t>(qGreen(colour)),
+    return block::GreyOf(static_cast<std::uint8_t>(qRed(colour)), static_cast<std::uint8_t>(qGreen(colour)),
                   static_cast<std::uint8_t>(qBlue(colour)));
 }
 
 // A palette's entries through GreyOf, which gives a grey entry (r = g = b)
 // its own value back, so a grey palette loses nothing.
-GreyImage FromIndexed8(const QImage& indexed)
+block::GreyImage FromIndexed8(const QImage& indexed)
 {
     const QList<QRgb> palette = indexed.colorTable();
     std::array<std::uint8_t, 256> levels{};
     for (qsizetype i = 0; i < palette.size() && i < 256; ++i)
         levels[static_cast<std::size_t>(i)] = LumaOf(palette[i]);
-    GreyImage result = BlankImage(indexed.width(), indexed.height());
+    block::GreyImage result = block::BlankImage(indexed.width(), indexed.height());
     for (int y = 0; y < indexed.height(); ++y) {
         const uchar* row = indexed.constScanLine(y);
         for (int x = 0; x < indexed.width(); ++x)
@@ -50,10 +50,10 @@ GreyImage FromIndexed8(const QImage& indexed)
 
 // ARGB32 without premultiplication keeps each pixel's colour as stored,
 // whatever its alpha.
-GreyImage FromColour(const QImage& colour)
+block::GreyImage FromColour(const QImage& colour)
 {
     const QImage argb = colour.convertToFormat(QImage::Format_ARGB32);
-    GreyImage result = BlankImage(argb.width(), argb.height());
+    block::GreyImage result = block::BlankImage(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
@@ -64,7 +64,7 @@ GreyImage FromColour(const QImage& colour)
 
 } // namespace
 
-GreyImage GreyImageOf(const QImage& image)
+block::GreyImage GreyImageOf(const QImage& image)
 {
     if (image.isNull())
         return {};
@@ -83,14 +83,14 @@ GreyImage GreyImageOf(const QImage& image)
     }
 }
 
-GreyImage ReadGreyImage(const std::string& path)
+block::GreyImage ReadGreyImage(const std::string& path)
 {
     return GreyImageOf(ReadPictureFile(path));
 }
 
-QImage QImageOf(const GreyImage& image)
+QImage QImageOf(const block::GreyImage& image)
 {
-    CheckImage(image);
+    block::CheckImage(image);
     QImage result(image.Width, image.Height, QImage::Format_Grayscale8);
     for (int y = 0; y < image.Height; ++y)
         std::memcpy(result.scanLine(y), image.Pixels.data() + Index(0, y, image.Width),
@@ -98,7 +98,7 @@ QImage QImageOf(const GreyImage& image)
     return result;
 }
 
-std::string GreyPngBytes(const GreyImage& image)
+std::string GreyPngBytes(const block::GreyImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -12,14 +12,14 @@
 // blended with any background. 8-bit grey, and indexed pixels whose palette
 // is grey, keep their values exactly; 16-bit grey is scaled by Qt's own
 // conversion to 8 bits. A null image gives an empty picture.
-GreyImage GreyImageOf(const QImage& image);
+block::GreyImage GreyImageOf(const QImage& image);
 
 // The picture file as ReadPictureFile reads it, in grey. Throws FileError as
 // ReadPictureFile does.
-GreyImage ReadGreyImage(const std::string& path);
+block::GreyImage ReadGreyImage(const std::string& path);
 
 // The same pixels as a Format_Grayscale8 image of its own.
-QImage QImageOf(const GreyImage& image);
+QImage QImageOf(const block::GreyImage& image);
 
 // A grey PNG file of the picture at its own size.
-std::string GreyPngBytes(const GreyImage& image);
+std::string GreyPngBytes(const block::GreyImage& image);

@@ -11,27 +11,27 @@ namespace {
 
 // The definition summed directly in long double, with its own cosines: no
 // table, no separation into rows and columns.
-CoefficientGrid ReferenceDCT(const PixelBlock& pixels)
+block::CoefficientGrid ReferenceDCT(const block::PixelBlock& pixels)
 {
     const long double pi = 3.141592653589793238462643383279502884L;
-    CoefficientGrid result{};
+    block::CoefficientGrid result{};
     for (int v = 0; v < 8; ++v)
         for (int u = 0; u < 8; ++u) {
             long double sum = 0.0L;
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
-                    sum += (pixels[CellIndex(y, x)] - 128.0L) * std::cos((2 * x + 1) * u * pi / 16)
+                    sum += (pixels[block::CellIndex(y, x)] - 128.0L) * std::cos((2 * x + 1) * u * pi / 16)
                         * std::cos((2 * y + 1) * v * pi / 16);
             const long double wv = v == 0 ? std::sqrt(0.125L) : 0.5L;
             const long double wu = u == 0 ? std::sqrt(0.125L) : 0.5L;
-            result[CellIndex(v, u)] = static_cast<double>(wv * wu * sum);
+            result[block::CellIndex(v, u)] = static_cast<double>(wv * wu * sum);
         }
     return result;
 }
 
-PixelBlock RandomBlock(std::mt19937& engine)
+block::PixelBlock RandomBlock(std::mt19937& engine)
 {
-    PixelBlock block{};
+    block::PixelBlock block{};
     for (auto& pixel : block)
         pixel = static_cast<std::uint8_t>(engine() >> 24U);
     return block;
@@ -41,9 +41,9 @@ TEST(ForwardDCT2D, AgreesWithTheDefinitionOnRandomBlocks)
 {
     std::mt19937 engine(7U);
     for (int trial = 0; trial < 200; ++trial) {
-        const PixelBlock block = RandomBlock(engine);
-        const CoefficientGrid expected = ReferenceDCT(block);
-        const CoefficientGrid actual = ForwardDCT2D(block);
+        const block::PixelBlock block = RandomBlock(engine);
+        const block::CoefficientGrid expected = ReferenceDCT(block);
+        const block::CoefficientGrid actual = block::ForwardDCT2D(block);
         for (std::size_t i = 0; i < actual.size(); ++i)
             ASSERT_NEAR(actual[i], expected[i], 1e-9) << "trial " << trial << " cell " << i;
     }
@@ -53,29 +53,29 @@ TEST(ForwardDCT2D, AgreesWithTheDefinitionOnRandomBlocks)
 // bottom has energy in column u = 0 alone, and the extremes land exactly.
 TEST(ForwardDCT2D, PutsVerticalChangeInTheFirstColumnAndHitsTheExtremes)
 {
-    PixelBlock stripes{};
+    block::PixelBlock stripes{};
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            stripes[CellIndex(y, x)] = static_cast<std::uint8_t>(y < 4 ? 0 : 255);
-    const CoefficientGrid c = ForwardDCT2D(stripes);
-    EXPECT_GT(std::abs(c[CellIndex(1, 0)]), 100.0);
+            stripes[block::CellIndex(y, x)] = static_cast<std::uint8_t>(y < 4 ? 0 : 255);
+    const block::CoefficientGrid c = block::ForwardDCT2D(stripes);
+    EXPECT_GT(std::abs(c[block::CellIndex(1, 0)]), 100.0);
     for (int v = 0; v < 8; ++v)
         for (int u = 1; u < 8; ++u)
-            EXPECT_NEAR(c[CellIndex(v, u)], 0.0, 1e-12) << v << "," << u;
+            EXPECT_NEAR(c[block::CellIndex(v, u)], 0.0, 1e-12) << v << "," << u;
 
-    PixelBlock black{};
-    PixelBlock white{};
+    block::PixelBlock black{};
+    block::PixelBlock white{};
     white.fill(255);
-    EXPECT_NEAR(ForwardDCT2D(black)[0], -1024.0, 1e-12);
-    EXPECT_NEAR(ForwardDCT2D(white)[0], 1016.0, 1e-12);
+    EXPECT_NEAR(block::ForwardDCT2D(black)[0], -1024.0, 1e-12);
+    EXPECT_NEAR(block::ForwardDCT2D(white)[0], 1016.0, 1e-12);
 }
 
 TEST(InverseDCT2D, UndoesTheForwardTransform)
 {
     std::mt19937 engine(11U);
     for (int trial = 0; trial < 50; ++trial) {
-        const PixelBlock block = RandomBlock(engine);
-        const CoefficientGrid back = InverseDCT2D(ForwardDCT2D(block));
+        const block::PixelBlock block = RandomBlock(engine);
+        const block::CoefficientGrid back = block::InverseDCT2D(block::ForwardDCT2D(block));
         for (std::size_t i = 0; i < back.size(); ++i)
             ASSERT_NEAR(back[i] + 128.0, block[i], 1e-9) << "trial " << trial << " cell " << i;
     }
@@ -83,11 +83,11 @@ TEST(InverseDCT2D, UndoesTheForwardTransform)
 
 TEST(RebuildBlock, AtQualityHundredStaysWithinOneGrey)
 {
-    const StepTable steps = dct::ScaledLuminanceTable(100);
+    const block::StepTable steps = dct::ScaledLuminanceTable(100);
     std::mt19937 engine(13U);
     for (int trial = 0; trial < 200; ++trial) {
-        const PixelBlock block = RandomBlock(engine);
-        const PixelBlock rebuilt = RebuildBlock(Quantise(block, steps), steps);
+        const block::PixelBlock block = RandomBlock(engine);
+        const block::PixelBlock rebuilt = block::RebuildBlock(block::Quantise(block, steps), steps);
         for (std::size_t i = 0; i < block.size(); ++i)
             ASSERT_LE(std::abs(rebuilt[i] - block[i]), 1) << "trial " << trial << " cell " << i;
     }
@@ -97,27 +97,27 @@ TEST(RebuildBlock, AtQualityHundredStaysWithinOneGrey)
 // clamped, never wrapped.
 TEST(RebuildBlock, ClampsOvershootToTheByteRange)
 {
-    StepTable steps{};
+    block::StepTable steps{};
     steps.fill(255);
-    LevelGrid levels{};
+    block::LevelGrid levels{};
     levels[0] = 8;  // a DC of 2040: far above white
-    PixelBlock rebuilt = RebuildBlock(levels, steps);
+    block::PixelBlock rebuilt = block::RebuildBlock(levels, steps);
     for (const auto pixel : rebuilt)
         EXPECT_EQ(pixel, 255);
     levels[0] = -8;
-    rebuilt = RebuildBlock(levels, steps);
+    rebuilt = block::RebuildBlock(levels, steps);
     for (const auto pixel : rebuilt)
         EXPECT_EQ(pixel, 0);
 }
 
 TEST(CompareBlocks, GivesSignedDifferencesTheirRmsAndTheLargest)
 {
-    PixelBlock original{};
+    block::PixelBlock original{};
     original.fill(100);
-    PixelBlock rebuilt = original;
+    block::PixelBlock rebuilt = original;
     rebuilt[5] = 104;  // +4
     rebuilt[63] = 97;  // -3
-    const BlockErrors errors = CompareBlocks(original, rebuilt);
+    const block::BlockErrors errors = block::CompareBlocks(original, rebuilt);
     EXPECT_EQ(errors.Difference[5], 4);
     EXPECT_EQ(errors.Difference[63], -3);
     EXPECT_EQ(errors.Difference[0], 0);
@@ -134,7 +134,7 @@ TEST(WeightedCosine, IsTheRowLessonsProductBitForBit)
         for (int j = 0; j < 8; ++j) {
             const double weight = k == 0 ? std::sqrt(0.125) : 0.5;
             const double n = (2 * j + 1) * k;
-            EXPECT_EQ(WeightedCosine(k, j), std::cos(n * pi * 0.5 * 0.125) * weight) << k << ", " << j;
+            EXPECT_EQ(block::WeightedCosine(k, j), std::cos(n * pi * 0.5 * 0.125) * weight) << k << ", " << j;
         }
 }
 

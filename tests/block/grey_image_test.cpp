@@ -17,24 +17,24 @@ TEST(GreyOf, WeighsTheColoursAsJpegDoesAndRoundsHalvesUp)
         {0, 0, 4, 0},       // 456: down
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GreyOf(static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)),
+        EXPECT_EQ(block::GreyOf(static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)),
             c.grey)
             << c.r << "," << c.g << "," << c.b;
 }
 
 TEST(CheckImage, AcceptsOnlyPixelsThatFillTheSize)
 {
-    EXPECT_NO_THROW(CheckImage(BlankImage(3, 5)));
-    EXPECT_NO_THROW(CheckImage(BlankImage(0, 0)));
-    EXPECT_EQ(BlankImage(-2, 4).Pixels.size(), 0U);
+    EXPECT_NO_THROW(block::CheckImage(block::BlankImage(3, 5)));
+    EXPECT_NO_THROW(block::CheckImage(block::BlankImage(0, 0)));
+    EXPECT_EQ(block::BlankImage(-2, 4).Pixels.size(), 0U);
 
-    GreyImage negative;
+    block::GreyImage negative;
     negative.Width = -8;
     negative.Height = -8;
-    EXPECT_THROW(CheckImage(negative), std::invalid_argument);
-    GreyImage tooMany = BlankImage(3, 5);
+    EXPECT_THROW(block::CheckImage(negative), std::invalid_argument);
+    block::GreyImage tooMany = block::BlankImage(3, 5);
     tooMany.Pixels.push_back(0);
-    EXPECT_THROW(CheckImage(tooMany), std::invalid_argument);
+    EXPECT_THROW(block::CheckImage(tooMany), std::invalid_argument);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-class ImagePassAtQuality : public testing::TestWithParam<std::pair<TestImage, int>> {};
+class ImagePassAtQuality : public testing::TestWithParam<std::pair<block::TestImage, int>> {};
 
 // The whole-image pass and the one-block lesson are two roads through the
 // same steps; every figure of one must add up from the other. 37 x 29 gives
@@ -20,50 +20,50 @@ class ImagePassAtQuality : public testing::TestWithParam<std::pair<TestImage, in
 TEST_P(ImagePassAtQuality, AddsUpFromTheBlockLessons)
 {
     const auto [kind, quality] = GetParam();
-    const GreyImage image = MakeTestImage(kind, 37, 29);
-    const StepTable steps = dct::ScaledLuminanceTable(quality);
-    const auto result = CompressImage(image, steps);
+    const block::GreyImage image = block::MakeTestImage(kind, 37, 29);
+    const block::StepTable steps = dct::ScaledLuminanceTable(quality);
+    const auto result = block::CompressImage(image, steps);
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(result->Rebuilt.Width, 37);
     ASSERT_EQ(result->Rebuilt.Height, 29);
 
     std::int64_t bits = 0;
     std::int64_t nonZero = 0;
-    for (int row = 0; row < BlocksDown(image); ++row)
-        for (int col = 0; col < BlocksAcross(image); ++col) {
-            const BlockLesson lesson = StudyBlock(image, col, row, steps);
+    for (int row = 0; row < block::BlocksDown(image); ++row)
+        for (int col = 0; col < block::BlocksAcross(image); ++col) {
+            const block::BlockLesson lesson = block::StudyBlock(image, col, row, steps);
             bits += lesson.Bits;
             for (const int level : lesson.Levels)
                 nonZero += level != 0 ? 1 : 0;
             for (int y = 0; y < 8 && row * 8 + y < image.Height; ++y)
                 for (int x = 0; x < 8 && col * 8 + x < image.Width; ++x)
-                    ASSERT_EQ(result->Rebuilt.At(col * 8 + x, row * 8 + y), lesson.Rebuilt[CellIndex(y, x)]);
+                    ASSERT_EQ(result->Rebuilt.At(col * 8 + x, row * 8 + y), lesson.Rebuilt[block::CellIndex(y, x)]);
         }
     EXPECT_EQ(result->Bits, bits);
     EXPECT_EQ(result->NonZeroLevels, nonZero);
-    EXPECT_DOUBLE_EQ(result->Psnr, Psnr(image, result->Rebuilt));
+    EXPECT_DOUBLE_EQ(result->Psnr, block::Psnr(image, result->Rebuilt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, ImagePassAtQuality,
-    testing::Values(std::pair{TestImage::Gradient, 50}, std::pair{TestImage::Edge, 10},
-        std::pair{TestImage::Texture, 90}, std::pair{TestImage::Strokes, 75}, std::pair{TestImage::Texture, 100}));
+    testing::Values(std::pair{block::TestImage::Gradient, 50}, std::pair{block::TestImage::Edge, 10},
+        std::pair{block::TestImage::Texture, 90}, std::pair{block::TestImage::Strokes, 75}, std::pair{block::TestImage::Texture, 100}));
 
 TEST(CompressImage, ReportsProgressEveryFewRowsAndAfterTheLast)
 {
-    const GreyImage image = MakeTestImage(TestImage::Edge, 16, 40); // five block rows
-    ImagePassControl control;
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Edge, 16, 40); // five block rows
+    block::ImagePassControl control;
     std::vector<std::pair<int, int>> calls;
     control.Progress = [&calls](int done, int total) { calls.emplace_back(done, total); };
     control.ProgressEvery = 2;
-    ASSERT_TRUE(CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
+    ASSERT_TRUE(block::CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 5}, {4, 5}, {5, 5}}));
 }
 
 TEST(CompressImage, StopsWithNothingOnceTheCallerCancels)
 {
-    const GreyImage image = MakeTestImage(TestImage::Texture, 16, 40);
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, 16, 40);
     std::atomic<bool> cancel{false};
-    ImagePassControl control;
+    block::ImagePassControl control;
     control.Cancel = &cancel;
     int calls = 0;
     control.ProgressEvery = 1;
@@ -71,64 +71,64 @@ TEST(CompressImage, StopsWithNothingOnceTheCallerCancels)
         ++calls;
         cancel = true;
     };
-    EXPECT_FALSE(CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
+    EXPECT_FALSE(block::CompressImage(image, dct::ScaledLuminanceTable(50), control).has_value());
     EXPECT_EQ(calls, 1);
 }
 
 TEST(CompressImage, GivesInfinityWhenNothingDiffersAndRefusesBadSteps)
 {
     // A mid-grey picture is a DC of 0 and nothing else, rebuilt exactly.
-    GreyImage grey = BlankImage(20, 12);
+    block::GreyImage grey = block::BlankImage(20, 12);
     std::fill(grey.Pixels.begin(), grey.Pixels.end(), std::uint8_t{128});
-    const auto flat = CompressImage(grey, dct::ScaledLuminanceTable(10));
+    const auto flat = block::CompressImage(grey, dct::ScaledLuminanceTable(10));
     ASSERT_TRUE(flat.has_value());
     EXPECT_TRUE(std::isinf(flat->Psnr));
     EXPECT_EQ(flat->NonZeroLevels, 0);
     EXPECT_EQ(flat->Bits, 6 * 6); // per block: DC size 0 and end of block
 
-    const auto empty = CompressImage(BlankImage(0, 0), dct::ScaledLuminanceTable(50));
+    const auto empty = block::CompressImage(block::BlankImage(0, 0), dct::ScaledLuminanceTable(50));
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(std::isinf(empty->Psnr));
     EXPECT_EQ(empty->Bits, 0);
 
-    StepTable zero = dct::ScaledLuminanceTable(50);
+    block::StepTable zero = dct::ScaledLuminanceTable(50);
     zero[10] = 0;
-    EXPECT_THROW(CompressImage(grey, zero), std::invalid_argument);
+    EXPECT_THROW(block::CompressImage(grey, zero), std::invalid_argument);
 }
 
 TEST(Psnr, FollowsTheDefinitionOverEveryPixel)
 {
-    GreyImage original = BlankImage(4, 1);
-    GreyImage rebuilt = original;
+    block::GreyImage original = block::BlankImage(4, 1);
+    block::GreyImage rebuilt = original;
     rebuilt.Pixels[0] = 2;    // squared errors 4 + 0 + 0 + 0 over 4 pixels: MSE 1
-    EXPECT_DOUBLE_EQ(Psnr(original, rebuilt), 20.0 * std::log10(255.0));
-    EXPECT_TRUE(std::isinf(Psnr(original, original)));
-    EXPECT_THROW(Psnr(original, BlankImage(2, 2)), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(block::Psnr(original, rebuilt), 20.0 * std::log10(255.0));
+    EXPECT_TRUE(std::isinf(block::Psnr(original, original)));
+    EXPECT_THROW(block::Psnr(original, block::BlankImage(2, 2)), std::invalid_argument);
 }
 
 TEST(QuantiseImage, ListsEveryBlockInRasterOrder)
 {
-    const GreyImage image = MakeTestImage(TestImage::Strokes, 24, 17);
-    const StepTable steps = dct::ScaledLuminanceTable(50);
-    const ImageLevels levels = QuantiseImage(image, steps);
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Strokes, 24, 17);
+    const block::StepTable steps = dct::ScaledLuminanceTable(50);
+    const block::ImageLevels levels = block::QuantiseImage(image, steps);
     EXPECT_EQ(levels.Across, 3);
     EXPECT_EQ(levels.Down, 3);
     ASSERT_EQ(levels.Blocks.size(), 9U);
-    EXPECT_EQ(levels.Blocks[5], StudyBlock(image, 2, 1, steps).Levels);
+    EXPECT_EQ(levels.Blocks[5], block::StudyBlock(image, 2, 1, steps).Levels);
 }
 
 // Asked to, the pass keeps the very levels QuantiseImage lists, and the rest
 // of its result is the same either way; not asked, it keeps none.
 TEST(CompressImage, KeepsTheLevelsOnlyWhenAsked)
 {
-    const GreyImage image = MakeTestImage(TestImage::Texture, 43, 29);
-    const StepTable steps = dct::ScaledLuminanceTable(30);
-    ImagePassControl keep;
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, 43, 29);
+    const block::StepTable steps = dct::ScaledLuminanceTable(30);
+    block::ImagePassControl keep;
     keep.KeepLevels = true;
-    const auto kept = CompressImage(image, steps, keep);
-    const auto plain = CompressImage(image, steps);
+    const auto kept = block::CompressImage(image, steps, keep);
+    const auto plain = block::CompressImage(image, steps);
     ASSERT_TRUE(kept && plain);
-    const ImageLevels listed = QuantiseImage(image, steps);
+    const block::ImageLevels listed = block::QuantiseImage(image, steps);
     EXPECT_EQ(kept->Levels.Across, listed.Across);
     EXPECT_EQ(kept->Levels.Down, listed.Down);
     EXPECT_EQ(kept->Levels.Blocks, listed.Blocks);

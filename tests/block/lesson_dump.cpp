@@ -24,12 +24,12 @@ namespace {
 // A picture of the given kind: the built-in ones, "photo" (smooth shading
 // with grain, as a photograph has) or "ties" (flat and two-level blocks of
 // every grey, where the rational positions land on halves often).
-GreyImage Picture(const std::string& name, int width, int height)
+block::GreyImage Picture(const std::string& name, int width, int height)
 {
-    for (const TestImage image : kTestImages)
-        if (TestImageName(image) == name)
-            return MakeTestImage(image, width, height);
-    GreyImage picture = BlankImage(width, height);
+    for (const block::TestImage image : block::kTestImages)
+        if (block::TestImageName(image) == name)
+            return block::MakeTestImage(image, width, height);
+    block::GreyImage picture = block::BlankImage(width, height);
     std::mt19937 engine(7U);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -63,23 +63,23 @@ void Line(const Values& values)
 
 void DumpPicture(const std::string& name, int width, int height, const std::vector<int>& qualities)
 {
-    const GreyImage image = Picture(name, width, height);
+    const block::GreyImage image = Picture(name, width, height);
     std::cout << "picture " << width << ' ' << height << '\n';
-    const int across = BlocksAcross(image);
-    const int down = BlocksDown(image);
+    const int across = block::BlocksAcross(image);
+    const int down = block::BlocksDown(image);
     for (int row = 0; row < down; ++row)
         for (int col = 0; col < across; ++col)
-            Line(BlockAt(image, col, row));
+            Line(block::BlockAt(image, col, row));
     for (const int quality : qualities) {
-        const StepTable steps = dct::ScaledLuminanceTable(quality);
+        const block::StepTable steps = dct::ScaledLuminanceTable(quality);
         std::cout << "quality " << quality << '\n';
         for (int row = 0; row < down; ++row)
             for (int col = 0; col < across; ++col) {
-                const LevelGrid levels = Quantise(BlockAt(image, col, row), steps);
+                const block::LevelGrid levels = block::Quantise(block::BlockAt(image, col, row), steps);
                 Line(levels);
-                Line(RebuildBlock(levels, steps));
+                Line(block::RebuildBlock(levels, steps));
             }
-        const auto result = CompressImage(image, steps);
+        const auto result = block::CompressImage(image, steps);
         std::cout << "psnr " << (std::isinf(result->Psnr) ? std::string("inf") : dct::FormatFixed(result->Psnr, 2)) << '\n';
     }
 }

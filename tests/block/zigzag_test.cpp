@@ -8,7 +8,7 @@ namespace {
 
 TEST(ZigZag, IsAPermutationThatStartsAsTheStandardLists)
 {
-    std::array<int, 64> sorted = kZigZag;
+    std::array<int, 64> sorted = block::kZigZag;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < 64; ++i)
         EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i);
@@ -16,7 +16,7 @@ TEST(ZigZag, IsAPermutationThatStartsAsTheStandardLists)
     // (v, u) = (0,0) (0,1) (1,0) (2,0) (1,1) (0,2) (0,3) (1,2) (2,1) (3,0)
     const int first[] = {0, 1, 8, 16, 9, 2, 3, 10, 17, 24};
     for (std::size_t i = 0; i < std::size(first); ++i)
-        EXPECT_EQ(kZigZag[i], first[i]) << "position " << i;
+        EXPECT_EQ(block::kZigZag[i], first[i]) << "position " << i;
 }
 
 // Built independently by walking the anti-diagonals: on an odd diagonal the
@@ -33,18 +33,18 @@ TEST(ZigZag, FollowsTheAntiDiagonalsTurningAtEachEdge)
             walk[next++] = v * 8 + (sum - v);
         }
     }
-    EXPECT_EQ(walk, kZigZag);
+    EXPECT_EQ(walk, block::kZigZag);
 }
 
 TEST(ZigZag, ReadsTheGridInOrderAndBack)
 {
-    LevelGrid levels{};
+    block::LevelGrid levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)
         levels[i] = static_cast<int>(i) * 3 - 50;
-    const ZigZagLevels sequence = InZigZagOrder(levels);
+    const block::ZigZagLevels sequence = block::InZigZagOrder(levels);
     EXPECT_EQ(sequence[2], levels[8]);
     EXPECT_EQ(sequence[63], levels[63]);
-    EXPECT_EQ(FromZigZagOrder(sequence), levels);
+    EXPECT_EQ(block::FromZigZagOrder(sequence), levels);
 }
 
 } // namespace

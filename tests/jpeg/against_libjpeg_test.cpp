@@ -21,17 +21,17 @@ namespace {
 constexpr int kWidth = 203;
 constexpr int kHeight = 131;
 
-using ImageAndQuality = std::tuple<TestImage, int>;
+using ImageAndQuality = std::tuple<block::TestImage, int>;
 
 std::string ParamName(const testing::TestParamInfo<ImageAndQuality>& param)
 {
-    return std::string(TestImageName(std::get<0>(param.param))) + "_q" + std::to_string(std::get<1>(param.param));
+    return std::string(block::TestImageName(std::get<0>(param.param))) + "_q" + std::to_string(std::get<1>(param.param));
 }
 
 class AgainstLibjpeg : public testing::TestWithParam<ImageAndQuality> {
 protected:
-    GreyImage Image() const { return MakeTestImage(std::get<0>(GetParam()), kWidth, kHeight); }
-    StepTable Steps() const { return dct::ScaledLuminanceTable(std::get<1>(GetParam())); }
+    block::GreyImage Image() const { return block::MakeTestImage(std::get<0>(GetParam()), kWidth, kHeight); }
+    block::StepTable Steps() const { return dct::ScaledLuminanceTable(std::get<1>(GetParam())); }
 };
 
 TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)
@@ -41,7 +41,7 @@ TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)
     EXPECT_EQ(contents.Width, kWidth);
     EXPECT_EQ(contents.Height, kHeight);
     EXPECT_EQ(contents.Steps, Steps());
-    const GreyImage decoded = DecodeGrey(file);
+    const block::GreyImage decoded = DecodeGrey(file);
     EXPECT_EQ(decoded.Width, kWidth);
     EXPECT_EQ(decoded.Height, kHeight);
 }
@@ -50,9 +50,9 @@ TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)
 // level that lies close to a half may land one step the other way; never more.
 TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
 {
-    const GreyImage image = Image();
-    const ImageLevels lesson = QuantiseImage(image, Steps());
-    const ImageLevels stored = ReadContents(EncodeBaseline(image, Steps())).Levels;
+    const block::GreyImage image = Image();
+    const block::ImageLevels lesson = block::QuantiseImage(image, Steps());
+    const block::ImageLevels stored = ReadContents(EncodeBaseline(image, Steps())).Levels;
     ASSERT_EQ(stored.Across, lesson.Across);
     ASSERT_EQ(stored.Down, lesson.Down);
     ASSERT_EQ(stored.Blocks.size(), lesson.Blocks.size());
@@ -76,21 +76,21 @@ TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
 // the lesson's bit count says, the last byte padded.
 TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
 {
-    const GreyImage image = Image();
-    const auto lesson = CompressImage(image, Steps());
+    const block::GreyImage image = Image();
+    const auto lesson = block::CompressImage(image, Steps());
     ASSERT_TRUE(lesson.has_value());
     const JpegBytes file = EncodeLesson(image, Steps());
-    const GreyImage decoded = DecodeGrey(file);
+    const block::GreyImage decoded = DecodeGrey(file);
     ASSERT_EQ(decoded.Pixels.size(), lesson->Rebuilt.Pixels.size());
     for (std::size_t i = 0; i < decoded.Pixels.size(); ++i)
         ASSERT_LE(std::abs(decoded.Pixels[i] - lesson->Rebuilt.Pixels[i]), 1) << "pixel " << i;
 
     const JpegContents contents = ReadContents(file);
-    EXPECT_EQ(contents.Levels.Blocks, QuantiseImage(image, Steps()).Blocks);
+    EXPECT_EQ(contents.Levels.Blocks, block::QuantiseImage(image, Steps()).Blocks);
     EXPECT_EQ(contents.Steps, Steps());
     EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
     std::int64_t nonZero = 0;
-    for (const LevelGrid& block : contents.Levels.Blocks)
+    for (const block::LevelGrid& block : contents.Levels.Blocks)
         nonZero += std::count_if(block.begin(), block.end(), [](int level) { return level != 0; });
     EXPECT_EQ(nonZero, lesson->NonZeroLevels);
 }
@@ -99,29 +99,29 @@ TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
 // difference taken from 0, is the file's scan.
 TEST_P(AgainstLibjpeg, CountsTheBitsOfOneBlock)
 {
-    const GreyImage image = Image();
+    const block::GreyImage image = Image();
     for (const auto& [col, row] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{25, 16}, std::pair{12, 9}}) {
-        GreyImage one = BlankImage(8, 8);
-        const PixelBlock block = StudyBlock(image, col, row, Steps()).Samples;
+        block::GreyImage one = block::BlankImage(8, 8);
+        const block::PixelBlock block = block::StudyBlock(image, col, row, Steps()).Samples;
         std::copy(block.begin(), block.end(), one.Pixels.begin());
-        const BlockLesson lesson = StudyBlock(one, 0, 0, Steps());
-        const JpegBytes file = EncodeLevels(QuantiseImage(one, Steps()), 8, 8, Steps());
+        const block::BlockLesson lesson = block::StudyBlock(one, 0, 0, Steps());
+        const JpegBytes file = EncodeLevels(block::QuantiseImage(one, Steps()), 8, 8, Steps());
         EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson.Bits + 7) / 8)) << col << "," << row;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ImagesAndQualities, AgainstLibjpeg,
-    testing::Combine(testing::ValuesIn(kTestImages), testing::Values(10, 50, 90)),
+    testing::Combine(testing::ValuesIn(block::kTestImages), testing::Values(10, 50, 90)),
     ParamName);
 
 class PsnrAgainstLibjpeg : public AgainstLibjpeg {};
 
 TEST_P(PsnrAgainstLibjpeg, MeasuresThePsnrLibjpegsDecodingGives)
 {
-    const GreyImage image = Image();
-    const auto lesson = CompressImage(image, Steps());
+    const block::GreyImage image = Image();
+    const auto lesson = block::CompressImage(image, Steps());
     ASSERT_TRUE(lesson.has_value());
-    const double libjpeg = Psnr(image, DecodeGrey(EncodeBaseline(image, Steps())));
+    const double libjpeg = block::Psnr(image, DecodeGrey(EncodeBaseline(image, Steps())));
     EXPECT_NEAR(lesson->Psnr, libjpeg, 0.05);
 }
 
@@ -131,11 +131,11 @@ TEST_P(PsnrAgainstLibjpeg, MeasuresThePsnrLibjpegsDecodingGives)
 // blocks alike then move its PSNR by 0.06 to 0.27 dB, even when it decodes
 // the lesson's own levels; the one-grey test above shows it is only that.
 INSTANTIATE_TEST_SUITE_P(ImagesAndQualities, PsnrAgainstLibjpeg,
-    testing::Values(ImageAndQuality{TestImage::Gradient, 10}, ImageAndQuality{TestImage::Edge, 10},
-        ImageAndQuality{TestImage::Edge, 50}, ImageAndQuality{TestImage::Edge, 90},
-        ImageAndQuality{TestImage::Texture, 10}, ImageAndQuality{TestImage::Texture, 50},
-        ImageAndQuality{TestImage::Texture, 90}, ImageAndQuality{TestImage::Strokes, 10},
-        ImageAndQuality{TestImage::Strokes, 50}, ImageAndQuality{TestImage::Strokes, 90}),
+    testing::Values(ImageAndQuality{block::TestImage::Gradient, 10}, ImageAndQuality{block::TestImage::Edge, 10},
+        ImageAndQuality{block::TestImage::Edge, 50}, ImageAndQuality{block::TestImage::Edge, 90},
+        ImageAndQuality{block::TestImage::Texture, 10}, ImageAndQuality{block::TestImage::Texture, 50},
+        ImageAndQuality{block::TestImage::Texture, 90}, ImageAndQuality{block::TestImage::Strokes, 10},
+        ImageAndQuality{block::TestImage::Strokes, 50}, ImageAndQuality{block::TestImage::Strokes, 90}),
     ParamName);
 
 } // namespace

@@ -17,16 +17,16 @@ namespace {
 TEST(JpegErrors, ComeBackAsExceptionsAndNothingIsPrinted)
 {
     testing::internal::CaptureStderr();
-    EXPECT_THROW(EncodeBaseline(BlankImage(0, 0), dct::ScaledLuminanceTable(50)), JpegError);
-    EXPECT_THROW(EncodeBaseline(BlankImage(70000, 1), dct::ScaledLuminanceTable(50)), JpegError);
+    EXPECT_THROW(EncodeBaseline(block::BlankImage(0, 0), dct::ScaledLuminanceTable(50)), JpegError);
+    EXPECT_THROW(EncodeBaseline(block::BlankImage(70000, 1), dct::ScaledLuminanceTable(50)), JpegError);
     const JpegBytes garbage{0x12, 0x34, 0x56};
     EXPECT_THROW(DecodeGrey(garbage), JpegError);
     EXPECT_THROW(ReadContents(JpegBytes{}), JpegError);
 
     // Cut short in the scan: libjpeg warns, pads the rest, and carries on.
-    JpegBytes cut = EncodeBaseline(MakeTestImage(TestImage::Texture, 64, 64), dct::ScaledLuminanceTable(90));
+    JpegBytes cut = EncodeBaseline(block::MakeTestImage(block::TestImage::Texture, 64, 64), dct::ScaledLuminanceTable(90));
     cut.resize(cut.size() / 2);
-    const GreyImage decoded = DecodeGrey(cut);
+    const block::GreyImage decoded = DecodeGrey(cut);
     EXPECT_EQ(decoded.Width, 64);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
@@ -42,12 +42,12 @@ TEST(JpegErrors, ComeBackAsExceptionsAndNothingIsPrinted)
 
 TEST(JpegErrors, InputsAreCheckedBeforeLibjpegSeesThem)
 {
-    StepTable steps = dct::ScaledLuminanceTable(50);
-    GreyImage image = BlankImage(16, 16);
+    block::StepTable steps = dct::ScaledLuminanceTable(50);
+    block::GreyImage image = block::BlankImage(16, 16);
     image.Pixels.pop_back();
     EXPECT_THROW(EncodeBaseline(image, steps), std::invalid_argument);
 
-    ImageLevels levels = QuantiseImage(BlankImage(16, 8), steps);
+    block::ImageLevels levels = block::QuantiseImage(block::BlankImage(16, 8), steps);
     EXPECT_THROW(EncodeLevels(levels, 17, 8, steps), std::invalid_argument);
     EXPECT_THROW(EncodeLevels(levels, -16, 8, steps), std::invalid_argument);
     levels.Blocks[1][0] = 2000; // a DC difference of 2000 - (-64)
@@ -64,8 +64,8 @@ TEST(JpegErrors, InputsAreCheckedBeforeLibjpegSeesThem)
 // colour is refused before libjpeg starts, not written wrong.
 TEST(JpegErrors, FramesOtherThanOneGreyComponentAreRefused)
 {
-    const StepTable steps = dct::ScaledLuminanceTable(50);
-    const ImageLevels levels = QuantiseImage(BlankImage(16, 8), steps);
+    const block::StepTable steps = dct::ScaledLuminanceTable(50);
+    const block::ImageLevels levels = block::QuantiseImage(block::BlankImage(16, 8), steps);
     const LevelFrame grey{16, 8, {steps}, {LevelComponent{&levels}}};
     EXPECT_FALSE(EncodeFrame(grey).empty());
     std::vector<LevelFrame> refused(5, grey);
@@ -88,7 +88,7 @@ TEST(JpegLimit, IsEverySideFromOneToLibjpegsLargest)
                  {8, 0, false}, {70000, 8, false}, {-1, 8, false}};
     for (const auto& c : cases)
         EXPECT_EQ(FitsJpeg(c.width, c.height), c.fits) << c.width << "x" << c.height;
-    EXPECT_THROW(EncodeLesson(BlankImage(65501, 1), dct::ScaledLuminanceTable(50)), JpegError);
+    EXPECT_THROW(EncodeLesson(block::BlankImage(65501, 1), dct::ScaledLuminanceTable(50)), JpegError);
 }
 
 } // namespace

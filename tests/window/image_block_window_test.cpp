@@ -44,7 +44,7 @@ ImageBlockWindow* OpenWithF4(TForm1& form)
 }
 
 // Where block (col, row) of the picture is drawn in the view.
-QPoint BlockCentre(const PictureView& view, const GreyImage& picture, int col, int row)
+QPoint BlockCentre(const PictureView& view, const block::GreyImage& picture, int col, int row)
 {
     const QSize fitted = view.FittedSize();
     const QPoint origin((view.width() - fitted.width()) / 2, (view.height() - fitted.height()) / 2);
@@ -58,14 +58,14 @@ QString Cell(const QTableWidget& table, int v, int u)
 }
 
 // The table shows the block lesson's levels of this block at these steps.
-bool ShowsLevels(const ImageBlockWindow& window, const StepTable& steps)
+bool ShowsLevels(const ImageBlockWindow& window, const block::StepTable& steps)
 {
-    const BlockLesson expected = StudyBlock(window.Picture(), window.ChosenCol(), window.ChosenRow(), steps);
+    const block::BlockLesson expected = block::StudyBlock(window.Picture(), window.ChosenCol(), window.ChosenRow(), steps);
     if (window.Lesson().Levels != expected.Levels)
         return false;
     for (int v = 0; v < 8; ++v)
         for (int u = 0; u < 8; ++u)
-            if (Cell(*PartOf<QTableWidget>(window, "LevelTable"), v, u) != QString::number(expected.Levels[CellIndex(v, u)]))
+            if (Cell(*PartOf<QTableWidget>(window, "LevelTable"), v, u) != QString::number(expected.Levels[block::CellIndex(v, u)]))
                 return false;
     return true;
 }
@@ -80,14 +80,14 @@ std::string Bytes(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-void WritePicture(const std::string& path, const GreyImage& picture)
+void WritePicture(const std::string& path, const block::GreyImage& picture)
 {
     std::ofstream(path, std::ios::binary) << GreyPngBytes(picture);
 }
 
-GreyImage Stripes(int width, int height)
+block::GreyImage Stripes(int width, int height)
 {
-    GreyImage picture = BlankImage(width, height);
+    block::GreyImage picture = block::BlankImage(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x * 37 + y * 11) % 256);
@@ -141,13 +141,13 @@ private slots:
         FormFixture fixture;
         ImageBlockWindow* window = OpenWithF4(fixture.form());
         QVERIFY(window);
-        const GreyImage& picture = window->Picture();
+        const block::GreyImage& picture = window->Picture();
         QTest::mouseClick(PartOf<PictureView>(*window, "Original"), Qt::LeftButton, {}, BlockCentre(*PartOf<PictureView>(*window, "Original"), picture, 5, 3));
         QCOMPARE(window->ChosenCol(), 5);
         QCOMPARE(window->ChosenRow(), 3);
-        const PixelBlock block = BlockAt(picture, 5, 3);
+        const block::PixelBlock block = block::BlockAt(picture, 5, 3);
         QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "SampleTable"), 0, 0), QString::number(block[0]));
-        QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "SampleTable"), 7, 6), QString::number(block[CellIndex(7, 6)]));
+        QCOMPARE(Cell(*PartOf<QTableWidget>(*window, "SampleTable"), 7, 6), QString::number(block[block::CellIndex(7, 6)]));
 
         QVERIFY(PartOf<PictureView>(*window, "Original")->hasFocus());
         QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Right);
@@ -155,16 +155,16 @@ private slots:
         QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Up);
         QCOMPARE(window->ChosenCol(), 7);
         QCOMPARE(window->ChosenRow(), 2);
-        QCOMPARE(window->Lesson().Samples, BlockAt(picture, 7, 2));
+        QCOMPARE(window->Lesson().Samples, block::BlockAt(picture, 7, 2));
         // The grid's edges hold the block where it is.
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Up);
         QCOMPARE(window->ChosenRow(), 0);
-        window->ChooseBlock(BlocksAcross(picture) - 1, BlocksDown(picture) - 1);
+        window->ChooseBlock(block::BlocksAcross(picture) - 1, block::BlocksDown(picture) - 1);
         QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Right);
         QTest::keyClick(PartOf<PictureView>(*window, "Original"), Qt::Key_Down);
-        QCOMPARE(window->ChosenCol(), BlocksAcross(picture) - 1);
-        QCOMPARE(window->ChosenRow(), BlocksDown(picture) - 1);
+        QCOMPARE(window->ChosenCol(), block::BlocksAcross(picture) - 1);
+        QCOMPARE(window->ChosenRow(), block::BlocksDown(picture) - 1);
         // Outside the picture there is no block to choose.
         QCOMPARE(PartOf<PictureView>(*window, "Original")->BlockAt(QPoint(-1, 5)), QPoint(-1, -1));
         QCOMPARE(PartOf<PictureView>(*window, "Original")->BlockAt(QPoint(5, PartOf<PictureView>(*window, "Original")->height())), QPoint(-1, -1));
@@ -180,7 +180,7 @@ private slots:
         emit PartOf<QComboBox>(*window, "TestImages")->activated(2);
         window->ChooseBlock(4, 4);
         QVERIFY(ShowsLevels(*window, dct::ScaledLuminanceTable(50)));
-        const LevelGrid atFifty = window->Lesson().Levels;
+        const block::LevelGrid atFifty = window->Lesson().Levels;
 
         PartOf<QSlider>(*window, "Quality")->setFocus();
         QTest::keyClick(PartOf<QSlider>(*window, "Quality"), Qt::Key_End);
@@ -194,7 +194,7 @@ private slots:
 
         // A step typed into its cell; one outside 1..255 is put back.
         PartOf<QTableWidget>(*window, "StepTable")->item(0, 1)->setText("1");
-        StepTable steps = dct::ScaledLuminanceTable(5);
+        block::StepTable steps = dct::ScaledLuminanceTable(5);
         steps[1] = 1;
         QCOMPARE(window->Steps(), steps);
         QVERIFY(ShowsLevels(*window, steps));
@@ -228,7 +228,7 @@ private slots:
         // Only the pass for the table shown reports; the others were dropped.
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
-        const auto result = CompressImage(window->Picture(), dct::ScaledLuminanceTable(90));
+        const auto result = block::CompressImage(window->Picture(), dct::ScaledLuminanceTable(90));
         QCOMPARE(window->CurrentOutcome()->Result.Psnr, result->Psnr);
         QCOMPARE(window->CurrentOutcome()->Result.Rebuilt.Pixels, result->Rebuilt.Pixels);
     }
@@ -242,10 +242,10 @@ private slots:
         window->ChooseBlock(20, 15);
         PartOf<QSpinBox>(*window, "RowChoice")->setValue(3);
         QTest::mouseClick(PartOf<QPushButton>(*window, "UseRowButton"), Qt::LeftButton);
-        const PixelBlock block = window->Lesson().Samples;
+        const block::PixelBlock block = window->Lesson().Samples;
         const auto fields = form.SampleFields();
         for (int x = 0; x < 8; ++x) {
-            const int value = block[CellIndex(3, x)];
+            const int value = block[block::CellIndex(3, x)];
             QCOMPARE(fields[std::size_t(x)]->text(), QString::number(value));
             QCOMPARE(form.State.Model().Samples[std::size_t(x)], double(value));
         }
@@ -329,7 +329,7 @@ private slots:
         ImagePassRunner runner;
         QSignalSpy failed(&runner, &ImagePassRunner::Failed);
         QSignalSpy finished(&runner, &ImagePassRunner::Finished);
-        auto broken = std::make_shared<GreyImage>();
+        auto broken = std::make_shared<block::GreyImage>();
         broken->Width = 16;
         broken->Height = 16; // and no pixels
         runner.Start(broken, dct::ScaledLuminanceTable(50), QSize(32, 32));
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(!runner.Running());
 
         runner.Start(broken, dct::ScaledLuminanceTable(50), QSize(32, 32));
-        runner.Start(std::make_shared<GreyImage>(Stripes(16, 16)), dct::ScaledLuminanceTable(50), QSize(32, 32));
+        runner.Start(std::make_shared<block::GreyImage>(Stripes(16, 16)), dct::ScaledLuminanceTable(50), QSize(32, 32));
         QVERIFY(finished.wait(20000));
         QTest::qWait(50);
         QCOMPARE(failed.count(), 1);
@@ -382,7 +382,7 @@ private slots:
                      {{7, 9}, {7, 9}, true},      {{64, 64}, {16, 16}, false}};
         for (const auto& c : cases) {
             // A checkerboard of black and white: any smoothing shows as a grey between.
-            GreyImage board = BlankImage(c.picture.width(), c.picture.height());
+            block::GreyImage board = block::BlankImage(c.picture.width(), c.picture.height());
             for (int y = 0; y < board.Height; ++y)
                 for (int x = 0; x < board.Width; ++x)
                     board.Pixels[std::size_t(y * board.Width + x)] = (x + y) % 2 == 0 ? 255 : 0;
@@ -502,7 +502,7 @@ private slots:
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
         const JpegContents contents = ReadContents({data, file.size()});
         QCOMPARE(contents.Steps, dct::ScaledLuminanceTable(30));
-        QVERIFY(contents.Levels.Blocks == QuantiseImage(window->Picture(), dct::ScaledLuminanceTable(30)).Blocks);
+        QVERIFY(contents.Levels.Blocks == block::QuantiseImage(window->Picture(), dct::ScaledLuminanceTable(30)).Blocks);
         const QImage read(path);
         QCOMPARE(read.size(), QSize(window->Picture().Width, window->Picture().Height));
 

@@ -50,7 +50,7 @@ PaintBox* Drawing(QWidget* parent, const QString& name, const QString& descripti
 // kept; only the bars over them follow the block.
 class BasisView : public QWidget {
 public:
-    BasisView(QWidget* parent, const BlockLesson& lesson) : QWidget(parent), lesson_(lesson)
+    BasisView(QWidget* parent, const block::BlockLesson& lesson) : QWidget(parent), lesson_(lesson)
     {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setMinimumSize(176, 176);
@@ -75,7 +75,7 @@ protected:
     }
 
 private:
-    const BlockLesson& lesson_;
+    const block::BlockLesson& lesson_;
     QImage tiles_;
 };
 
@@ -86,7 +86,7 @@ QLabel* Caption(QWidget* parent, const QString& text)
     return label;
 }
 
-CellShades ShadesOf(const PixelBlock& pixels)
+CellShades ShadesOf(const block::PixelBlock& pixels)
 {
     CellShades shades{};
     std::copy(pixels.begin(), pixels.end(), shades.begin());
@@ -109,8 +109,8 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     auto* side = new QWidget(this);
     TestImages = new QComboBox(side);
     TestImages->setAccessibleName(tr("Test image"));
-    for (const TestImage image : kTestImages)
-        TestImages->addItem(QString::fromUtf8(TestImageName(image).data(), qsizetype(TestImageName(image).size())));
+    for (const block::TestImage image : block::kTestImages)
+        TestImages->addItem(QString::fromUtf8(block::TestImageName(image).data(), qsizetype(block::TestImageName(image).size())));
     OpenButton = new QPushButton(tr("&Open Image…"), side);
     SaveButton = new QPushButton(tr("&Save JPEG…"), side);
     Quality = new QSlider(Qt::Horizontal, side);

@@ -61,15 +61,15 @@ std::string Whole(int value)
     return std::to_string(value);
 }
 
-std::string SymbolsText(const BlockLesson& lesson)
+std::string SymbolsText(const block::BlockLesson& lesson)
 {
     std::string text = "DC ";
     text.append(Whole(lesson.Symbols.Dc.Difference)).append(" (size ").append(Whole(lesson.Symbols.Dc.Size));
     text.append(")");
-    for (const AcSymbol& symbol : lesson.Symbols.Ac) {
-        if (symbol == kEndOfBlock) {
+    for (const block::AcSymbol& symbol : lesson.Symbols.Ac) {
+        if (symbol == block::kEndOfBlock) {
             text.append(", EOB");
-        } else if (symbol == kSixteenZeros) {
+        } else if (symbol == block::kSixteenZeros) {
             text.append(", ZRL");
         } else {
             text.append(", (").append(Whole(symbol.Run)).append(",").append(Whole(symbol.Size)).append(") ");
@@ -128,8 +128,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
             [this](int across, int down) { ChooseBlock(col_ + across, row_ + down); });
     connect(Compressed, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
     connect(TestImages, &QComboBox::activated, this, [this](int index) {
-        const TestImage image = kTestImages.at(static_cast<std::size_t>(index));
-        ShowPicture(MakeTestImage(image, kTestWidth, kTestHeight), TestImages->itemText(index));
+        const block::TestImage image = block::kTestImages.at(static_cast<std::size_t>(index));
+        ShowPicture(block::MakeTestImage(image, kTestWidth, kTestHeight), TestImages->itemText(index));
     });
     connect(OpenButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToOpen);
     connect(SaveButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToSave);
@@ -141,7 +141,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
 
-    ShowPicture(MakeTestImage(kTestImages.front(), kTestWidth, kTestHeight), TestImages->itemText(0));
+    ShowPicture(block::MakeTestImage(block::kTestImages.front(), kTestWidth, kTestHeight), TestImages->itemText(0));
     // The picture has the keys first, so the arrows walk its blocks at once.
     Original->setFocus();
     resize(sizeHint().expandedTo(QSize(960, 680)));
@@ -149,10 +149,10 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
 
 ImageBlockWindow::~ImageBlockWindow() = default;
 
-void ImageBlockWindow::ShowPicture(GreyImage image, const QString& name)
+void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
 {
-    CheckImage(image);
-    image_ = std::make_shared<const GreyImage>(std::move(image));
+    block::CheckImage(image);
+    image_ = std::make_shared<const block::GreyImage>(std::move(image));
     name_ = name;
     // The list names the built-in picture shown, and none for a file.
     TestImages->setCurrentIndex(TestImages->findText(name));
@@ -167,7 +167,7 @@ void ImageBlockWindow::ShowPicture(GreyImage image, const QString& name)
 
 void ImageBlockWindow::LoadFile(const std::string& path)
 {
-    GreyImage image = ReadGreyImage(path);
+    block::GreyImage image = ReadGreyImage(path);
     if (image.Pixels.empty())
         ThrowReadError(path, FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
@@ -195,8 +195,8 @@ const PassOutcome* ImageBlockWindow::CurrentOutcome() const
 
 void ImageBlockWindow::ChooseBlock(int col, int row)
 {
-    col_ = std::clamp(col, 0, std::max(0, BlocksAcross(*image_) - 1));
-    row_ = std::clamp(row, 0, std::max(0, BlocksDown(*image_) - 1));
+    col_ = std::clamp(col, 0, std::max(0, block::BlocksAcross(*image_) - 1));
+    row_ = std::clamp(row, 0, std::max(0, block::BlocksDown(*image_) - 1));
     Restudy();
 }
 
@@ -216,7 +216,7 @@ void ImageBlockWindow::StepEdited(int row, int column)
 {
     if (fillingSteps_)
         return;
-    const std::size_t cell = CellIndex(row, column);
+    const std::size_t cell = block::CellIndex(row, column);
     const auto step = dct::TextToInteger(StepTable_->item(row, column)->text().toStdString());
     if (step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
         steps_[cell] = *step;
@@ -237,13 +237,13 @@ void ImageBlockWindow::StepsChanged()
 
 void ImageBlockWindow::Restudy()
 {
-    if (BlocksAcross(*image_) == 0 || BlocksDown(*image_) == 0)
+    if (block::BlocksAcross(*image_) == 0 || block::BlocksDown(*image_) == 0)
         return;
-    lesson_ = StudyBlock(*image_, col_, row_, steps_);
+    lesson_ = block::StudyBlock(*image_, col_, row_, steps_);
     Original->SetChosenBlock(col_, row_);
     Compressed->SetChosenBlock(col_, row_);
     FillBlockTable(*SampleTable, Texts(lesson_.Samples, [](std::uint8_t v) { return Whole(v); }));
-    FillBlockTable(*CoefficientTable, CoefficientTexts(lesson_.Samples, 1));
+    FillBlockTable(*CoefficientTable, block::CoefficientTexts(lesson_.Samples, 1));
     fillingSteps_ = true;
     FillBlockTable(*StepTable_, Texts(steps_, Whole));
     fillingSteps_ = false;
@@ -266,7 +266,7 @@ void ImageBlockWindow::Restudy()
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
     BlockFigures->setText(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
                               .arg(nonZero)
-                              .arg(QString::fromStdString(BlockRmsText(lesson_.Errors)))
+                              .arg(QString::fromStdString(block::BlockRmsText(lesson_.Errors)))
                               .arg(lesson_.Errors.Largest));
     for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, RebuiltBlock, DifferenceBlock})
         box->Invalidate();
@@ -276,7 +276,7 @@ void ImageBlockWindow::Restudy()
 void ImageBlockWindow::StartPass()
 {
     failure_.clear();
-    Progress->setRange(0, std::max(1, BlocksDown(*image_)));
+    Progress->setRange(0, std::max(1, block::BlocksDown(*image_)));
     Progress->setValue(0);
     Progress->setVisible(true);
     ShowPictureFigures();
@@ -325,7 +325,7 @@ void ImageBlockWindow::ShowPictureFigures()
         const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
         file = tr("JPEG file: %1 bytes, %2 bits per pixel\nlibjpeg's own DCT: %3 bytes")
                    .arg(outcome->Jpeg->size())
-                   .arg(QString::fromStdString(BitsPerPixelText(outcome->Jpeg->size(), pixels)))
+                   .arg(QString::fromStdString(block::BitsPerPixelText(outcome->Jpeg->size(), pixels)))
                    .arg(outcome->LibjpegBytes);
     } else {
         file = tr("No JPEG file: at most %1 pixels a side").arg(kJpegLargestSide) + "\n";
@@ -371,7 +371,7 @@ void ImageBlockWindow::UseRow()
     dct::SampleBlock samples{};
     const int row = RowChoice->value();
     for (int x = 0; x < dct::kBlockLength; ++x)
-        samples[static_cast<std::size_t>(x)] = lesson_.Samples[CellIndex(row, x)];
+        samples[static_cast<std::size_t>(x)] = lesson_.Samples[block::CellIndex(row, x)];
     State().OfferSamples(samples);
 }
 

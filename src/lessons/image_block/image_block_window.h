@@ -39,7 +39,7 @@ public:
 
     // A picture in place of the one shown, its first block chosen. name is
     // what the title says of it.
-    void ShowPicture(GreyImage image, const QString& name);
+    void ShowPicture(block::GreyImage image, const QString& name);
     // The file as Qt reads it, named byte for byte. Throws FileError and
     // then leaves everything as it was.
     void LoadFile(const std::string& path);
@@ -51,11 +51,11 @@ public:
     void ChooseBlock(int col, int row);
     void SetQuality(int quality);
 
-    const GreyImage& Picture() const { return *image_; }
+    const block::GreyImage& Picture() const { return *image_; }
     int ChosenCol() const { return col_; }
     int ChosenRow() const { return row_; }
-    const StepTable& Steps() const { return steps_; }
-    const BlockLesson& Lesson() const { return lesson_; }
+    const block::StepTable& Steps() const { return steps_; }
+    const block::BlockLesson& Lesson() const { return lesson_; }
     // The last whole-picture pass that finished for the table shown, or null
     // while one is still running.
     const PassOutcome* CurrentOutcome() const;
@@ -118,12 +118,12 @@ private:
     void AskToSave();
     void UseRow();
 
-    std::shared_ptr<const GreyImage> image_;
+    std::shared_ptr<const block::GreyImage> image_;
     QString name_;
     int col_ = 0;
     int row_ = 0;
-    StepTable steps_{};
-    BlockLesson lesson_;
+    block::StepTable steps_{};
+    block::BlockLesson lesson_;
     std::shared_ptr<const PassOutcome> outcome_;
     ImagePassRunner* runner_;
     QString openFolder_;

@@ -20,15 +20,15 @@ namespace {
 constexpr int kWorkerNiceness = 10;
 
 // Everything the window shows of the pass, or nothing once cancelled.
-std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const GreyImage> image, const StepTable& steps,
+std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
                                            QSize fittedSize, const std::atomic<bool>& cancel,
                                            std::function<void(int, int)> progress)
 {
-    ImagePassControl control;
+    block::ImagePassControl control;
     control.Cancel = &cancel;
     control.Progress = std::move(progress);
     control.KeepLevels = true;
-    std::optional<ImageResult> result = CompressImage(*image, steps, control);
+    std::optional<block::ImageResult> result = block::CompressImage(*image, steps, control);
     if (!result || cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
@@ -81,7 +81,7 @@ ImagePassRunner::~ImagePassRunner()
     pool_.waitForDone();
 }
 
-void ImagePassRunner::Start(std::shared_ptr<const GreyImage> image, const StepTable& steps, QSize fittedSize)
+void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize)
 {
     if (cancel_)
         *cancel_ = true;

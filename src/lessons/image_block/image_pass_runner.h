@@ -23,9 +23,9 @@
 #include <optional>
 
 struct PassOutcome {
-    std::shared_ptr<const GreyImage> Original;
-    StepTable Steps{};
-    ImageResult Result;
+    std::shared_ptr<const block::GreyImage> Original;
+    block::StepTable Steps{};
+    block::ImageResult Result;
     // The file of the lesson's levels, and the size of the one libjpeg's own
     // DCT of the pixels gives; neither for a picture no JPEG file holds.
     std::optional<JpegBytes> Jpeg;
@@ -43,7 +43,7 @@ public:
     // moment longer.
     ~ImagePassRunner() override;
 
-    void Start(std::shared_ptr<const GreyImage> image, const StepTable& steps, QSize fittedSize);
+    void Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize);
     bool Running() const { return running_; }
 
 signals:

@@ -50,14 +50,14 @@ private:
 
 class BlockText : public ImageOutput {
 public:
-    BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const BlockLesson&))
+    BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const block::BlockLesson&))
         : ImageOutput(std::move(run), std::string(kStandardOutputName)), text_(text)
     {
     }
     std::string Content(const RunInputs&) override { return text_(Run().Block()); }
 
 private:
-    std::string (*text_)(const BlockLesson&);
+    std::string (*text_)(const block::BlockLesson&);
 };
 
 class Figures : public ImageOutput {
@@ -65,7 +65,7 @@ public:
     explicit Figures(std::shared_ptr<ImageRun> run) : ImageOutput(std::move(run), std::string(kStandardOutputName)) {}
     std::string Content(const RunInputs&) override
     {
-        return FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
+        return block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
     }
 
 private:
@@ -103,25 +103,25 @@ private:
 std::shared_ptr<Output> BlockSamplesOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const BlockLesson& block) { return BlockSamplesText(block.Samples); });
+                                       [](const block::BlockLesson& block) { return block::BlockSamplesText(block.Samples); });
 }
 
 std::shared_ptr<Output> BlockCoefficientsOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(
-        std::move(run), [](const BlockLesson& block) { return BlockCoefficientsText(block.Coefficients); });
+        std::move(run), [](const block::BlockLesson& block) { return block::BlockCoefficientsText(block.Coefficients); });
 }
 
 std::shared_ptr<Output> BlockLevelsOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const BlockLesson& block) { return BlockLevelsText(block.Levels); });
+                                       [](const block::BlockLesson& block) { return block::BlockLevelsText(block.Levels); });
 }
 
 std::shared_ptr<Output> ZigZagOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const BlockLesson& block) { return ZigZagText(block.Sequence); });
+                                       [](const block::BlockLesson& block) { return block::ZigZagText(block.Sequence); });
 }
 
 std::shared_ptr<Output> FiguresOutput(std::shared_ptr<ImageRun> run)

@@ -9,10 +9,10 @@
 
 using commands::PictureWork;
 
-void CheckBlockInside(const GreyImage& image, BlockPlace block)
+void CheckBlockInside(const block::GreyImage& image, BlockPlace block)
 {
-    const int across = BlocksAcross(image);
-    const int down = BlocksDown(image);
+    const int across = block::BlocksAcross(image);
+    const int down = block::BlocksDown(image);
     if (block.col < across && block.row < down)
         return;
     throw ImageRefusal(BlockOutside{block, across, down});
@@ -26,7 +26,7 @@ std::string BlockOutsideText(const BlockOutside& refusal)
            " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
 }
 
-std::string TooLargeForJpegText(const std::string& option, const GreyImage& picture)
+std::string TooLargeForJpegText(const std::string& option, const block::GreyImage& picture)
 {
     return option + ": the picture is " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height) +
            " pixels, and a JPEG file holds at most " + std::to_string(kJpegLargestSide) + " a side";
@@ -44,16 +44,16 @@ void ImageRun::Open(const PictureWork& pictures)
     image_ = pictures.ReadGreyPicture(choice.path);
     CheckBlockInside(image_, choice.block);
     steps_ = dct::ScaledLuminanceTable(choice.quality);
-    lesson_ = StudyBlock(image_, choice.block.col, choice.block.row, steps_);
+    lesson_ = block::StudyBlock(image_, choice.block.col, choice.block.row, steps_);
 }
 
-const ImageResult& ImageRun::Compressed()
+const block::ImageResult& ImageRun::Compressed()
 {
     if (!compressed_) {
         // With its levels, so the file of them takes no second pass.
-        ImagePassControl control;
+        block::ImagePassControl control;
         control.KeepLevels = true;
-        compressed_ = CompressImage(image_, steps_, control);
+        compressed_ = block::CompressImage(image_, steps_, control);
     }
     return *compressed_;
 }

@@ -34,12 +34,12 @@ private:
 };
 
 // Throws ImageRefusal unless the picture has that block.
-void CheckBlockInside(const GreyImage& image, BlockPlace block);
+void CheckBlockInside(const block::GreyImage& image, BlockPlace block);
 
 // "--block 'C,R': outside the picture, which has ...".
 std::string BlockOutsideText(const BlockOutside& refusal);
 // "<option>: the picture is WxH pixels, ...": more than a JPEG file holds.
-std::string TooLargeForJpegText(const std::string& option, const GreyImage& picture);
+std::string TooLargeForJpegText(const std::string& option, const block::GreyImage& picture);
 // "<option> '<path>': the same file as --image, ...".
 std::string SameFileText(const std::string& option, const std::string& path);
 
@@ -62,20 +62,20 @@ public:
 
     // After Open. Each whole-picture result is worked out once, at its first
     // use.
-    const BlockLesson& Block() const { return *lesson_; }
-    const GreyImage& Picture() const { return image_; }
+    const block::BlockLesson& Block() const { return *lesson_; }
+    const block::GreyImage& Picture() const { return image_; }
     // Whether a JPEG file can hold the picture at all.
     bool FitsJpeg() const;
-    const ImageResult& Compressed();
+    const block::ImageResult& Compressed();
     // The file of the lesson's own levels, and the size of the one libjpeg's
     // own DCT of the pixels gives.
     const JpegBytes& Jpeg();
     std::size_t LibjpegBytes() const;
 
 private:
-    GreyImage image_;
-    StepTable steps_{};
-    std::optional<BlockLesson> lesson_;
-    std::optional<ImageResult> compressed_;
+    block::GreyImage image_;
+    block::StepTable steps_{};
+    std::optional<block::BlockLesson> lesson_;
+    std::optional<block::ImageResult> compressed_;
     std::optional<JpegBytes> jpeg_;
 };
