@@ -45,7 +45,7 @@ void ExportToMemory(benchmark::State& state)
 {
     const DctModel model = Example();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RebuiltSignalText(model).data());
+        benchmark::DoNotOptimize(files::RebuiltSignalText(model).data());
 }
 BENCHMARK(ExportToMemory);
 
@@ -60,7 +60,7 @@ void PrintToFile(benchmark::State& state)
     }
     const std::string path = std::string(dir) + "/text.txt";
     for (auto _ : state)
-        ExportRebuiltSignal(model, path);
+        files::ExportRebuiltSignal(model, path);
     std::remove(path.c_str());
     std::remove(dir);
 }

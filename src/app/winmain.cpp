@@ -63,7 +63,7 @@ std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
                              chosen.block, chosen.quality};
         CheckBlockInside(picture.picture, chosen.block);
         return picture;
-    } catch (const FileError& error) {
+    } catch (const files::FileError& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
     } catch (const ImageRefusal& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());

@@ -5,30 +5,30 @@
 
 namespace {
 
-std::string ReasonText(const FileFailure& failure)
+std::string ReasonText(const files::FileFailure& failure)
 {
     switch (failure.reason) {
-    case FileReason::System:
-        return EnglishReason(failure.systemError);
-    case FileReason::NoPipeReader:
+    case files::FileReason::System:
+        return files::EnglishReason(failure.systemError);
+    case files::FileReason::NoPipeReader:
         return "No program is reading from the pipe";
-    case FileReason::ReaderStalled:
+    case files::FileReason::ReaderStalled:
         return "The reading program takes no more data";
-    case FileReason::NotAnImage:
+    case files::FileReason::NotAnImage:
         return "not an image Qt can read";
-    case FileReason::NoPixels:
+    case files::FileReason::NoPixels:
         return "the picture has no pixels";
-    case FileReason::NotRegularFile:
+    case files::FileReason::NotRegularFile:
         return "not a regular file";
-    case FileReason::PictureCutShort:
+    case files::FileReason::PictureCutShort:
         return "the picture ends before its last pixel";
-    case FileReason::RefersToOtherFiles:
+    case files::FileReason::RefersToOtherFiles:
         return "the picture refers to other files, which are never loaded";
-    case FileReason::EmptyName:
+    case files::FileReason::EmptyName:
         return "an empty name names no file";
-    case FileReason::TooLargeForJpeg:
+    case files::FileReason::TooLargeForJpeg:
         return "a JPEG file holds at most 65500 pixels a side";
-    case FileReason::NotJpegName:
+    case files::FileReason::NotJpegName:
         return "not a JPEG name: it must end in .jpg or .jpeg";
     }
     return {};
@@ -36,11 +36,11 @@ std::string ReasonText(const FileFailure& failure)
 
 } // namespace
 
-std::string FailureText(const FileFailure& failure)
+std::string FailureText(const files::FileFailure& failure)
 {
-    if (failure.action == FileAction::Read && failure.path.empty())
+    if (failure.action == files::FileAction::Read && failure.path.empty())
         return "Could not read '': " + ReasonText(failure);
-    if (failure.action == FileAction::Read)
+    if (failure.action == files::FileAction::Read)
         return "Could not read " + failure.path + ": " + ReasonText(failure);
     if (failure.path.empty())
         return "Could not write standard output: " + ReasonText(failure);

@@ -4,10 +4,12 @@
 
 #include <string>
 
+namespace files {
 struct FileFailure;
+} // namespace files
 struct JpegFailure;
 
 // "Could not write <path>: <reason>", "Could not read <path>: <reason>".
-std::string FailureText(const FileFailure& failure);
+std::string FailureText(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 std::string FailureText(const JpegFailure& failure);

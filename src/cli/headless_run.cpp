@@ -43,7 +43,7 @@ void WriteToStandardOutput(const std::string& bytes)
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     if (!written || std::fflush(stdout) != 0)
-        ThrowStandardOutputError(errno);
+        files::ThrowStandardOutputError(errno);
 }
 
 // A file of the name, or standard output for "-".
@@ -52,7 +52,7 @@ void WriteOutput(const std::string& path, const std::string& bytes)
     if (path == kStandardOutputName)
         WriteToStandardOutput(bytes);
     else
-        ReplaceFileContent(path, bytes);
+        files::ReplaceFileContent(path, bytes);
 }
 
 bool NeedsPictures(const CommandLine& line)
@@ -79,12 +79,12 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
                 if (const std::optional<std::string> refusal = output->Prepare(inputs))
                     return Say(*refusal, 2);
             }
-        } catch (const FileError& error) {
+        } catch (const files::FileError& error) {
             return Say(FailureText(error.Failure()), 2);
         }
         for (const std::shared_ptr<Output>& output : line.outputs)
             WriteOutput(output->Target(), output->Content(inputs));
-    } catch (const FileError& error) {
+    } catch (const files::FileError& error) {
         return Say(FailureText(error.Failure()), 1);
     } catch (const JpegError& error) {
         return Say(FailureText(error.Failure()), 1);

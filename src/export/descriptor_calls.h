@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace files {
+
 struct DescriptorCalls {
     int (*sync)(int fd) = ::fsync;
     // Releases fd whatever it returns, as close does.
@@ -14,3 +16,5 @@ struct DescriptorCalls {
 
 // The system's own.
 inline constexpr DescriptorCalls kSystemCalls{};
+
+} // namespace files

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+namespace files {
+
 namespace {
 
 constexpr int kReaderPatienceMs = 3000;
@@ -66,3 +68,5 @@ void WriteAllTo(int fd, std::string_view bytes, const std::string& path)
         }
     }
 }
+
+} // namespace files

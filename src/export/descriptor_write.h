@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+
 // Throws FileError naming path when not all of bytes could be written. A
 // pipe whose reader takes nothing for a few seconds counts as a failure too,
 // so that the window never waits on it for long.
 void WriteAllTo(int fd, std::string_view bytes, const std::string& path);
+
+} // namespace files

@@ -5,6 +5,8 @@
 #include "export/file_replace.h"
 #include "dct/number_text.h"
 
+namespace files {
+
 namespace {
 
 constexpr int kDecimals = 6;
@@ -31,3 +33,5 @@ void ExportRebuiltSignal(const DctModel& model, const std::string& path)
 {
     ReplaceFileContent(path, RebuiltSignalText(model));
 }
+
+} // namespace files

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace files {
+
 inline constexpr const char* kExportFileName = "text.txt";
 
 // The 71 lines of the file, as they are written.
@@ -15,3 +17,5 @@ std::string RebuiltSignalText(const DctModel& model);
 // Replaces the file at path with the rebuilt signal as a whole. Throws
 // FileError when that fails; the earlier file then stays as it was.
 void ExportRebuiltSignal(const DctModel& model, const std::string& path = kExportFileName);
+
+} // namespace files

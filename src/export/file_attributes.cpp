@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace files {
+
 namespace {
 
 // The list or a value may grow between asking its size and reading it.
@@ -115,3 +117,5 @@ bool GiveAttributes(int fd, const FileAttributes& wanted)
     return fstat(fd, &info) == 0 && info.st_uid == wanted.owner && info.st_gid == wanted.group &&
            (info.st_mode & kPermissionBits) == wanted.mode;
 }
+
+} // namespace files

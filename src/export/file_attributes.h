@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace files {
+
 struct ExtendedAttribute {
     std::string name;
     // Bytes, not text: an ACL is a binary record.
@@ -35,3 +37,5 @@ std::optional<FileAttributes> AttributesOf(int fd);
 // them could not be given, as an owner only root may give or an attribute
 // that needs a privilege; fd is then left part way.
 bool GiveAttributes(int fd, const FileAttributes& wanted);
+
+} // namespace files

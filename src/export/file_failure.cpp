@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace files {
+
 std::string AbsoluteName(const std::string& path)
 {
     std::error_code noWorkingDirectory;
@@ -52,3 +54,5 @@ void ThrowStandardOutputError(int systemError)
 {
     throw FileError(FileFailure{FileAction::Write, {}, FileReason::System, systemError});
 }
+
+} // namespace files

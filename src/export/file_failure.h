@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace files {
+
 enum class FileAction { Read, Write };
 
 // Why the file failed. System carries the system's error number; the others
@@ -70,3 +72,5 @@ std::string AbsoluteName(const std::string& path);
 [[noreturn]] void ThrowReadError(const std::string& path, FileReason reason);
 // The standard output took not all of what was written to it.
 [[noreturn]] void ThrowStandardOutputError(int systemError);
+
+} // namespace files

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <limits>
 
+namespace files {
+
 namespace {
 
 // The rest of the open file, refused with EFBIG once it passes limit bytes.
@@ -69,3 +71,5 @@ bool SameFile(const std::string& first, const std::string& second)
     return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev
            && one.st_ino == other.st_ino;
 }
+
+} // namespace files

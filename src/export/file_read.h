@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+namespace files {
+
 // Every byte of the file. Throws FileError with the system's error number
 // for a name that cannot be opened or read, such as a missing file or a folder.
 std::string ReadFileBytes(const std::string& path);
@@ -23,3 +25,5 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit);
 // Whether the two names are one file (the same device and inode, through any
 // links); false when either does not exist yet or cannot be looked at.
 bool SameFile(const std::string& first, const std::string& second);
+
+} // namespace files

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace files {
+
 namespace {
 
 // Never waits for a pipe's reader, never makes a terminal ours, and never
@@ -156,3 +158,5 @@ void ReplaceFileContent(const std::string& path, std::string_view content, const
     if (!TryReplace(existing->get(), info, content, path, calls))
         OverwriteRegularFile(std::move(*existing), content, path, calls);
 }
+
+} // namespace files

@@ -24,8 +24,12 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+
 // Throws FileError, naming the path made absolute and the reason, when the
 // content could not be written; path is taken byte for byte. The syncs and
 // closes that tell whether the bytes reached the disk go through calls.
 void ReplaceFileContent(const std::string& path, std::string_view content,
                         const DescriptorCalls& calls = kSystemCalls);
+
+} // namespace files

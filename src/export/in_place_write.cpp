@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+namespace files {
+
 void WriteToStream(UniqueFd fd, std::string_view content, const std::string& path, const DescriptorCalls& calls)
 {
     WriteAllTo(fd.get(), content, path);
@@ -29,3 +31,5 @@ void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::stri
     if (calls.close(fd.Release()) != 0)
         ThrowWriteError(path, errno);
 }
+
+} // namespace files

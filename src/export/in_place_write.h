@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+
 // A pipe, terminal or device: the bytes go to it as a stream, from where it
 // stands, and it is never cut.
 void WriteToStream(UniqueFd fd, std::string_view content, const std::string& path, const DescriptorCalls& calls);
@@ -18,3 +20,5 @@ void WriteToStream(UniqueFd fd, std::string_view content, const std::string& pat
 // the disk itself after that can leave a mix. Throws FileError naming path.
 void OverwriteRegularFile(UniqueFd fd, std::string_view content, const std::string& path,
                           const DescriptorCalls& calls);
+
+} // namespace files

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace files {
+
 namespace {
 
 // As many links as the system itself follows before it gives up with ELOOP.
@@ -24,3 +26,5 @@ std::string LinkTarget(const std::string& path)
     }
     return name.string();
 }
+
+} // namespace files

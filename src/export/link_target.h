@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace files {
+
 // path itself when it is no link; the last name reached otherwise, even
 // when nothing exists there (a dangling link). The link text is taken as a
 // name, so for /proc's descriptor links it may name nothing real.
 std::string LinkTarget(const std::string& path);
+
+} // namespace files

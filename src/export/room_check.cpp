@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace files {
+
 namespace {
 
 // st_blocks counts in these, whatever the file system's own block size.
@@ -70,3 +72,5 @@ int ReserveRoom(int fd, std::size_t length)
         return errno;
     return error;
 }
+
+} // namespace files

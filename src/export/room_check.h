@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace files {
+
 // Throws FileError naming path with EFBIG when the process may
 // not write a file of length bytes (RLIMIT_FSIZE), which would otherwise end
 // it by SIGXFSZ or cut the file short.
@@ -17,3 +19,5 @@ void CheckFileSizeLimit(std::size_t length, const std::string& path);
 // writing would have met. A length beyond the file's size becomes its size;
 // the bytes already there stay as they are, and on failure so does the size.
 int ReserveRoom(int fd, std::size_t length);
+
+} // namespace files

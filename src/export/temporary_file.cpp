@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <utility>
 
+namespace files {
+
 namespace {
 
 constexpr int kNameTries = 100;
@@ -109,3 +111,5 @@ int TemporaryFile::RenameOver(const std::string& target)
     name_.clear();
     return 0;
 }
+
+} // namespace files

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace files {
+
 class TemporaryFile {
 public:
     // Creates it in target's folder with mode, which the umask and the
@@ -38,3 +40,5 @@ private:
     std::string name_;
     UniqueFd fd_;
 };
+
+} // namespace files

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace files {
+
 class UniqueFd {
 public:
     explicit UniqueFd(int fd = -1) : fd_(fd) {}
@@ -32,3 +34,5 @@ public:
 private:
     int fd_;
 };
+
+} // namespace files

@@ -108,7 +108,7 @@ void TForm1::PaintBox1Paint(QObject*)
 
 void TForm1::PrintButtonClick(QObject*)
 {
-    ExportRebuiltSignal(State.Model());
+    files::ExportRebuiltSignal(State.Model());
 }
 
 void TForm1::SetCoefficientCaption(int k, const std::string& text)

@@ -73,7 +73,7 @@ bool SamePixels(const QImage& one, const QImage& other)
 
 QImage ReadPictureFile(const std::string& path)
 {
-    const std::string file = ReadRegularFile(path, kLargestPictureFile);
+    const std::string file = files::ReadRegularFile(path, kLargestPictureFile);
     QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
     QByteArray format;
     {
@@ -86,20 +86,20 @@ QImage ReadPictureFile(const std::string& path)
         if (IsGzip(bytes)) {
             const std::optional<QByteArray> text = InflatedSvg(bytes, kLargestPictureFile);
             if (!text)
-                ThrowReadError(path, FileReason::NotAnImage);
+                files::ThrowReadError(path, files::FileReason::NotAnImage);
             bytes = *text;
             format = "svg";
         }
         if (RefersToOtherFiles(bytes))
-            ThrowReadError(path, FileReason::RefersToOtherFiles);
+            files::ThrowReadError(path, files::FileReason::RefersToOtherFiles);
     }
     // A reader that stops early may leave rows unwritten and still report
     // success. Decoded twice, into images set all to 0 and all to 1 bits
     // beforehand, a pixel it never wrote differs between the two.
     const Decoded first = Decode(bytes, format, 0x00);
     if (first.image.isNull())
-        ThrowReadError(path, first.intoOwn ? FileReason::PictureCutShort : FileReason::NotAnImage);
+        files::ThrowReadError(path, first.intoOwn ? files::FileReason::PictureCutShort : files::FileReason::NotAnImage);
     if (first.intoOwn && !SamePixels(first.image, Decode(bytes, format, 0xFF).image))
-        ThrowReadError(path, FileReason::PictureCutShort);
+        files::ThrowReadError(path, files::FileReason::PictureCutShort);
     return first.image;
 }

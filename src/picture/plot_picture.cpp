@@ -64,5 +64,5 @@ void SavePlotPicture(const std::string& path, QSize size, const DctModel& model,
                      const QPalette& palette)
 {
     const PictureFormat format = PlotFormatOf(path).value_or(PictureFormat::Png);
-    ReplaceFileContent(path, PlotPictureBytes(format, size, model, showAll, palette));
+    files::ReplaceFileContent(path, PlotPictureBytes(format, size, model, showAll, palette));
 }

@@ -13,42 +13,42 @@ class FailureText {
     Q_DECLARE_TR_FUNCTIONS(FailureText)
 
 public:
-    static QString Reason(const FileFailure& failure)
+    static QString Reason(const files::FileFailure& failure)
     {
         switch (failure.reason) {
-        case FileReason::System:
+        case files::FileReason::System:
             // The system's own description, as every other program shows it.
-            return QString::fromStdString(EnglishReason(failure.systemError));
-        case FileReason::NoPipeReader:
+            return QString::fromStdString(files::EnglishReason(failure.systemError));
+        case files::FileReason::NoPipeReader:
             return tr("No program is reading from the pipe");
-        case FileReason::ReaderStalled:
+        case files::FileReason::ReaderStalled:
             return tr("The reading program takes no more data");
-        case FileReason::NotAnImage:
+        case files::FileReason::NotAnImage:
             return tr("not an image Qt can read");
-        case FileReason::NoPixels:
+        case files::FileReason::NoPixels:
             return tr("the picture has no pixels");
-        case FileReason::NotRegularFile:
+        case files::FileReason::NotRegularFile:
             return tr("not a regular file");
-        case FileReason::PictureCutShort:
+        case files::FileReason::PictureCutShort:
             return tr("the picture ends before its last pixel");
-        case FileReason::RefersToOtherFiles:
+        case files::FileReason::RefersToOtherFiles:
             return tr("the picture refers to other files, which are never loaded");
-        case FileReason::EmptyName:
+        case files::FileReason::EmptyName:
             return tr("an empty name names no file");
-        case FileReason::TooLargeForJpeg:
+        case files::FileReason::TooLargeForJpeg:
             return tr("a JPEG file holds at most 65500 pixels a side");
-        case FileReason::NotJpegName:
+        case files::FileReason::NotJpegName:
             return tr("not a JPEG name: it must end in .jpg or .jpeg");
         }
         return {};
     }
 
-    static QString Sentence(const FileFailure& failure)
+    static QString Sentence(const files::FileFailure& failure)
     {
         const QString reason = Reason(failure);
-        if (failure.action == FileAction::Read && failure.path.empty())
+        if (failure.action == files::FileAction::Read && failure.path.empty())
             return tr("Could not read '': %1").arg(reason);
-        if (failure.action == FileAction::Read)
+        if (failure.action == files::FileAction::Read)
             return tr("Could not read %1: %2").arg(QString::fromStdString(failure.path), reason);
         if (failure.path.empty())
             return tr("Could not write standard output: %1").arg(reason);
@@ -85,7 +85,7 @@ public:
 
 } // namespace
 
-QString FailureMessage(const FileFailure& failure)
+QString FailureMessage(const files::FileFailure& failure)
 {
     return FailureText::Sentence(failure);
 }
@@ -97,7 +97,7 @@ QString FailureMessage(const JpegFailure& failure)
 
 QString ErrorMessage(const std::exception& error)
 {
-    if (const auto* file = dynamic_cast<const FileError*>(&error))
+    if (const auto* file = dynamic_cast<const files::FileError*>(&error))
         return FailureMessage(file->Failure());
     if (const auto* jpeg = dynamic_cast<const JpegError*>(&error))
         return FailureMessage(jpeg->Failure());

@@ -6,13 +6,15 @@
 
 #include <exception>
 
+namespace files {
 struct FileFailure;
+} // namespace files
 struct JpegFailure;
 
 namespace platform {
 
 // "Could not write <path>: <reason>" and "Could not read <path>: <reason>".
-QString FailureMessage(const FileFailure& failure);
+QString FailureMessage(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 QString FailureMessage(const JpegFailure& failure);
 

@@ -5,30 +5,30 @@
 
 namespace {
 
-const char* NameOf(FileReason reason)
+const char* NameOf(files::FileReason reason)
 {
     switch (reason) {
-    case FileReason::System:
+    case files::FileReason::System:
         return "System";
-    case FileReason::NoPipeReader:
+    case files::FileReason::NoPipeReader:
         return "NoPipeReader";
-    case FileReason::ReaderStalled:
+    case files::FileReason::ReaderStalled:
         return "ReaderStalled";
-    case FileReason::NotAnImage:
+    case files::FileReason::NotAnImage:
         return "NotAnImage";
-    case FileReason::NoPixels:
+    case files::FileReason::NoPixels:
         return "NoPixels";
-    case FileReason::NotRegularFile:
+    case files::FileReason::NotRegularFile:
         return "NotRegularFile";
-    case FileReason::PictureCutShort:
+    case files::FileReason::PictureCutShort:
         return "PictureCutShort";
-    case FileReason::RefersToOtherFiles:
+    case files::FileReason::RefersToOtherFiles:
         return "RefersToOtherFiles";
-    case FileReason::EmptyName:
+    case files::FileReason::EmptyName:
         return "EmptyName";
-    case FileReason::TooLargeForJpeg:
+    case files::FileReason::TooLargeForJpeg:
         return "TooLargeForJpeg";
-    case FileReason::NotJpegName:
+    case files::FileReason::NotJpegName:
         return "NotJpegName";
     }
     return "?";
@@ -36,32 +36,33 @@ const char* NameOf(FileReason reason)
 
 } // namespace
 
-std::string Described(const FileFailure& failure)
+std::string Described(const files::FileFailure& failure)
 {
-    const std::string action = failure.action == FileAction::Read ? "read " : "write ";
-    std::string reason = failure.reason == FileReason::System ? EnglishReason(failure.systemError) : NameOf(failure.reason);
+    const std::string action = failure.action == files::FileAction::Read ? "read " : "write ";
+    std::string reason = failure.reason == files::FileReason::System ? files::EnglishReason(failure.systemError)
+                                                                     : NameOf(failure.reason);
     // A reason code carries no error number; one that does is a fault to show.
-    if (failure.reason != FileReason::System && failure.systemError != 0)
+    if (failure.reason != files::FileReason::System && failure.systemError != 0)
         reason += " and errno " + std::to_string(failure.systemError);
     return action + (failure.path.empty() ? "<standard output>" : failure.path) + ": " + reason;
 }
 
 std::string WriteFailed(const std::string& path, int systemError)
 {
-    return Described(FileFailure{FileAction::Write, path, FileReason::System, systemError});
+    return Described(files::FileFailure{files::FileAction::Write, path, files::FileReason::System, systemError});
 }
 
-std::string WriteFailed(const std::string& path, FileReason reason)
+std::string WriteFailed(const std::string& path, files::FileReason reason)
 {
-    return Described(FileFailure{FileAction::Write, path, reason, 0});
+    return Described(files::FileFailure{files::FileAction::Write, path, reason, 0});
 }
 
-std::string WriteMessage(const std::string& path, std::string_view content, const DescriptorCalls& calls)
+std::string WriteMessage(const std::string& path, std::string_view content, const files::DescriptorCalls& calls)
 {
     try {
-        ReplaceFileContent(path, content, calls);
+        files::ReplaceFileContent(path, content, calls);
         return {};
-    } catch (const FileError& error) {
+    } catch (const files::FileError& error) {
         return Described(error.Failure());
     }
 }
@@ -69,9 +70,9 @@ std::string WriteMessage(const std::string& path, std::string_view content, cons
 std::string ExportMessage(const DctModel& model, const std::string& path)
 {
     try {
-        ExportRebuiltSignal(model, path);
+        files::ExportRebuiltSignal(model, path);
         return {};
-    } catch (const FileError& error) {
+    } catch (const files::FileError& error) {
         return Described(error.Failure());
     }
 }

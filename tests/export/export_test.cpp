@@ -26,7 +26,7 @@ protected:
 
     void Load(const dct::SampleBlock& samples, int count) { model_ = ModelOf(samples, count); }
 
-    std::string Written() const { return RebuiltSignalText(model_); }
+    std::string Written() const { return files::RebuiltSignalText(model_); }
 
     // The file cut at CR LF into lines, and each line at TAB into fields.
     static std::vector<Fields> Parse(const std::string& text)
@@ -147,9 +147,9 @@ TEST_F(Export, FileInTheCurrentDirectoryIsReplacedOnEachClick)
     const ScopedCurrentDir inside(dir.path());
     WriteWholeFile("text.txt", std::string(5000, 'x'));
     Load(kRising, 8);
-    ExportRebuiltSignal(model_);
+    files::ExportRebuiltSignal(model_);
     const std::string first = ReadWholeFile("text.txt");
-    ExportRebuiltSignal(model_);
+    files::ExportRebuiltSignal(model_);
     const std::string second = ReadWholeFile("text.txt");
     struct stat info {};
     stat("text.txt", &info);

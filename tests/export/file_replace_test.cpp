@@ -242,8 +242,7 @@ TEST_F(Replace, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 TEST_F(Replace, PipeWithoutAReaderIsReportedAtOnce)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
-    EXPECT_EQ(RunInChild([&] { return ExportRising(file_); }),
-              WriteFailed(file_, FileReason::NoPipeReader));
+    EXPECT_EQ(RunInChild([&] { return ExportRising(file_); }), WriteFailed(file_, files::FileReason::NoPipeReader));
     EXPECT_TRUE(S_ISFIFO(Status(file_).st_mode));
 }
 
@@ -287,7 +286,7 @@ TEST_F(Replace, PipeReaderThatGoesAwayOrStallsIsReported)
 {
     ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0);
     EXPECT_EQ(ExportToStuckPipe(file_, true), WriteFailed(file_, EPIPE));
-    EXPECT_EQ(ExportToStuckPipe(file_, false), WriteFailed(file_, FileReason::ReaderStalled));
+    EXPECT_EQ(ExportToStuckPipe(file_, false), WriteFailed(file_, files::FileReason::ReaderStalled));
 }
 
 TEST_F(Replace, ClosedPipeGivesAnErrorNotSigpipe)
@@ -298,8 +297,8 @@ TEST_F(Replace, ClosedPipeGivesAnErrorNotSigpipe)
             return std::string("pipe failed");
         close(ends[0]);
         try {
-            WriteAllTo(ends[1], "text", "text.txt");
-        } catch (const FileError& error) {
+            files::WriteAllTo(ends[1], "text", "text.txt");
+        } catch (const files::FileError& error) {
             return Described(error.Failure());
         }
         return std::string("written");

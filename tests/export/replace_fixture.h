@@ -25,7 +25,7 @@ inline DctModel RisingModel()
 
 inline std::string RisingText()
 {
-    return RebuiltSignalText(RisingModel());
+    return files::RebuiltSignalText(RisingModel());
 }
 
 // What exporting the rising samples to path reports: nothing on success.

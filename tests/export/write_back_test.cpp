@@ -37,7 +37,7 @@ int CloseFailsWithEio(int fd)
 
 struct Fault {
     const char* name;
-    DescriptorCalls calls;
+    files::DescriptorCalls calls;
 };
 
 const Fault kFaults[] = {

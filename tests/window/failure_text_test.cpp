@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <string>
 
-Q_DECLARE_METATYPE(FileFailure)
+Q_DECLARE_METATYPE(files::FileFailure)
 Q_DECLARE_METATYPE(JpegFailure)
 
 class FailureTextTest : public QObject {
@@ -21,55 +21,56 @@ class FailureTextTest : public QObject {
 private slots:
     void fileFailuresReadTheSameAtBothEdges_data()
     {
-        QTest::addColumn<FileFailure>("failure");
+        QTest::addColumn<files::FileFailure>("failure");
         QTest::addColumn<QString>("sentence");
-        const auto row = [](const char* name, FileFailure failure, const char* sentence) {
+        const auto row = [](const char* name, files::FileFailure failure, const char* sentence) {
             QTest::newRow(name) << failure << QString(sentence);
         };
-        row("full disk", {FileAction::Write, "/w/text.txt", FileReason::System, ENOSPC},
+        row("full disk", {files::FileAction::Write, "/w/text.txt", files::FileReason::System, ENOSPC},
             "Could not write /w/text.txt: No space left on device");
-        row("no pipe reader", {FileAction::Write, "/w/fifo", FileReason::NoPipeReader, 0},
+        row("no pipe reader", {files::FileAction::Write, "/w/fifo", files::FileReason::NoPipeReader, 0},
             "Could not write /w/fifo: No program is reading from the pipe");
-        row("stalled reader", {FileAction::Write, "/w/fifo", FileReason::ReaderStalled, 0},
+        row("stalled reader", {files::FileAction::Write, "/w/fifo", files::FileReason::ReaderStalled, 0},
             "Could not write /w/fifo: The reading program takes no more data");
-        row("standard output", {FileAction::Write, "", FileReason::System, EPIPE},
+        row("standard output", {files::FileAction::Write, "", files::FileReason::System, EPIPE},
             "Could not write standard output: Broken pipe");
-        row("missing picture", {FileAction::Read, "/w/none.png", FileReason::System, ENOENT},
+        row("missing picture", {files::FileAction::Read, "/w/none.png", files::FileReason::System, ENOENT},
             "Could not read /w/none.png: No such file or directory");
-        row("not a picture", {FileAction::Read, "/w/text.png", FileReason::NotAnImage, 0},
+        row("not a picture", {files::FileAction::Read, "/w/text.png", files::FileReason::NotAnImage, 0},
             "Could not read /w/text.png: not an image Qt can read");
-        row("no pixels", {FileAction::Read, "/w/empty.png", FileReason::NoPixels, 0},
+        row("no pixels", {files::FileAction::Read, "/w/empty.png", files::FileReason::NoPixels, 0},
             "Could not read /w/empty.png: the picture has no pixels");
-        row("a pipe", {FileAction::Read, "/w/fifo.png", FileReason::NotRegularFile, 0},
+        row("a pipe", {files::FileAction::Read, "/w/fifo.png", files::FileReason::NotRegularFile, 0},
             "Could not read /w/fifo.png: not a regular file");
-        row("cut short", {FileAction::Read, "/w/cut.bmp", FileReason::PictureCutShort, 0},
+        row("cut short", {files::FileAction::Read, "/w/cut.bmp", files::FileReason::PictureCutShort, 0},
             "Could not read /w/cut.bmp: the picture ends before its last pixel");
-        row("other files", {FileAction::Read, "/w/link.svg", FileReason::RefersToOtherFiles, 0},
+        row("other files", {files::FileAction::Read, "/w/link.svg", files::FileReason::RefersToOtherFiles, 0},
             "Could not read /w/link.svg: the picture refers to other files, which are never loaded");
-        row("empty name", {FileAction::Read, "", FileReason::EmptyName, 0},
+        row("empty name", {files::FileAction::Read, "", files::FileReason::EmptyName, 0},
             "Could not read '': an empty name names no file");
-        row("too large for JPEG", {FileAction::Write, "/w/wide.jpg", FileReason::TooLargeForJpeg, 0},
+        row("too large for JPEG", {files::FileAction::Write, "/w/wide.jpg", files::FileReason::TooLargeForJpeg, 0},
             "Could not write /w/wide.jpg: a JPEG file holds at most 65500 pixels a side");
-        row("not a JPEG name", {FileAction::Write, "/w/x.png", FileReason::NotJpegName, 0},
+        row("not a JPEG name", {files::FileAction::Write, "/w/x.png", files::FileReason::NotJpegName, 0},
             "Could not write /w/x.png: not a JPEG name: it must end in .jpg or .jpeg");
         // A path is put in as it is: a "%2" in it is not a place for the reason.
-        row("percent in the name", {FileAction::Write, "/w/%2%1.txt", FileReason::System, EISDIR},
+        row("percent in the name", {files::FileAction::Write, "/w/%2%1.txt", files::FileReason::System, EISDIR},
             "Could not write /w/%2%1.txt: Is a directory");
-        row("unknown error number", {FileAction::Write, "/w/x", FileReason::System, 4321},
+        row("unknown error number", {files::FileAction::Write, "/w/x", files::FileReason::System, 4321},
             "Could not write /w/x: Unknown error 4321");
     }
     void fileFailuresReadTheSameAtBothEdges()
     {
-        QFETCH(FileFailure, failure);
+        QFETCH(files::FileFailure, failure);
         QFETCH(QString, sentence);
         QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
-        QCOMPARE(platform::ErrorMessage(FileError(failure)), sentence);
+        QCOMPARE(platform::ErrorMessage(files::FileError(failure)), sentence);
     }
 
     void pathBytesStayBytesOnTheCommandLine()
     {
-        const FileFailure failure{FileAction::Write, "/w/text-\xff\xe9.txt", FileReason::System, EACCES};
+        const files::FileFailure failure{files::FileAction::Write, "/w/text-\xff\xe9.txt", files::FileReason::System,
+                                         EACCES};
         QCOMPARE(FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
         QCOMPARE(platform::FailureMessage(failure),
                  QString::fromStdString("Could not write /w/text-\xff\xe9.txt: Permission denied"));

@@ -21,7 +21,7 @@ QString ReadFailure(const std::string& path)
 {
     try {
         ReadGreyImage(path);
-    } catch (const FileError& error) {
+    } catch (const files::FileError& error) {
         return platform::FailureMessage(error.Failure());
     }
     return {};

@@ -498,7 +498,7 @@ private slots:
         const QString path = fixture.WorkFile("saved.jpg");
         window->AskJpegName = [&](QWidget*, const QString&) { return path; };
         QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
-        const std::string file = ReadFileBytes(Bytes(path));
+        const std::string file = files::ReadFileBytes(Bytes(path));
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
         const JpegContents contents = ReadContents({data, file.size()});
         QCOMPARE(contents.Steps, dct::ScaledLuminanceTable(30));

@@ -77,7 +77,7 @@ private slots:
             try {
                 SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().State.Model(), false, fixture.form().palette());
                 QFAIL("no error");
-            } catch (const FileError& error) {
+            } catch (const files::FileError& error) {
                 const QString message = platform::FailureMessage(error.Failure());
                 QVERIFY2(message.startsWith("Could not write " + path + ": "), qPrintable(message));
             }

@@ -334,7 +334,7 @@ private slots:
         QTest::mouseClick(form.PrintButton, Qt::LeftButton);
         QFile file(fixture.WorkFile("text.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), RebuiltSignalText(exact));
+        QCOMPARE(file.readAll().toStdString(), files::RebuiltSignalText(exact));
     }
 
     void theStartStateOpensItWithTheSetting()

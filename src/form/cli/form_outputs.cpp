@@ -17,7 +17,7 @@ public:
     bool NeedsPictures() const override { return false; }
     std::string Target() const override { return path_; }
     // Print shows the row rebuilt from what quantisation kept.
-    std::string Content(const RunInputs& inputs) override { return RebuiltSignalText(inputs.rebuilt); }
+    std::string Content(const RunInputs& inputs) override { return files::RebuiltSignalText(inputs.rebuilt); }
 
 private:
     std::string path_;

@@ -169,7 +169,7 @@ void ImageBlockWindow::LoadFile(const std::string& path)
 {
     block::GreyImage image = ReadGreyImage(path);
     if (image.Pixels.empty())
-        ThrowReadError(path, FileReason::NoPixels);
+        files::ThrowReadError(path, files::FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
 }
 
@@ -178,12 +178,12 @@ void ImageBlockWindow::SaveJpeg(const std::string& path)
     // As the command line: the name says the format, so nothing else is
     // written under a name that promises one.
     if (!IsJpegName(path))
-        ThrowWriteError(path, FileReason::NotJpegName);
+        files::ThrowWriteError(path, files::FileReason::NotJpegName);
     if (!FitsJpeg(image_->Width, image_->Height))
-        ThrowWriteError(path, FileReason::TooLargeForJpeg);
+        files::ThrowWriteError(path, files::FileReason::TooLargeForJpeg);
     const PassOutcome* outcome = CurrentOutcome();
     const JpegBytes bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : EncodeLesson(*image_, steps_);
-    ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    files::ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 const PassOutcome* ImageBlockWindow::CurrentOutcome() const

@@ -38,7 +38,7 @@ protected:
     // A file of the picture's own must never replace the picture.
     std::optional<std::string> SameFileRefusal(const std::string& option) const
     {
-        if (path_ == kStandardOutputName || !SameFile(path_, run_->choice.path))
+        if (path_ == kStandardOutputName || !files::SameFile(path_, run_->choice.path))
             return std::nullopt;
         return SameFileText(option, path_);
     }
