@@ -52,7 +52,7 @@ void LibjpegCompress(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(EncodeBaseline(image, dct::ScaledLuminanceTable(quality)).size());
+        benchmark::DoNotOptimize(jpeg::EncodeBaseline(image, dct::ScaledLuminanceTable(quality)).size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -66,7 +66,7 @@ void LessonsFile(benchmark::State& state)
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        const JpegBytes file = EncodeLesson(image, dct::ScaledLuminanceTable(quality));
+        const jpeg::JpegBytes file = jpeg::EncodeLesson(image, dct::ScaledLuminanceTable(quality));
         if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
             state.SkipWithError("no JPEG file was written");
         benchmark::DoNotOptimize(file.data());
@@ -89,8 +89,8 @@ void PassAndFile(benchmark::State& state)
         block::ImagePassControl control;
         control.KeepLevels = Keep;
         const std::optional<block::ImageResult> result = block::CompressImage(image, steps, control);
-        const JpegBytes file = Keep ? EncodeLevels(result->Levels, image.Width, image.Height, steps)
-                                    : EncodeLesson(image, steps);
+        const jpeg::JpegBytes file = Keep ? jpeg::EncodeLevels(result->Levels, image.Width, image.Height, steps)
+                                          : jpeg::EncodeLesson(image, steps);
         if (!result || file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
             state.SkipWithError("no pass or no JPEG file");
         benchmark::DoNotOptimize(file.data());

@@ -47,28 +47,28 @@ std::string FailureText(const files::FileFailure& failure)
     return "Could not write " + failure.path + ": " + ReasonText(failure);
 }
 
-std::string FailureText(const JpegFailure& failure)
+std::string FailureText(const jpeg::JpegFailure& failure)
 {
     switch (failure.reason) {
-    case JpegReason::Library:
+    case jpeg::JpegReason::Library:
         return failure.libraryText;
-    case JpegReason::FileTooLarge:
+    case jpeg::JpegReason::FileTooLarge:
         return "file too large";
-    case JpegReason::NotJpeg:
+    case jpeg::JpegReason::NotJpeg:
         return "not a JPEG file";
-    case JpegReason::NoScan:
+    case jpeg::JpegReason::NoScan:
         return "the file has no scan";
-    case JpegReason::EndsInsideSegment:
+    case jpeg::JpegReason::EndsInsideSegment:
         return "the file ends inside a segment";
-    case JpegReason::SegmentWhereMarkerShouldStart:
+    case jpeg::JpegReason::SegmentWhereMarkerShouldStart:
         return "a segment where a marker should start";
-    case JpegReason::SegmentPastEnd:
+    case jpeg::JpegReason::SegmentPastEnd:
         return "a segment runs past the end of the file";
-    case JpegReason::MarkerAfterScan:
+    case jpeg::JpegReason::MarkerAfterScan:
         return "a marker other than the end of the image after the scan";
-    case JpegReason::EndsInsideScan:
+    case jpeg::JpegReason::EndsInsideScan:
         return "the file ends inside the scan";
-    case JpegReason::NoQuantisationTable:
+    case jpeg::JpegReason::NoQuantisationTable:
         return "the file has no quantisation table for its first component";
     }
     return {};

@@ -7,9 +7,11 @@
 namespace files {
 struct FileFailure;
 } // namespace files
+namespace jpeg {
 struct JpegFailure;
+} // namespace jpeg
 
 // "Could not write <path>: <reason>", "Could not read <path>: <reason>".
 std::string FailureText(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
-std::string FailureText(const JpegFailure& failure);
+std::string FailureText(const jpeg::JpegFailure& failure);

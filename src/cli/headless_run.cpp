@@ -86,7 +86,7 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
             WriteOutput(output->Target(), output->Content(inputs));
     } catch (const files::FileError& error) {
         return Say(FailureText(error.Failure()), 1);
-    } catch (const JpegError& error) {
+    } catch (const jpeg::JpegError& error) {
         return Say(FailureText(error.Failure()), 1);
     } catch (const std::exception& error) {
         return Say(error.what(), 1);

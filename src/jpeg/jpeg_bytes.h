@@ -3,4 +3,8 @@
 
 #include <vector>
 
+namespace jpeg {
+
 using JpegBytes = std::vector<unsigned char>;
+
+} // namespace jpeg

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace jpeg {
+
 namespace {
 
 // jpeg_mem_src takes an unsigned long length; refusing larger files keeps
@@ -88,3 +90,5 @@ JpegContents ReadContents(std::span<const unsigned char> file)
     Trapped(session.Trap, copy);
     return contents;
 }
+
+} // namespace jpeg

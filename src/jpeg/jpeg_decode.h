@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace jpeg {
+
 // The decoded picture in grey (a colour file is converted by libjpeg), with
 // its accurate integer inverse DCT. Throws JpegError for data libjpeg cannot read.
 block::GreyImage DecodeGrey(std::span<const unsigned char> file);
@@ -22,3 +24,5 @@ struct JpegContents {
 // The quantised coefficients as stored, read with jpeg_read_coefficients,
 // and the quantisation table carried in the file. Throws JpegError.
 JpegContents ReadContents(std::span<const unsigned char> file);
+
+} // namespace jpeg

@@ -4,6 +4,8 @@
 #include "jpeg/jpeg_output.h"
 #include "jpeg/jpeg_session.h"
 
+namespace jpeg {
+
 JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps)
 {
     block::CheckImage(image);
@@ -33,3 +35,5 @@ JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& 
     Trapped(session.Trap, write);
     return output.Bytes();
 }
+
+} // namespace jpeg

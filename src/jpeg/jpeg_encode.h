@@ -8,7 +8,11 @@
 #include "block/grey_image.h"
 #include "jpeg/jpeg_bytes.h"
 
+namespace jpeg {
+
 // The pixels through libjpeg's own transform and quantisation. Throws
 // std::invalid_argument for an inconsistent image or a step outside 1..255,
 // JpegError for what libjpeg refuses (an empty image, a side above 65500).
 JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps);
+
+} // namespace jpeg

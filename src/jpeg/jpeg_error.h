@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace jpeg {
+
 enum class JpegReason {
     // libjpeg gave up; its code and text say why.
     Library,
@@ -43,3 +45,5 @@ public:
 private:
     JpegFailure failure_;
 };
+
+} // namespace jpeg

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace jpeg {
+
 static_assert(kJpegLargestSide == JPEG_MAX_DIMENSION, "the limit is libjpeg's own");
 
 namespace {
@@ -134,3 +136,5 @@ JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& st
 {
     return EncodeLevels(block::QuantiseImage(image, steps), image.Width, image.Height, steps);
 }
+
+} // namespace jpeg

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace jpeg {
+
 // The largest width or height a JPEG file holds.
 inline constexpr int kJpegLargestSide = 65500;
 
@@ -51,3 +53,5 @@ JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, 
 // The lesson's own file of the picture: every block's levels at the steps, as
 // the lesson works them out. Throws as EncodeFrame does.
 JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps);
+
+} // namespace jpeg

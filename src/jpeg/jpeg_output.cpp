@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace jpeg {
+
 namespace {
 
 constexpr std::size_t kSmallestStart = 64 * 1024;
@@ -56,3 +58,5 @@ void AddTable(jpeg_compress_struct& info, int slot, const NaturalTable& table)
 {
     jpeg_add_quant_table(&info, slot, table.Steps, 100, TRUE);
 }
+
+} // namespace jpeg

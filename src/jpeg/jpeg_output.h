@@ -6,6 +6,8 @@
 #include "jpeg/jpeg_bytes.h"
 #include "jpeg/jpeg_trap.h"
 
+namespace jpeg {
+
 // Where jpeg_mem_dest writes. The first buffer is ours: libjpeg never frees
 // a buffer it was given, and when it outgrows it, it writes into one of its
 // own that only a finished file hands back. So after a failure there is
@@ -44,3 +46,5 @@ void KeepBaselineSettings(jpeg_compress_struct& info);
 // The table at slot as it is: a scale of 100 percent keeps the steps, which
 // are already scaled, and baseline files take steps up to 255.
 void AddTable(jpeg_compress_struct& info, int slot, const NaturalTable& table);
+
+} // namespace jpeg

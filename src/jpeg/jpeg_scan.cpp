@@ -2,6 +2,8 @@
 
 #include "jpeg/jpeg_error.h"
 
+namespace jpeg {
+
 namespace {
 
 constexpr unsigned char kMarkerPrefix = 0xFF;
@@ -95,3 +97,5 @@ std::size_t ScanLength(std::span<const unsigned char> file)
             return CountScan(reader);
     }
 }
+
+} // namespace jpeg

@@ -1,5 +1,7 @@
 #include "jpeg/jpeg_session.h"
 
+namespace jpeg {
+
 // A creation that fails half-way leaves libjpeg's memory manager either set
 // up or still null, and destroying handles both; so does a zeroed structure.
 
@@ -50,3 +52,5 @@ DecompressSession::~DecompressSession()
 {
     jpeg_destroy_decompress(&Info);
 }
+
+} // namespace jpeg

@@ -5,6 +5,8 @@
 
 #include "jpeg/jpeg_trap.h"
 
+namespace jpeg {
+
 class CompressSession {
 public:
     CompressSession();
@@ -26,3 +28,5 @@ public:
     jpeg_decompress_struct Info{};
     JpegErrorTrap Trap{};
 };
+
+} // namespace jpeg

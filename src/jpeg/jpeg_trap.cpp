@@ -1,5 +1,7 @@
 #include "jpeg/jpeg_trap.h"
 
+namespace jpeg {
+
 namespace {
 
 [[noreturn]] void JumpToTrap(j_common_ptr info)
@@ -32,3 +34,5 @@ bool RunTrapped(JpegErrorTrap& trap, void (*step)(void*), void* context)
     step(context);
     return true;
 }
+
+} // namespace jpeg

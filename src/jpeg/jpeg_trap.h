@@ -15,6 +15,8 @@
 
 #include <jpeglib.h>
 
+namespace jpeg {
+
 struct JpegErrorTrap {
     // First, so that the pointer libjpeg hands the handler is the trap's too.
     jpeg_error_mgr Manager;
@@ -39,3 +41,5 @@ void Trapped(JpegErrorTrap& trap, Step& step)
     if (!RunTrapped(trap, call, &step))
         throw JpegError(JpegFailure{JpegReason::Library, trap.Manager.msg_code, trap.Message});
 }
+
+} // namespace jpeg

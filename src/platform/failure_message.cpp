@@ -55,28 +55,28 @@ public:
         return tr("Could not write %1: %2").arg(QString::fromStdString(failure.path), reason);
     }
 
-    static QString Sentence(const JpegFailure& failure)
+    static QString Sentence(const jpeg::JpegFailure& failure)
     {
         switch (failure.reason) {
-        case JpegReason::Library:
+        case jpeg::JpegReason::Library:
             return QString::fromStdString(failure.libraryText);
-        case JpegReason::FileTooLarge:
+        case jpeg::JpegReason::FileTooLarge:
             return tr("file too large");
-        case JpegReason::NotJpeg:
+        case jpeg::JpegReason::NotJpeg:
             return tr("not a JPEG file");
-        case JpegReason::NoScan:
+        case jpeg::JpegReason::NoScan:
             return tr("the file has no scan");
-        case JpegReason::EndsInsideSegment:
+        case jpeg::JpegReason::EndsInsideSegment:
             return tr("the file ends inside a segment");
-        case JpegReason::SegmentWhereMarkerShouldStart:
+        case jpeg::JpegReason::SegmentWhereMarkerShouldStart:
             return tr("a segment where a marker should start");
-        case JpegReason::SegmentPastEnd:
+        case jpeg::JpegReason::SegmentPastEnd:
             return tr("a segment runs past the end of the file");
-        case JpegReason::MarkerAfterScan:
+        case jpeg::JpegReason::MarkerAfterScan:
             return tr("a marker other than the end of the image after the scan");
-        case JpegReason::EndsInsideScan:
+        case jpeg::JpegReason::EndsInsideScan:
             return tr("the file ends inside the scan");
-        case JpegReason::NoQuantisationTable:
+        case jpeg::JpegReason::NoQuantisationTable:
             return tr("the file has no quantisation table for its first component");
         }
         return {};
@@ -90,7 +90,7 @@ QString FailureMessage(const files::FileFailure& failure)
     return FailureText::Sentence(failure);
 }
 
-QString FailureMessage(const JpegFailure& failure)
+QString FailureMessage(const jpeg::JpegFailure& failure)
 {
     return FailureText::Sentence(failure);
 }
@@ -99,7 +99,7 @@ QString ErrorMessage(const std::exception& error)
 {
     if (const auto* file = dynamic_cast<const files::FileError*>(&error))
         return FailureMessage(file->Failure());
-    if (const auto* jpeg = dynamic_cast<const JpegError*>(&error))
+    if (const auto* jpeg = dynamic_cast<const jpeg::JpegError*>(&error))
         return FailureMessage(jpeg->Failure());
     return QString::fromStdString(error.what());
 }

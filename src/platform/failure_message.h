@@ -9,14 +9,16 @@
 namespace files {
 struct FileFailure;
 } // namespace files
+namespace jpeg {
 struct JpegFailure;
+} // namespace jpeg
 
 namespace platform {
 
 // "Could not write <path>: <reason>" and "Could not read <path>: <reason>".
 QString FailureMessage(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
-QString FailureMessage(const JpegFailure& failure);
+QString FailureMessage(const jpeg::JpegFailure& failure);
 
 // What an error box says for an exception: the sentence of a known failure,
 // or the exception's own text.

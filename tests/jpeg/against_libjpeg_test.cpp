@@ -36,12 +36,12 @@ protected:
 
 TEST_P(AgainstLibjpeg, WritesAFileThatCarriesTheTableAndDecodes)
 {
-    const JpegBytes file = EncodeBaseline(Image(), Steps());
-    const JpegContents contents = ReadContents(file);
+    const jpeg::JpegBytes file = jpeg::EncodeBaseline(Image(), Steps());
+    const jpeg::JpegContents contents = jpeg::ReadContents(file);
     EXPECT_EQ(contents.Width, kWidth);
     EXPECT_EQ(contents.Height, kHeight);
     EXPECT_EQ(contents.Steps, Steps());
-    const block::GreyImage decoded = DecodeGrey(file);
+    const block::GreyImage decoded = jpeg::DecodeGrey(file);
     EXPECT_EQ(decoded.Width, kWidth);
     EXPECT_EQ(decoded.Height, kHeight);
 }
@@ -52,7 +52,7 @@ TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
 {
     const block::GreyImage image = Image();
     const block::ImageLevels lesson = block::QuantiseImage(image, Steps());
-    const block::ImageLevels stored = ReadContents(EncodeBaseline(image, Steps())).Levels;
+    const block::ImageLevels stored = jpeg::ReadContents(jpeg::EncodeBaseline(image, Steps())).Levels;
     ASSERT_EQ(stored.Across, lesson.Across);
     ASSERT_EQ(stored.Down, lesson.Down);
     ASSERT_EQ(stored.Blocks.size(), lesson.Blocks.size());
@@ -79,16 +79,16 @@ TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
     const block::GreyImage image = Image();
     const auto lesson = block::CompressImage(image, Steps());
     ASSERT_TRUE(lesson.has_value());
-    const JpegBytes file = EncodeLesson(image, Steps());
-    const block::GreyImage decoded = DecodeGrey(file);
+    const jpeg::JpegBytes file = jpeg::EncodeLesson(image, Steps());
+    const block::GreyImage decoded = jpeg::DecodeGrey(file);
     ASSERT_EQ(decoded.Pixels.size(), lesson->Rebuilt.Pixels.size());
     for (std::size_t i = 0; i < decoded.Pixels.size(); ++i)
         ASSERT_LE(std::abs(decoded.Pixels[i] - lesson->Rebuilt.Pixels[i]), 1) << "pixel " << i;
 
-    const JpegContents contents = ReadContents(file);
+    const jpeg::JpegContents contents = jpeg::ReadContents(file);
     EXPECT_EQ(contents.Levels.Blocks, block::QuantiseImage(image, Steps()).Blocks);
     EXPECT_EQ(contents.Steps, Steps());
-    EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
+    EXPECT_EQ(jpeg::ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
     std::int64_t nonZero = 0;
     for (const block::LevelGrid& block : contents.Levels.Blocks)
         nonZero += std::count_if(block.begin(), block.end(), [](int level) { return level != 0; });
@@ -105,8 +105,8 @@ TEST_P(AgainstLibjpeg, CountsTheBitsOfOneBlock)
         const block::PixelBlock block = block::StudyBlock(image, col, row, Steps()).Samples;
         std::copy(block.begin(), block.end(), one.Pixels.begin());
         const block::BlockLesson lesson = block::StudyBlock(one, 0, 0, Steps());
-        const JpegBytes file = EncodeLevels(block::QuantiseImage(one, Steps()), 8, 8, Steps());
-        EXPECT_EQ(ScanLength(file), static_cast<std::size_t>((lesson.Bits + 7) / 8)) << col << "," << row;
+        const jpeg::JpegBytes file = jpeg::EncodeLevels(block::QuantiseImage(one, Steps()), 8, 8, Steps());
+        EXPECT_EQ(jpeg::ScanLength(file), static_cast<std::size_t>((lesson.Bits + 7) / 8)) << col << "," << row;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_P(PsnrAgainstLibjpeg, MeasuresThePsnrLibjpegsDecodingGives)
     const block::GreyImage image = Image();
     const auto lesson = block::CompressImage(image, Steps());
     ASSERT_TRUE(lesson.has_value());
-    const double libjpeg = block::Psnr(image, DecodeGrey(EncodeBaseline(image, Steps())));
+    const double libjpeg = block::Psnr(image, jpeg::DecodeGrey(jpeg::EncodeBaseline(image, Steps())));
     EXPECT_NEAR(lesson->Psnr, libjpeg, 0.05);
 }
 

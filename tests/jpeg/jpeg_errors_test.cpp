@@ -17,24 +17,25 @@ namespace {
 TEST(JpegErrors, ComeBackAsExceptionsAndNothingIsPrinted)
 {
     testing::internal::CaptureStderr();
-    EXPECT_THROW(EncodeBaseline(block::BlankImage(0, 0), dct::ScaledLuminanceTable(50)), JpegError);
-    EXPECT_THROW(EncodeBaseline(block::BlankImage(70000, 1), dct::ScaledLuminanceTable(50)), JpegError);
-    const JpegBytes garbage{0x12, 0x34, 0x56};
-    EXPECT_THROW(DecodeGrey(garbage), JpegError);
-    EXPECT_THROW(ReadContents(JpegBytes{}), JpegError);
+    EXPECT_THROW(jpeg::EncodeBaseline(block::BlankImage(0, 0), dct::ScaledLuminanceTable(50)), jpeg::JpegError);
+    EXPECT_THROW(jpeg::EncodeBaseline(block::BlankImage(70000, 1), dct::ScaledLuminanceTable(50)), jpeg::JpegError);
+    const jpeg::JpegBytes garbage{0x12, 0x34, 0x56};
+    EXPECT_THROW(jpeg::DecodeGrey(garbage), jpeg::JpegError);
+    EXPECT_THROW(jpeg::ReadContents(jpeg::JpegBytes{}), jpeg::JpegError);
 
     // Cut short in the scan: libjpeg warns, pads the rest, and carries on.
-    JpegBytes cut = EncodeBaseline(block::MakeTestImage(block::TestImage::Texture, 64, 64), dct::ScaledLuminanceTable(90));
+    jpeg::JpegBytes cut =
+        jpeg::EncodeBaseline(block::MakeTestImage(block::TestImage::Texture, 64, 64), dct::ScaledLuminanceTable(90));
     cut.resize(cut.size() / 2);
-    const block::GreyImage decoded = DecodeGrey(cut);
+    const block::GreyImage decoded = jpeg::DecodeGrey(cut);
     EXPECT_EQ(decoded.Width, 64);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     try {
-        DecodeGrey(garbage);
+        jpeg::DecodeGrey(garbage);
         FAIL() << "no exception";
-    } catch (const JpegError& error) {
-        EXPECT_EQ(error.Failure().reason, JpegReason::Library);
+    } catch (const jpeg::JpegError& error) {
+        EXPECT_EQ(error.Failure().reason, jpeg::JpegReason::Library);
         EXPECT_NE(error.Failure().libraryCode, 0);
         EXPECT_NE(error.Failure().libraryText, "");
     }
@@ -45,19 +46,19 @@ TEST(JpegErrors, InputsAreCheckedBeforeLibjpegSeesThem)
     block::StepTable steps = dct::ScaledLuminanceTable(50);
     block::GreyImage image = block::BlankImage(16, 16);
     image.Pixels.pop_back();
-    EXPECT_THROW(EncodeBaseline(image, steps), std::invalid_argument);
+    EXPECT_THROW(jpeg::EncodeBaseline(image, steps), std::invalid_argument);
 
     block::ImageLevels levels = block::QuantiseImage(block::BlankImage(16, 8), steps);
-    EXPECT_THROW(EncodeLevels(levels, 17, 8, steps), std::invalid_argument);
-    EXPECT_THROW(EncodeLevels(levels, -16, 8, steps), std::invalid_argument);
+    EXPECT_THROW(jpeg::EncodeLevels(levels, 17, 8, steps), std::invalid_argument);
+    EXPECT_THROW(jpeg::EncodeLevels(levels, -16, 8, steps), std::invalid_argument);
     levels.Blocks[1][0] = 2000; // a DC difference of 2000 - (-64)
-    EXPECT_THROW(EncodeLevels(levels, 16, 8, steps), std::out_of_range);
+    EXPECT_THROW(jpeg::EncodeLevels(levels, 16, 8, steps), std::out_of_range);
     levels.Blocks[1][0] = 0;
     levels.Blocks[1][5] = -1024;
-    EXPECT_THROW(EncodeLevels(levels, 16, 8, steps), std::out_of_range);
+    EXPECT_THROW(jpeg::EncodeLevels(levels, 16, 8, steps), std::out_of_range);
     levels.Blocks[1][5] = 0;
     steps[3] = 256;
-    EXPECT_THROW(EncodeLevels(levels, 16, 8, steps), std::invalid_argument);
+    EXPECT_THROW(jpeg::EncodeLevels(levels, 16, 8, steps), std::invalid_argument);
 }
 
 // Only one grey component at full size is written: a frame laid out for
@@ -66,16 +67,17 @@ TEST(JpegErrors, FramesOtherThanOneGreyComponentAreRefused)
 {
     const block::StepTable steps = dct::ScaledLuminanceTable(50);
     const block::ImageLevels levels = block::QuantiseImage(block::BlankImage(16, 8), steps);
-    const LevelFrame grey{16, 8, {steps}, {LevelComponent{&levels}}};
-    EXPECT_FALSE(EncodeFrame(grey).empty());
-    std::vector<LevelFrame> refused(5, grey);
-    refused[0].Components = {LevelComponent{&levels}, LevelComponent{&levels}, LevelComponent{&levels}};
+    const jpeg::LevelFrame grey{16, 8, {steps}, {jpeg::LevelComponent{&levels}}};
+    EXPECT_FALSE(jpeg::EncodeFrame(grey).empty());
+    std::vector<jpeg::LevelFrame> refused(5, grey);
+    refused[0].Components = {jpeg::LevelComponent{&levels}, jpeg::LevelComponent{&levels},
+                             jpeg::LevelComponent{&levels}};
     refused[1].Components[0].HorizontalSampling = 2;
     refused[2].Components[0].Table = 1;
     refused[3].Tables = {steps, steps};
     refused[4].Components[0].Levels = nullptr;
     for (std::size_t i = 0; i < refused.size(); ++i)
-        EXPECT_THROW(EncodeFrame(refused[i]), std::invalid_argument) << i;
+        EXPECT_THROW(jpeg::EncodeFrame(refused[i]), std::invalid_argument) << i;
 }
 
 TEST(JpegLimit, IsEverySideFromOneToLibjpegsLargest)
@@ -87,8 +89,8 @@ TEST(JpegLimit, IsEverySideFromOneToLibjpegsLargest)
     } cases[] = {{1, 1, true}, {65500, 65500, true}, {65501, 8, false}, {8, 65501, false}, {0, 8, false},
                  {8, 0, false}, {70000, 8, false}, {-1, 8, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(FitsJpeg(c.width, c.height), c.fits) << c.width << "x" << c.height;
-    EXPECT_THROW(EncodeLesson(block::BlankImage(65501, 1), dct::ScaledLuminanceTable(50)), JpegError);
+        EXPECT_EQ(jpeg::FitsJpeg(c.width, c.height), c.fits) << c.width << "x" << c.height;
+    EXPECT_THROW(jpeg::EncodeLesson(block::BlankImage(65501, 1), dct::ScaledLuminanceTable(50)), jpeg::JpegError);
 }
 
 } // namespace

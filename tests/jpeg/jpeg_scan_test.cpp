@@ -42,31 +42,31 @@ TEST(ScanLength, CountsStuffedBytesOnceAndStopsAtTheEnd)
         {"header bytes like markers", {0xDA, 0xD9, 0x00, 0xFF, 0xD9}, 3},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScanLength(Join(Header(), c.scan)), c.length) << c.name;
+        EXPECT_EQ(jpeg::ScanLength(Join(Header(), c.scan)), c.length) << c.name;
 }
 
 TEST(ScanLength, RefusesFilesWithoutOneCompleteScan)
 {
     struct Case {
         Bytes file;
-        JpegReason reason;
+        jpeg::JpegReason reason;
     };
     const Case cases[] = {
-        {{}, JpegReason::EndsInsideSegment},
-        {{0xFF, 0xD8, 0xFF, 0xD9}, JpegReason::NoScan},
-        {{0x00, 0xD8, 0xFF, 0xDA}, JpegReason::SegmentWhereMarkerShouldStart},
-        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x40, 0x00}, JpegReason::SegmentPastEnd},
-        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01}, JpegReason::SegmentPastEnd}, // length shorter than itself
-        {Join(Header(), {0x12, 0x34}), JpegReason::EndsInsideScan},
-        {Join(Header(), {0x12, 0xFF, 0xD0, 0x34, 0xFF, 0xD9}), JpegReason::MarkerAfterScan}, // restart marker
-        {Join(Header(), {0x12, 0xFF}), JpegReason::EndsInsideSegment}, // cut after a prefix
+        {{}, jpeg::JpegReason::EndsInsideSegment},
+        {{0xFF, 0xD8, 0xFF, 0xD9}, jpeg::JpegReason::NoScan},
+        {{0x00, 0xD8, 0xFF, 0xDA}, jpeg::JpegReason::SegmentWhereMarkerShouldStart},
+        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x40, 0x00}, jpeg::JpegReason::SegmentPastEnd},
+        {{0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01}, jpeg::JpegReason::SegmentPastEnd}, // length shorter than itself
+        {Join(Header(), {0x12, 0x34}), jpeg::JpegReason::EndsInsideScan},
+        {Join(Header(), {0x12, 0xFF, 0xD0, 0x34, 0xFF, 0xD9}), jpeg::JpegReason::MarkerAfterScan}, // restart marker
+        {Join(Header(), {0x12, 0xFF}), jpeg::JpegReason::EndsInsideSegment},                       // cut after a prefix
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         try {
-            ScanLength(cases[i].file);
+            jpeg::ScanLength(cases[i].file);
             ADD_FAILURE() << "case " << i << " taken";
-        } catch (const JpegError& error) {
-            EXPECT_EQ(error.Failure(), (JpegFailure{cases[i].reason, 0, {}})) << "case " << i;
+        } catch (const jpeg::JpegError& error) {
+            EXPECT_EQ(error.Failure(), (jpeg::JpegFailure{cases[i].reason, 0, {}})) << "case " << i;
         }
     }
 }

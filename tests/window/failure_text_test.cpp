@@ -13,7 +13,7 @@
 #include <string>
 
 Q_DECLARE_METATYPE(files::FileFailure)
-Q_DECLARE_METATYPE(JpegFailure)
+Q_DECLARE_METATYPE(jpeg::JpegFailure)
 
 class FailureTextTest : public QObject {
     Q_OBJECT
@@ -78,31 +78,33 @@ private slots:
 
     void jpegFailuresReadTheSameAtBothEdges_data()
     {
-        QTest::addColumn<JpegFailure>("failure");
+        QTest::addColumn<jpeg::JpegFailure>("failure");
         QTest::addColumn<QString>("sentence");
-        const auto row = [](const char* name, JpegReason reason, const char* sentence) {
-            QTest::newRow(name) << JpegFailure{reason, 0, {}} << QString(sentence);
+        const auto row = [](const char* name, jpeg::JpegReason reason, const char* sentence) {
+            QTest::newRow(name) << jpeg::JpegFailure{reason, 0, {}} << QString(sentence);
         };
-        QTest::newRow("libjpeg's own")
-            << JpegFailure{JpegReason::Library, 42, "Maximum supported image dimension is 65500 pixels"}
-            << QString("Maximum supported image dimension is 65500 pixels");
-        row("too large", JpegReason::FileTooLarge, "file too large");
-        row("not JPEG", JpegReason::NotJpeg, "not a JPEG file");
-        row("no scan", JpegReason::NoScan, "the file has no scan");
-        row("inside a segment", JpegReason::EndsInsideSegment, "the file ends inside a segment");
-        row("no marker", JpegReason::SegmentWhereMarkerShouldStart, "a segment where a marker should start");
-        row("past the end", JpegReason::SegmentPastEnd, "a segment runs past the end of the file");
-        row("after the scan", JpegReason::MarkerAfterScan, "a marker other than the end of the image after the scan");
-        row("inside the scan", JpegReason::EndsInsideScan, "the file ends inside the scan");
-        row("no table", JpegReason::NoQuantisationTable, "the file has no quantisation table for its first component");
+        QTest::newRow("libjpeg's own") << jpeg::JpegFailure{jpeg::JpegReason::Library, 42,
+                                                            "Maximum supported image dimension is 65500 pixels"}
+                                       << QString("Maximum supported image dimension is 65500 pixels");
+        row("too large", jpeg::JpegReason::FileTooLarge, "file too large");
+        row("not JPEG", jpeg::JpegReason::NotJpeg, "not a JPEG file");
+        row("no scan", jpeg::JpegReason::NoScan, "the file has no scan");
+        row("inside a segment", jpeg::JpegReason::EndsInsideSegment, "the file ends inside a segment");
+        row("no marker", jpeg::JpegReason::SegmentWhereMarkerShouldStart, "a segment where a marker should start");
+        row("past the end", jpeg::JpegReason::SegmentPastEnd, "a segment runs past the end of the file");
+        row("after the scan", jpeg::JpegReason::MarkerAfterScan,
+            "a marker other than the end of the image after the scan");
+        row("inside the scan", jpeg::JpegReason::EndsInsideScan, "the file ends inside the scan");
+        row("no table", jpeg::JpegReason::NoQuantisationTable,
+            "the file has no quantisation table for its first component");
     }
     void jpegFailuresReadTheSameAtBothEdges()
     {
-        QFETCH(JpegFailure, failure);
+        QFETCH(jpeg::JpegFailure, failure);
         QFETCH(QString, sentence);
         QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
-        QCOMPARE(platform::ErrorMessage(JpegError(failure)), sentence);
+        QCOMPARE(platform::ErrorMessage(jpeg::JpegError(failure)), sentence);
     }
 
     void blockOutsideNamesTheBlocksThere()

@@ -209,7 +209,7 @@ private slots:
         const PassOutcome& outcome = *window->CurrentOutcome();
         QCOMPARE(outcome.Steps, steps);
         QVERIFY(outcome.Jpeg);
-        QCOMPARE(ReadContents(*outcome.Jpeg).Steps, steps);
+        QCOMPARE(jpeg::ReadContents(*outcome.Jpeg).Steps, steps);
         QVERIFY(PartOf<QLabel>(*window, "PictureFigures")->text().contains(QString("%1 bytes").arg(outcome.Jpeg->size())));
         QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
     }
@@ -500,7 +500,7 @@ private slots:
         QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         const std::string file = files::ReadFileBytes(Bytes(path));
         const auto* data = reinterpret_cast<const unsigned char*>(file.data());
-        const JpegContents contents = ReadContents({data, file.size()});
+        const jpeg::JpegContents contents = jpeg::ReadContents({data, file.size()});
         QCOMPARE(contents.Steps, dct::ScaledLuminanceTable(30));
         QVERIFY(contents.Levels.Blocks == block::QuantiseImage(window->Picture(), dct::ScaledLuminanceTable(30)).Blocks);
         const QImage read(path);

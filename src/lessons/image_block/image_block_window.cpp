@@ -179,10 +179,10 @@ void ImageBlockWindow::SaveJpeg(const std::string& path)
     // written under a name that promises one.
     if (!IsJpegName(path))
         files::ThrowWriteError(path, files::FileReason::NotJpegName);
-    if (!FitsJpeg(image_->Width, image_->Height))
+    if (!jpeg::FitsJpeg(image_->Width, image_->Height))
         files::ThrowWriteError(path, files::FileReason::TooLargeForJpeg);
     const PassOutcome* outcome = CurrentOutcome();
-    const JpegBytes bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : EncodeLesson(*image_, steps_);
+    const jpeg::JpegBytes bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : jpeg::EncodeLesson(*image_, steps_);
     files::ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -328,7 +328,7 @@ void ImageBlockWindow::ShowPictureFigures()
                    .arg(QString::fromStdString(block::BitsPerPixelText(outcome->Jpeg->size(), pixels)))
                    .arg(outcome->LibjpegBytes);
     } else {
-        file = tr("No JPEG file: at most %1 pixels a side").arg(kJpegLargestSide) + "\n";
+        file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n";
     }
     PictureFigures->setText(size + "\n" + tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels) +
                             "\n" + file);

@@ -32,11 +32,11 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
     if (!result || cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
-    if (FitsJpeg(image->Width, image->Height)) {
-        outcome->Jpeg = EncodeLevels(result->Levels, image->Width, image->Height, steps);
+    if (jpeg::FitsJpeg(image->Width, image->Height)) {
+        outcome->Jpeg = jpeg::EncodeLevels(result->Levels, image->Width, image->Height, steps);
         if (cancel)
             return nullptr;
-        outcome->LibjpegBytes = EncodeBaseline(*image, steps).size();
+        outcome->LibjpegBytes = jpeg::EncodeBaseline(*image, steps).size();
         if (cancel)
             return nullptr;
     }

@@ -28,7 +28,7 @@ struct PassOutcome {
     block::ImageResult Result;
     // The file of the lesson's levels, and the size of the one libjpeg's own
     // DCT of the pixels gives; neither for a picture no JPEG file holds.
-    std::optional<JpegBytes> Jpeg;
+    std::optional<jpeg::JpegBytes> Jpeg;
     std::size_t LibjpegBytes = 0;
     QImage Rebuilt;       // Result.Rebuilt as a Qt picture
     QImage RebuiltFitted; // the same scaled to the size asked for

@@ -29,7 +29,7 @@ std::string BlockOutsideText(const BlockOutside& refusal)
 std::string TooLargeForJpegText(const std::string& option, const block::GreyImage& picture)
 {
     return option + ": the picture is " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height) +
-           " pixels, and a JPEG file holds at most " + std::to_string(kJpegLargestSide) + " a side";
+           " pixels, and a JPEG file holds at most " + std::to_string(jpeg::kJpegLargestSide) + " a side";
 }
 
 std::string SameFileText(const std::string& option, const std::string& path)
@@ -58,19 +58,19 @@ const block::ImageResult& ImageRun::Compressed()
     return *compressed_;
 }
 
-const JpegBytes& ImageRun::Jpeg()
+const jpeg::JpegBytes& ImageRun::Jpeg()
 {
     if (!jpeg_)
-        jpeg_ = EncodeLevels(Compressed().Levels, image_.Width, image_.Height, steps_);
+        jpeg_ = jpeg::EncodeLevels(Compressed().Levels, image_.Width, image_.Height, steps_);
     return *jpeg_;
 }
 
 bool ImageRun::FitsJpeg() const
 {
-    return ::FitsJpeg(image_.Width, image_.Height);
+    return jpeg::FitsJpeg(image_.Width, image_.Height);
 }
 
 std::size_t ImageRun::LibjpegBytes() const
 {
-    return EncodeBaseline(image_, steps_).size();
+    return jpeg::EncodeBaseline(image_, steps_).size();
 }

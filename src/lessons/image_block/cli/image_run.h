@@ -69,7 +69,7 @@ public:
     const block::ImageResult& Compressed();
     // The file of the lesson's own levels, and the size of the one libjpeg's
     // own DCT of the pixels gives.
-    const JpegBytes& Jpeg();
+    const jpeg::JpegBytes& Jpeg();
     std::size_t LibjpegBytes() const;
 
 private:
@@ -77,5 +77,5 @@ private:
     block::StepTable steps_{};
     std::optional<block::BlockLesson> lesson_;
     std::optional<block::ImageResult> compressed_;
-    std::optional<JpegBytes> jpeg_;
+    std::optional<jpeg::JpegBytes> jpeg_;
 };
