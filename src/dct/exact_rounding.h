@@ -46,14 +46,20 @@ double RoundNearAHalf(double computed, double bound, CompareWithHalf compareWith
     return static_cast<double>(tie && lo >= 0 ? lo + 1 : lo);
 }
 
-// The common case first: computed less its rounding is exact in a double,
-// and so is its distance from the half beside it wherever that is small.
+// The common case first, inline and without a branch the data decides: the
+// whole part (a conversion toward zero) and the fraction left are exact in
+// a double, and so is the fraction's distance from a half wherever that is
+// small. A zero result may carry either sign.
 template <class CompareWithHalf>
 double RoundHalfAwayExactly(double computed, double bound, CompareWithHalf compareWithHalf)
 {
-    const double rounded = std::round(computed);
-    if (0.5 - std::fabs(computed - rounded) > bound)
-        return rounded;
+    if (std::fabs(computed) < kExactRoundingLimit) {
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(computed));
+        const double fraction = computed - whole;
+        const double size = std::fabs(fraction);
+        if (std::fabs(size - 0.5) > bound)
+            return whole + std::copysign(static_cast<double>(size > 0.5), fraction);
+    }
     return RoundNearAHalf(computed, bound, compareWithHalf);
 }
 
