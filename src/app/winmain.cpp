@@ -48,8 +48,8 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 struct PictureStart {
     block::GreyImage picture;
     QString name;
-    BlockPlace block;
-    int quality = kDefaultQuality;
+    options::BlockPlace block;
+    int quality = options::kDefaultQuality;
 };
 
 // Reads the picture chosen, once the application exists: a picture such as an
@@ -71,7 +71,7 @@ std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
     return std::nullopt;
 }
 
-int WinMain(int argc, char* argv[], const StartState& start, const std::optional<PictureChoice>& chosen)
+int WinMain(int argc, char* argv[], const options::StartState& start, const std::optional<PictureChoice>& chosen)
 {
     platform::Application application(argc, argv);
     std::optional<PictureStart> picture;
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     if (!line.outputs.empty())
         return RunHeadless(line, argc, argv);
     const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture();
-    if (!WindowCanOpen(line.platformAsked, std::getenv)) {
+    if (!options::WindowCanOpen(line.platformAsked, std::getenv)) {
         // A bad picture is a bad command line whether or not there is a
         // display: without one it is read under an application of its own.
         if (chosen) {

@@ -49,7 +49,7 @@ void WriteToStandardOutput(const std::string& bytes)
 // A file of the name, or standard output for "-".
 void WriteOutput(const std::string& path, const std::string& bytes)
 {
-    if (path == kStandardOutputName)
+    if (path == options::kStandardOutputName)
         WriteToStandardOutput(bytes);
     else
         files::ReplaceFileContent(path, bytes);
@@ -67,7 +67,7 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
 {
     DctModel exact;
     CaptionTexts captions;
-    ApplyToModel(line.start, exact, captions);
+    options::ApplyToModel(line.start, exact, captions);
     // Print and the plot show the row rebuilt from what quantisation kept.
     const DctModel rebuilt = dct::QuantisedModel(exact, line.start.quantisation);
     try {

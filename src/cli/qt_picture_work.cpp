@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-std::string QtPictureWork::PlotPicture(PictureFormat format, PlotSize size, const DctModel& model,
+std::string QtPictureWork::PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
                                        bool showAll) const
 {
     return PlotPictureBytes(format, QSize(size.width, size.height), model, showAll, application_.LightPalette());

@@ -9,7 +9,8 @@ class QtPictureWork : public commands::PictureWork {
 public:
     explicit QtPictureWork(const platform::HeadlessApplication& application) : application_(application) {}
 
-    std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model, bool showAll) const override;
+    std::string PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
+                            bool showAll) const override;
     block::GreyImage ReadGreyPicture(const std::string& path) const override;
     std::string GreyPngFile(const block::GreyImage& image) const override;
 

@@ -21,8 +21,8 @@ struct CommandLine {
     bool version = false;
     // -platform was given, so Qt is told where to show the window.
     bool platformAsked = false;
-    StartState start;
-    PlotSize plotSize = kDefaultPlotSize;
+    options::StartState start;
+    options::PlotSize plotSize = options::kDefaultPlotSize;
     // In the order given; when there are any, no window opens.
     std::vector<std::shared_ptr<Output>> outputs;
     // What each lesson took, for the window to start from.

@@ -15,8 +15,8 @@ namespace commands {
 
 // Where the lessons put what they take, shared by all of them.
 struct Taken {
-    StartState& start;
-    PlotSize& plotSize;
+    options::StartState& start;
+    options::PlotSize& plotSize;
     // In the order given, whichever lesson each belongs to.
     std::vector<std::shared_ptr<Output>>& outputs;
 };

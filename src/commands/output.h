@@ -15,8 +15,8 @@ namespace commands {
 
 // What every output of one run has to work from.
 struct RunInputs {
-    const StartState& start;
-    PlotSize plotSize;
+    const options::StartState& start;
+    options::PlotSize plotSize;
     // As the window computes it, and rebuilt from what quantisation kept.
     const DctModel& exact;
     const DctModel& rebuilt;

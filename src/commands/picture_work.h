@@ -17,7 +17,7 @@ public:
     virtual ~PictureWork() = default;
 
     // The plot of model as the window draws it, as the bytes of a file.
-    virtual std::string PlotPicture(PictureFormat format, PlotSize size, const DctModel& model,
+    virtual std::string PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
                                     bool showAll) const = 0;
     // Any picture the program reads, in grey. Throws FileError.
     virtual block::GreyImage ReadGreyPicture(const std::string& path) const = 0;

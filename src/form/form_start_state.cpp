@@ -11,7 +11,7 @@
 #include <array>
 #include <variant>
 
-void ApplyStartState(const StartState& start, TForm1& form)
+void ApplyStartState(const options::StartState& start, TForm1& form)
 {
     if (start.samples) {
         std::array<double, dct::kBlockLength> samples{};

@@ -7,4 +7,4 @@
 
 class TForm1;
 
-void ApplyStartState(const StartState& start, TForm1& form);
+void ApplyStartState(const options::StartState& start, TForm1& form);

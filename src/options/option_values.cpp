@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+namespace options {
+
 namespace {
 
 // A plain decimal number within [min, max], with nothing around it.
@@ -69,3 +71,4 @@ std::optional<BlockPlace> ParseBlockPlace(std::string_view text)
     return BlockPlace{*col, *row};
 }
 
+} // namespace options

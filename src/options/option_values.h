@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace options {
+
 struct PlotSize {
     int width;
     int height;
@@ -47,3 +49,5 @@ std::optional<BlockPlace> ParseBlockPlace(std::string_view text);
 // The JPEG quality of the block lesson when none is given; qualities are
 // read by dct/quantisation_parse.h's ParseQuality, as the row lesson's are.
 inline constexpr int kDefaultQuality = 50;
+
+} // namespace options

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace options {
+
 namespace {
 
 char Lower(char c)
@@ -33,3 +35,5 @@ bool IsJpegName(std::string_view path)
 {
     return HasSuffix(path, ".jpg") || HasSuffix(path, ".jpeg");
 }
+
+} // namespace options

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace options {
+
 enum class PictureFormat { Png, Svg };
 
 // What stands for standard output wherever a file name is taken.
@@ -17,3 +19,5 @@ bool HasSuffix(std::string_view path, std::string_view suffix);
 
 // Whether the name ends in .jpg or .jpeg, in any case.
 bool IsJpegName(std::string_view path);
+
+} // namespace options

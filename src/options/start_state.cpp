@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace options {
+
 void ApplyToModel(const StartState& start, DctModel& model, dct::CoefficientCaptions& captions)
 {
     if (start.samples)
@@ -10,3 +12,5 @@ void ApplyToModel(const StartState& start, DctModel& model, dct::CoefficientCapt
         model.CoefficientCount = *start.count;
     ComputeDCT(model, captions);
 }
+
+} // namespace options

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace options {
+
 struct StartState {
     std::optional<std::array<std::int32_t, dct::kBlockLength>> samples;
     std::optional<int> count;
@@ -21,3 +23,5 @@ struct StartState {
 // Stores the samples and the count in model, then recomputes the
 // coefficients into captions, as the window does when its fields change.
 void ApplyToModel(const StartState& start, DctModel& model, dct::CoefficientCaptions& captions);
+
+} // namespace options

@@ -1,5 +1,7 @@
 #include "options/window_display.h"
 
+namespace options {
+
 bool WindowCanOpen(bool platformAsked, const Environment& environment)
 {
     const auto set = [&](const char* name) {
@@ -8,3 +10,5 @@ bool WindowCanOpen(bool platformAsked, const Environment& environment)
     };
     return platformAsked || set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
+
+} // namespace options

@@ -53,16 +53,16 @@ QImage PlotImage(QSize size, const DctModel& model, bool showAll, const QPalette
     return image;
 }
 
-std::string PlotPictureBytes(PictureFormat format, QSize size, const DctModel& model, bool showAll,
+std::string PlotPictureBytes(options::PictureFormat format, QSize size, const DctModel& model, bool showAll,
                              const QPalette& palette)
 {
-    return format == PictureFormat::Svg ? SvgBytes(size, model, showAll, palette)
-                                        : PngBytes(size, model, showAll, palette);
+    return format == options::PictureFormat::Svg ? SvgBytes(size, model, showAll, palette)
+                                                 : PngBytes(size, model, showAll, palette);
 }
 
 void SavePlotPicture(const std::string& path, QSize size, const DctModel& model, bool showAll,
                      const QPalette& palette)
 {
-    const PictureFormat format = PlotFormatOf(path).value_or(PictureFormat::Png);
+    const options::PictureFormat format = options::PlotFormatOf(path).value_or(options::PictureFormat::Png);
     files::ReplaceFileContent(path, PlotPictureBytes(format, size, model, showAll, palette));
 }

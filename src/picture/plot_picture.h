@@ -17,7 +17,7 @@
 QImage PlotImage(QSize size, const DctModel& model, bool showAll, const QPalette& palette);
 
 // The same picture as the bytes of a file of the format.
-std::string PlotPictureBytes(PictureFormat format, QSize size, const DctModel& model, bool showAll,
+std::string PlotPictureBytes(options::PictureFormat format, QSize size, const DctModel& model, bool showAll,
                              const QPalette& palette);
 
 // Writes the plot to path, taken byte for byte, as SVG when its name ends in

@@ -14,10 +14,10 @@ namespace {
 TEST(ParseCount, TakesOneToEightAndNothingElse)
 {
     for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(ParseCount(std::to_string(n)), n);
-    EXPECT_EQ(ParseCount("08"), 8);
+        EXPECT_EQ(options::ParseCount(std::to_string(n)), n);
+    EXPECT_EQ(options::ParseCount("08"), 8);
     for (const char* text : {"", "0", "9", "-1", "+3", " 3", "3 ", "3x", "0x3", "99999999999", "\xd9\xa3"})
-        EXPECT_EQ(ParseCount(text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(options::ParseCount(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(ParsePlotSize, TakesWidthByHeight)
@@ -28,19 +28,19 @@ TEST(ParsePlotSize, TakesWidthByHeight)
         int height;
     } good[] = {{"427x244", 427, 244}, {"1X1", 1, 1}, {"10000x10000", 10000, 10000}, {"080x80", 80, 80}};
     for (const auto& c : good) {
-        const auto size = ParsePlotSize(c.text);
+        const auto size = options::ParsePlotSize(c.text);
         ASSERT_TRUE(size) << c.text;
         EXPECT_EQ(size->width, c.width) << c.text;
         EXPECT_EQ(size->height, c.height) << c.text;
     }
     for (const char* text : {"", "x", "427", "427x", "x244", "0x244", "427x0", "10001x1", "-4x4", "4x-4", "4*4",
                              "4x4x4", " 4x4", "4x4 ", "4 x4", "4.5x4", "99999999999x1"})
-        EXPECT_EQ(ParsePlotSize(text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(options::ParsePlotSize(text), std::nullopt) << '"' << text << '"';
 }
 
 std::vector<std::int32_t> Samples(std::string_view text)
 {
-    const SampleList list = ParseSampleList(text);
+    const options::SampleList list = options::ParseSampleList(text);
     EXPECT_EQ(list.rejected, std::nullopt) << text;
     return list.samples;
 }
@@ -64,7 +64,7 @@ TEST(ParseSampleList, NamesTheFirstPieceThatIsNoInteger)
         {"", ""}, {"1;2", "1;2"}, {"2147483648", "2147483648"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseSampleList(c.list).rejected, c.rejected) << c.list;
+        EXPECT_EQ(options::ParseSampleList(c.list).rejected, c.rejected) << c.list;
 }
 
 class StartStateTest : public ::testing::Test {
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(StartStateTest, NothingGivenComputesTheUsualStart)
 {
-    ApplyToModel({}, model, captions);
+    options::ApplyToModel({}, model, captions);
     EXPECT_EQ(model.Samples, (std::array<double, dct::kBlockLength>{}));
     EXPECT_EQ(model.CoefficientCount, 8);
     EXPECT_EQ(captions.captions[0], "-362.0387");
@@ -83,10 +83,10 @@ TEST_F(StartStateTest, NothingGivenComputesTheUsualStart)
 
 TEST_F(StartStateTest, SamplesAndCountReachTheModel)
 {
-    StartState start;
+    options::StartState start;
     start.samples = {{100, 120, 140, 160, 180, 200, 220, -2147483647 - 1}};
     start.count = 1;
-    ApplyToModel(start, model, captions);
+    options::ApplyToModel(start, model, captions);
     EXPECT_EQ(model.Samples[0], 100.0);
     EXPECT_EQ(model.Samples[7], -2147483648.0);
     EXPECT_EQ(model.CoefficientCount, 1);
@@ -110,11 +110,11 @@ TEST(WindowCanOpen, NeedsADisplayOrAPlatform)
         {true, {}, true},
     };
     for (const auto& c : cases) {
-        const Environment environment = [&](const char* name) -> const char* {
+        const options::Environment environment = [&](const char* name) -> const char* {
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
         };
-        EXPECT_EQ(WindowCanOpen(c.platformAsked, environment), c.canOpen)
+        EXPECT_EQ(options::WindowCanOpen(c.platformAsked, environment), c.canOpen)
             << "platform asked: " << c.platformAsked << ", variables set: " << c.environment.size();
     }
 }

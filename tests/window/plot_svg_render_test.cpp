@@ -108,7 +108,8 @@ private slots:
 
         const QImage png = PlotImage(size, model, showAll, palette).convertToFormat(QImage::Format_RGB32);
         const QImage rendered = RenderedByLibrsvg(
-            QByteArray::fromStdString(PlotPictureBytes(PictureFormat::Svg, size, model, showAll, palette)), size, dir);
+            QByteArray::fromStdString(PlotPictureBytes(options::PictureFormat::Svg, size, model, showAll, palette)),
+            size, dir);
 
         QCOMPARE(rendered.size(), png.size());
         const qsizetype apart = PixelsFarApart(png, rendered);

@@ -341,7 +341,7 @@ private slots:
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
-        StartState start;
+        options::StartState start;
         start.quantisation = dct::StepQuantisation{0.25};
         ApplyStartState(start, form);
         auto* window = form.findChild<QuantiseWindow*>();
@@ -361,7 +361,7 @@ private slots:
     void noWindowOpensWithoutAQuantisation()
     {
         FormFixture fixture;
-        ApplyStartState(StartState{}, fixture.form());
+        ApplyStartState(options::StartState{}, fixture.form());
         QVERIFY(!fixture.form().findChild<QuantiseWindow*>());
     }
 };

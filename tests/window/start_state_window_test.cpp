@@ -14,13 +14,13 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(StartState)
+Q_DECLARE_METATYPE(options::StartState)
 
 namespace {
 
 // A window brought into the start state before it is first shown, as the
 // program does it, then shown.
-std::unique_ptr<TForm1> OpenedIn(const StartState& start)
+std::unique_ptr<TForm1> OpenedIn(const options::StartState& start)
 {
     auto form = std::make_unique<TForm1>();
     ApplyStartState(start, *form);
@@ -31,9 +31,9 @@ std::unique_ptr<TForm1> OpenedIn(const StartState& start)
     return form;
 }
 
-StartState State(std::array<std::int32_t, dct::kBlockLength> samples, int count, bool showAll)
+options::StartState State(std::array<std::int32_t, dct::kBlockLength> samples, int count, bool showAll)
 {
-    StartState start;
+    options::StartState start;
     start.samples = samples;
     start.count = count;
     start.showAll = showAll;
@@ -48,8 +48,8 @@ class StartStateWindowTest : public QObject {
 private slots:
     void windowShowsTheStartState_data()
     {
-        QTest::addColumn<StartState>("start");
-        QTest::newRow("nothing given") << StartState{};
+        QTest::addColumn<options::StartState>("start");
+        QTest::newRow("nothing given") << options::StartState{};
         // Count 1 is the text the count field was designed with, so no change
         // of its text would bring the count over.
         QTest::newRow("count 1") << State({100, 120, 140, 160, 180, 200, 220, 240}, 1, false);
@@ -59,10 +59,10 @@ private slots:
 
     void windowShowsTheStartState()
     {
-        QFETCH(StartState, start);
+        QFETCH(options::StartState, start);
         DctModel model;
         CaptionsRecorder expected;
-        ApplyToModel(start, model, expected);
+        options::ApplyToModel(start, model, expected);
         const auto expectedSamples = model.Samples;
         const int expectedCount = model.CoefficientCount;
 

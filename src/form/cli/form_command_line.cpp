@@ -17,7 +17,7 @@ namespace {
 
 std::optional<std::string> SamplesFault(const std::string& value)
 {
-    const SampleList list = ParseSampleList(value);
+    const options::SampleList list = options::ParseSampleList(value);
     if (list.rejected)
         return dct::NotAnIntegerMessage(*list.rejected);
     if (list.samples.size() != dct::kBlockLength)
@@ -41,8 +41,10 @@ std::vector<OptionRule> FormCommandLine::Options() const
          .help = "Rebuild the signal from the first N coefficients, 1 to 8 (8 if not given).",
          .valueName = "N",
          .once = true,
-         .check = RefusedUnless(ParseCount, "not a whole number from 1 to 8")},
-        {.names = {"show-all"}, .help = "Tick \"Show All\": draw the rebuilt signal as a continuous curve.", .once = true},
+         .check = RefusedUnless(options::ParseCount, "not a whole number from 1 to 8")},
+        {.names = {"show-all"},
+         .help = "Tick \"Show All\": draw the rebuilt signal as a continuous curve.",
+         .once = true},
         {.names = {"print"},
          .help = "Without opening the window, write what Print writes to FILE, replacing it; - writes it to standard "
                  "output.",
@@ -56,8 +58,8 @@ std::vector<OptionRule> FormCommandLine::Options() const
                  ".svg in any case; - writes PNG to standard output.",
          .valueName = "FILE",
          .notUsedWith = "image",
-         .check = RefusedUnless(PlotFormatOf,
-                                 "not a picture name: it must end in .png or .svg, or be - for standard output")},
+         .check = RefusedUnless(options::PlotFormatOf,
+                                "not a picture name: it must end in .png or .svg, or be - for standard output")},
     };
 }
 
@@ -65,12 +67,12 @@ void FormCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken
 {
     const std::string value = option.value.value_or(std::string());
     if (option.name == "samples") {
-        const SampleList list = ParseSampleList(value);
+        const options::SampleList list = options::ParseSampleList(value);
         std::array<std::int32_t, dct::kBlockLength> eight{};
         std::copy(list.samples.begin(), list.samples.end(), eight.begin());
         taken.start.samples = eight;
     } else if (option.name == "count") {
-        taken.start.count = ParseCount(value);
+        taken.start.count = options::ParseCount(value);
     } else if (option.name == "show-all") {
         taken.start.showAll = true;
     } else if (option.name == "print") {
@@ -89,13 +91,13 @@ std::vector<OptionRule> PlotSizeCommandLine::Options() const
          .help = "The size of every --plot picture in pixels (427x244 if not given).",
          .valueName = "WxH",
          .once = true,
-         .check = RefusedUnless(ParsePlotSize, "not a size WIDTHxHEIGHT such as 427x244, each from 1 to " +
-                                                    std::to_string(kMaxPlotSide))},
+         .check = RefusedUnless(options::ParsePlotSize, "not a size WIDTHxHEIGHT such as 427x244, each from 1 to " +
+                                                            std::to_string(options::kMaxPlotSide))},
     };
 }
 
 void PlotSizeCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken& taken)
 {
     if (option.name == "size")
-        taken.plotSize = *ParsePlotSize(option.value.value_or(std::string()));
+        taken.plotSize = *options::ParsePlotSize(option.value.value_or(std::string()));
 }

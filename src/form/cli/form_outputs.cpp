@@ -26,7 +26,7 @@ private:
 class CoefficientTexts : public Output {
 public:
     bool NeedsPictures() const override { return false; }
-    std::string Target() const override { return std::string(kStandardOutputName); }
+    std::string Target() const override { return std::string(options::kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override
     {
         if (const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(inputs.exact, inputs.start.quantisation))
@@ -45,8 +45,8 @@ public:
     std::string Target() const override { return path_; }
     std::string Content(const RunInputs& inputs) override
     {
-        return inputs.pictures.PlotPicture(PlotFormatOf(path_).value_or(PictureFormat::Png), inputs.plotSize,
-                                           inputs.rebuilt, inputs.start.showAll);
+        return inputs.pictures.PlotPicture(options::PlotFormatOf(path_).value_or(options::PictureFormat::Png),
+                                           inputs.plotSize, inputs.rebuilt, inputs.start.showAll);
     }
 
 private:

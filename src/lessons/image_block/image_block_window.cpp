@@ -117,9 +117,9 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
           {CoefficientShades, "CoefficientShades"}, {BasisImages, "BasisImages"}, {RebuiltBlock, "RebuiltBlock"},
           {DifferenceBlock, "DifferenceBlock"}, {ZigZag, "ZigZag"}, {BlockFigures, "BlockFigures"},
           {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}});
-    Quality->setValue(kDefaultQuality);
-    steps_ = dct::ScaledLuminanceTable(kDefaultQuality);
-    QualityValue->setNum(kDefaultQuality);
+    Quality->setValue(options::kDefaultQuality);
+    steps_ = dct::ScaledLuminanceTable(options::kDefaultQuality);
+    QualityValue->setNum(options::kDefaultQuality);
 
     connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
     connect(StepTable_, &QTableWidget::cellChanged, this, &ImageBlockWindow::StepEdited);
@@ -177,7 +177,7 @@ void ImageBlockWindow::SaveJpeg(const std::string& path)
 {
     // As the command line: the name says the format, so nothing else is
     // written under a name that promises one.
-    if (!IsJpegName(path))
+    if (!options::IsJpegName(path))
         files::ThrowWriteError(path, files::FileReason::NotJpegName);
     if (!jpeg::FitsJpeg(image_->Width, image_->Height))
         files::ThrowWriteError(path, files::FileReason::TooLargeForJpeg);

@@ -70,7 +70,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
 
     Quality = new QSpinBox(this);
     Quality->setRange(dct::kLowestQuality, dct::kHighestQuality);
-    Quality->setValue(kDefaultQuality);
+    Quality->setValue(options::kDefaultQuality);
     Quality->setAccessibleName(tr("Quality"));
 
     Step = new QLineEdit(StepText(step_), this);

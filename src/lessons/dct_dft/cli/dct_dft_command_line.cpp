@@ -17,7 +17,7 @@ class Worksheet : public Output {
 public:
     explicit Worksheet(std::string (*text)(const dct::SampleBlock&)) : text_(text) {}
     bool NeedsPictures() const override { return false; }
-    std::string Target() const override { return std::string(kStandardOutputName); }
+    std::string Target() const override { return std::string(options::kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override { return text_(inputs.rebuilt.Samples); }
 
 private:

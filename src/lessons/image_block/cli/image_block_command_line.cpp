@@ -15,12 +15,12 @@ namespace {
 
 bool PngName(const std::string& value)
 {
-    return value == kStandardOutputName || HasSuffix(value, ".png");
+    return value == options::kStandardOutputName || options::HasSuffix(value, ".png");
 }
 
 bool JpegName(const std::string& value)
 {
-    return value == kStandardOutputName || IsJpegName(value);
+    return value == options::kStandardOutputName || options::IsJpegName(value);
 }
 
 OptionRule BlockOutput(std::string name, std::string help)
@@ -43,7 +43,7 @@ std::vector<OptionRule> ImageBlockCommandLine::Options() const
          .valueName = "COL,ROW",
          .once = true,
          .needs = "image",
-         .check = RefusedUnless(ParseBlockPlace, "not two whole numbers COL,ROW from 0 up")},
+         .check = RefusedUnless(options::ParseBlockPlace, "not two whole numbers COL,ROW from 0 up")},
         BlockOutput("block-samples",
                     "Without opening the window, write the block's 64 grey values to standard output, eight lines of "
                     "eight."),
@@ -67,8 +67,8 @@ std::vector<OptionRule> ImageBlockCommandLine::Options() const
                  "written by libjpeg, into FILE (.jpg or .jpeg in any case); - writes it to standard output.",
          .valueName = "FILE",
          .needs = "image",
-         .check = RefusedUnless(JpegName,
-                                 "not a JPEG name: it must end in .jpg or .jpeg, or be - for standard output")},
+         .check =
+             RefusedUnless(JpegName, "not a JPEG name: it must end in .jpg or .jpeg, or be - for standard output")},
         BlockOutput("figures",
                     "Without opening the window, write the whole picture's psnr, nonzero levels, bytes and "
                     "bits-per-pixel of the --jpeg file, then libjpeg-bytes, the size of the file libjpeg's own DCT of "
@@ -84,7 +84,7 @@ void ImageBlockCommandLine::Take(const GivenOption& option, const GivenOptions&,
         choice.path = value;
         given_ = true;
     } else if (option.name == "block") {
-        choice.block = *ParseBlockPlace(value);
+        choice.block = *options::ParseBlockPlace(value);
     } else if (option.name == "quality") {
         choice.quality = *dct::ParseQuality(value);
     } else if (option.name == "block-samples") {

@@ -38,7 +38,7 @@ protected:
     // A file of the picture's own must never replace the picture.
     std::optional<std::string> SameFileRefusal(const std::string& option) const
     {
-        if (path_ == kStandardOutputName || !files::SameFile(path_, run_->choice.path))
+        if (path_ == options::kStandardOutputName || !files::SameFile(path_, run_->choice.path))
             return std::nullopt;
         return SameFileText(option, path_);
     }
@@ -51,7 +51,7 @@ private:
 class BlockText : public ImageOutput {
 public:
     BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const block::BlockLesson&))
-        : ImageOutput(std::move(run), std::string(kStandardOutputName)), text_(text)
+        : ImageOutput(std::move(run), std::string(options::kStandardOutputName)), text_(text)
     {
     }
     std::string Content(const RunInputs&) override { return text_(Run().Block()); }
@@ -62,7 +62,10 @@ private:
 
 class Figures : public ImageOutput {
 public:
-    explicit Figures(std::shared_ptr<ImageRun> run) : ImageOutput(std::move(run), std::string(kStandardOutputName)) {}
+    explicit Figures(std::shared_ptr<ImageRun> run)
+        : ImageOutput(std::move(run), std::string(options::kStandardOutputName))
+    {
+    }
     std::string Content(const RunInputs&) override
     {
         return block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());

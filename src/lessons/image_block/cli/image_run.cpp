@@ -9,7 +9,7 @@
 
 using commands::PictureWork;
 
-void CheckBlockInside(const block::GreyImage& image, BlockPlace block)
+void CheckBlockInside(const block::GreyImage& image, options::BlockPlace block)
 {
     const int across = block::BlocksAcross(image);
     const int down = block::BlocksDown(image);

@@ -16,7 +16,7 @@
 
 // A --block that the picture does not have, and the blocks it does have.
 struct BlockOutside {
-    BlockPlace block;
+    options::BlockPlace block;
     int across = 0;
     int down = 0;
 };
@@ -34,7 +34,7 @@ private:
 };
 
 // Throws ImageRefusal unless the picture has that block.
-void CheckBlockInside(const block::GreyImage& image, BlockPlace block);
+void CheckBlockInside(const block::GreyImage& image, options::BlockPlace block);
 
 // "--block 'C,R': outside the picture, which has ...".
 std::string BlockOutsideText(const BlockOutside& refusal);
@@ -47,8 +47,8 @@ std::string SameFileText(const std::string& option, const std::string& path);
 struct PictureChoice {
     // Byte for byte as given.
     std::string path;
-    BlockPlace block;
-    int quality = kDefaultQuality;
+    options::BlockPlace block;
+    int quality = options::kDefaultQuality;
 };
 
 class ImageRun {
