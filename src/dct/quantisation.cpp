@@ -111,6 +111,7 @@ QuantisedRow QuantiseRow(const DctModel& model, QualityQuantisation quality)
         // The table's first row is horizontal frequencies 0 to 7 at vertical 0.
         const int step = table[k];
         row.steps[k] = step;
+        row.rowSteps[k] = step / factor;
         // sqrt(8) C_k / step against odd / 2: 2 sqrt(8) C_k against odd * step.
         row.levels[k] = LevelOf(factor * row.coefficients[k] / step, shifted, factor / step, [&](std::int64_t odd) {
             return TwiceBlockCoefficient(*shifted, k).CompareWith(BigInteger(odd) * BigInteger(step));
@@ -130,6 +131,7 @@ QuantisedRow QuantiseRow(const DctModel& model, StepQuantisation step)
     QuantisedRow row;
     row.coefficients = ForwardDCT(model.Samples);
     row.steps.fill(step.step);
+    row.rowSteps.fill(step.step);
     for (std::size_t k = 0; k < row.steps.size(); ++k) {
         // C_k / step against odd / 2: 4 C_k against 2 odd mantissa 2^exponent,
         // both sides scaled to whole numbers.

@@ -40,6 +40,10 @@ struct QuantisedRow {
     // What coefficient k was divided by: the table's step at a quality (it
     // divides sqrt(8) times the coefficient), or the one step.
     StepBlock steps{};
+    // What the row's own coefficient k is in effect divided by, so that the
+    // level is the coefficient over it, rounded: the table's step over
+    // sqrt(8) at a quality, the one step otherwise.
+    StepBlock rowSteps{};
     // Whole numbers, held as doubles: a tiny step takes them past any integer
     // type. A zero level is always +0.
     LevelBlock levels{};

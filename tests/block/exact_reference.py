@@ -172,11 +172,13 @@ def check_rows(dump, seed, count, counts):
                     coefficient, printed = coefficient.lstrip("-"), printed.lstrip("-")
                 counts.check("row coefficient text", coefficient, printed, False, where)
                 counts.check("row step text", str(steps[k]), fields[1], False, where)
+                row_step, _ = decimals(fixed(D(steps[k]) / SQRT8), ONE, 4)
+                counts.check("row step over sqrt 8 text", row_step, fields[2], False, where)
                 level, tie = round_quotient(scaled[k], ONE, steps[k])
-                counts.check("row level", str(level), fields[2], tie, where)
+                counts.check("row level", str(level), fields[3], tie, where)
                 dequantised = fixed(D(level * steps[k]) / SQRT8)
                 text, _ = decimals(dequantised, ONE, 4)
-                counts.check("row dequantised text", text, fields[3], False, where)
+                counts.check("row dequantised text", text, fields[4], False, where)
         energy = sum(x * x for x in s)
         # 8 |X_k|^2 = (sum s cos)^2 + (sum s sin)^2 at multiples of pi/4.
         cos4 = [fixed(cos(m * PI / 4)) for m in range(8)]

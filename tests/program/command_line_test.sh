@@ -164,20 +164,22 @@ run --samples $grey_ramp --dft --dft=1
 expect_status 2
 expect_stderr_has "Unexpected value after '--dft=1'."
 # --- Quantised as JPEG does -------------------------------------------------
-# Per line the coefficient, its step, the level and the dequantised value.
+# Per line the coefficient, the table's step, the row's step, the level and
+# the dequantised value: at a quality the row's step is the table's over the
+# square root of 8, so level = round(coefficient / row step) by hand.
 run --samples $ramp --quality 50 --coefficients
 expect_status 0
 expect_no_stderr
 [[ $(wc -l <out) == 8 ]] || fail "not eight lines: $(cat out)"
-grep -qvxE -- '-?[0-9]+\.[0-9]{4}'$'\t''[0-9.e+-]+'$'\t''-?[0-9]+'$'\t''-?[0-9]+\.[0-9]{4}' out \
-    && fail "a line is not coefficient, step, level and dequantised value: $(cat out)"
-[[ $(sed -n 1p out) == $'118.7939\t16\t21\t118.7939' ]] || fail "line 1 at quality 50: $(sed -n 1p out)"
-[[ $(sed -n 2p out) == $'-128.8465\t11\t-33\t-128.3399' ]] || fail "line 2 at quality 50: $(sed -n 2p out)"
+grep -qvxE -- '-?[0-9]+\.[0-9]{4}'$'\t''[0-9]+'$'\t''[0-9]+\.[0-9]{4}'$'\t''-?[0-9]+'$'\t''-?[0-9]+\.[0-9]{4}' out \
+    && fail "a line is not coefficient, table step, row step, level and dequantised value: $(cat out)"
+[[ $(sed -n 1p out) == $'118.7939\t16\t5.6569\t21\t118.7939' ]] || fail "line 1 at quality 50: $(sed -n 1p out)"
+[[ $(sed -n 2p out) == $'-128.8465\t11\t3.8891\t-33\t-128.3399' ]] || fail "line 2 at quality 50: $(sed -n 2p out)"
 
 run --samples $ramp --step 0.5 --coefficients
 expect_status 0
-[[ $(cut -f 2 out | sort -u) == 0.5 ]] || fail "not one step of 0.5: $(cat out)"
-[[ $(sed -n 2p out) == $'-128.8465\t0.5\t-258\t-129.0000' ]] || fail "line 2 at step 0.5: $(sed -n 2p out)"
+[[ $(cut -f 2,3 out | sort -u) == $'0.5\t0.5' ]] || fail "not one step of 0.5: $(cat out)"
+[[ $(sed -n 2p out) == $'-128.8465\t0.5\t0.5\t-258\t-129.0000' ]] || fail "line 2 at step 0.5: $(sed -n 2p out)"
 
 # A step larger than every coefficient leaves only the level shift; the
 # samples are still written as they are.

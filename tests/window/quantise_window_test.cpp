@@ -175,6 +175,52 @@ private slots:
         QTRY_VERIFY(form.findChild<QuantiseWindow*>() && form.findChild<QuantiseWindow*>()->isVisible());
     }
 
+    // The row's step, the level and the dequantised value check by hand in
+    // both modes; the legend says where the row's step comes from and the
+    // figures which count they rebuild from.
+    void eachRowChecksByHandAndTheFiguresNameTheirCount()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples({20, 30, 40, 200, 210, 220, 60, 50});
+        form.UpDown1->SetPosition(3);
+        QTRY_COMPARE(form.State.Model().CoefficientCount, 3);
+        QuantiseWindow* window = OpenWithF6(form);
+        QVERIFY(window);
+        const QTableWidget* table = PartOf<QTableWidget>(*window, "Table");
+        const auto rowOne = [&] {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->item(0, column)->text();
+            return cells;
+        };
+        const struct {
+            dct::Quantisation setting;
+            QStringList firstRow;
+            QString rowStepTip;
+            QString legendStart;
+        } cases[] = {
+            {dct::QualityQuantisation{15}, {"-68.5894", "53", "18.7383", "-4", "-74.9533"}, "18.738329701443508",
+             QString::fromUtf8("Row step = table step \u00f7 \u221a8: the row stands for a block of eight equal rows")},
+            {dct::StepQuantisation{53}, {"-68.5894", "53", "53", "-1", "-53.0000"}, "53",
+             "Row step = table step: the one step divides every coefficient."},
+        };
+        for (const auto& c : cases) {
+            window->SetQuantisation(c.setting);
+            QCOMPARE(rowOne(), c.firstRow);
+            QCOMPARE(table->item(0, QuantiseWindow::kRowStepColumn)->toolTip(), c.rowStepTip);
+            QVERIFY2(PartOf<QLabel>(*window, "StepLegend")->text().startsWith(c.legendStart),
+                     qPrintable(PartOf<QLabel>(*window, "StepLegend")->text()));
+            QVERIFY(PartOf<QLabel>(*window, "StepLegend")->text().endsWith(
+                QString::fromUtf8("Level = coefficient \u00f7 row step, rounded; dequantised = level \u00d7 row step.")));
+            QVERIFY2(PartOf<QLabel>(*window, "Figures")->text().startsWith("Error energy with N = 3: "),
+                     qPrintable(PartOf<QLabel>(*window, "Figures")->text()));
+        }
+        window->SetQuantisation(dct::NoQuantisation{});
+        QVERIFY(PartOf<QLabel>(*window, "StepLegend")->text().startsWith("Off: "));
+        QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("Energy kept with N = 3: "));
+    }
+
     void qualityChangesTheLessonAndOffRestoresItExactly()
     {
         FormFixture fixture;
@@ -193,7 +239,7 @@ private slots:
         QCOMPARE(PartOf<QSpinBox>(*window, "Quality")->value(), 10);
         const dct::QuantisedRow row = dct::QuantiseRow(form.State.Model(), dct::QualityQuantisation{10});
         QCOMPARE(TableCells(*window), WorksheetCells(row));
-        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(dct::QuantisationFiguresOf(form.State.Model(), row)));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(form.State.Model().CoefficientCount, dct::QuantisationFiguresOf(form.State.Model(), row)));
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text() != offFigures);
 
         // Zero levels stand out; the others do not.
@@ -310,7 +356,7 @@ private slots:
         QCOMPARE(TableCells(*window), WorksheetCells(row));
         form.UpDown1->SetPosition(3);
         QTRY_COMPARE(form.State.Model().CoefficientCount, 3);
-        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(dct::QuantisationFiguresOf(form.State.Model(), row)));
+        QCOMPARE(PartOf<QLabel>(*window, "Figures")->text(), QuantisationFiguresText(form.State.Model().CoefficientCount, dct::QuantisationFiguresOf(form.State.Model(), row)));
     }
 
     void theMainWindowCaptionsTooltipAndPrintStayExact()

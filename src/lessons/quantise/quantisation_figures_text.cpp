@@ -14,9 +14,12 @@ QString Tr(const char* text)
 
 } // namespace
 
-QString QuantisationFiguresText(const dct::QuantisationFigures& figures)
+QString QuantisationFiguresText(int count, const dct::QuantisationFigures& figures)
 {
-    return Tr("Error energy: %1 of the samples' energy").arg(PercentText(figures.errorEnergyPercent)) + '\n' +
+    return Tr("Error energy with N = %1: %2 of the samples' energy")
+               .arg(count)
+               .arg(PercentText(figures.errorEnergyPercent)) +
+           '\n' +
            Tr("Levels not zero: %1 of %2").arg(figures.nonZeroLevels).arg(dct::kBlockLength) + '\n' +
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
            Tr("Largest error: %1").arg(FixedText(figures.largestError));

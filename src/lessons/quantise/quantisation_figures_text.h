@@ -5,6 +5,7 @@
 
 #include <QString>
 
-// The error's energy as a share of the samples', the levels not zero of
+// The error's energy as a share of the samples', with the count N of
+// dequantised coefficients the row was rebuilt from, the levels not zero of
 // eight, and the RMS and largest errors, one a line.
-QString QuantisationFiguresText(const dct::QuantisationFigures& figures);
+QString QuantisationFiguresText(int count, const dct::QuantisationFigures& figures);

@@ -82,9 +82,10 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     warning.setColor(QPalette::WindowText, Qt::red);
     StepRefusal->setPalette(warning);
 
-    Table = new QTableWidget(dct::kBlockLength, 4, this);
+    Table = new QTableWidget(dct::kBlockLength, kColumns, this);
     Table->setAccessibleName(tr("Coefficients, steps, levels and dequantised values"));
-    Table->setHorizontalHeaderLabels({tr("Coefficient"), tr("Step"), tr("Level"), tr("Dequantised")});
+    Table->setHorizontalHeaderLabels(
+        {tr("Coefficient"), tr("Table step"), tr("Row step"), tr("Level"), tr("Dequantised")});
     QStringList rows;
     for (int k = 0; k < dct::kBlockLength; ++k)
         rows << QString("k = %1").arg(k);
@@ -102,6 +103,10 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     Table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    StepLegend = new QLabel(this);
+    StepLegend->setAccessibleName(tr("Steps"));
+    StepLegend->setWordWrap(true);
 
     Plot = new PaintBox(this, [this](Canvas& canvas, int width, int height) {
         DrawQuantisedPlot(canvas, width, height, model_, State().RowQuantisation(), State().ShowAll());
@@ -124,6 +129,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     layout->setSpacing(kGap);
     layout->addLayout(controls);
     layout->addWidget(Table);
+    layout->addWidget(StepLegend);
     layout->addWidget(Plot, 1);
     layout->addWidget(Figures);
 
@@ -131,7 +137,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     connect(Quality, &QSpinBox::valueChanged, this, &QuantiseWindow::QualityChanged);
     connect(Step, &QLineEdit::textEdited, this, &QuantiseWindow::StepEdited);
     Name({{Mode, "Mode"}, {Quality, "Quality"}, {Step, "Step"}, {StepRefusal, "StepRefusal"}, {Table, "Table"},
-          {Plot, "Plot"}, {Figures, "Figures"}});
+          {StepLegend, "StepLegend"}, {Plot, "Plot"}, {Figures, "Figures"}});
     SetQuantisation(state.RowQuantisation());
 }
 
@@ -205,7 +211,8 @@ void QuantiseWindow::Show()
 {
     const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(model_, State().RowQuantisation());
     ShowTable(row);
-    Figures->setText(row ? QuantisationFiguresText(dct::QuantisationFiguresOf(model_, *row))
+    ShowLegend(row);
+    Figures->setText(row ? QuantisationFiguresText(model_.CoefficientCount, dct::QuantisationFiguresOf(model_, *row))
                          : ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_)));
     Plot->Invalidate();
 }
@@ -217,7 +224,7 @@ void QuantiseWindow::ShowTable(const std::optional<dct::QuantisedRow>& row)
     for (int k = 0; k < dct::kBlockLength; ++k) {
         const std::size_t index = static_cast<std::size_t>(k);
         const QString coefficient = QString::fromStdString(dct::FormatFixed(model_.Coefficients[index], 4));
-        const auto cell = [&](int column) { return row ? cells.value(k * 4 + column) : none; };
+        const auto cell = [&](int column) { return row ? cells.value(k * kColumns + column) : none; };
         // A number too long for its column is cut with "…": its tooltip has it whole.
         const auto show = [&](int column, const QString& text) {
             QTableWidgetItem* item = Table->item(k, column);
@@ -226,6 +233,10 @@ void QuantiseWindow::ShowTable(const std::optional<dct::QuantisedRow>& row)
         };
         show(kCoefficientColumn, row ? cell(kCoefficientColumn) : coefficient);
         show(kStepColumn, cell(kStepColumn));
+        show(kRowStepColumn, cell(kRowStepColumn));
+        // Four decimals to check by hand; the step that divided, whole, on demand.
+        if (row)
+            Table->item(k, kRowStepColumn)->setToolTip(QString::fromStdString(dct::ShortestFixed(row->rowSteps[index])));
         show(kDequantisedColumn, row ? cell(kDequantisedColumn) : coefficient);
         QTableWidgetItem* level = Table->item(k, kLevelColumn);
         level->setText(cell(kLevelColumn));
@@ -237,4 +248,18 @@ void QuantiseWindow::ShowTable(const std::optional<dct::QuantisedRow>& row)
         level->setBackground(zero ? palette().color(QPalette::AlternateBase) : QBrush());
         level->setToolTip(zero ? tr("Zero: nothing left of this coefficient") : row ? cell(kLevelColumn) : QString());
     }
+}
+
+void QuantiseWindow::ShowLegend(const std::optional<dct::QuantisedRow>& row)
+{
+    if (!row) {
+        StepLegend->setText(tr("Off: every coefficient is kept as it is, with nothing divided or rounded."));
+        return;
+    }
+    const QString how = tr("Level = coefficient \u00f7 row step, rounded; dequantised = level \u00d7 row step.");
+    StepLegend->setText((row->perBlock ? tr("Row step = table step \u00f7 \u221a8: the row stands for a block of eight "
+                                            "equal rows, whose coefficients are \u221a8 times the row's, and the "
+                                            "table's step divides those.")
+                                       : tr("Row step = table step: the one step divides every coefficient.")) +
+                        '\n' + how);
 }

@@ -26,7 +26,7 @@ public:
     // The rows of Mode, in order.
     enum ModeIndex { kOff = 0, kQuality = 1, kStep = 2 };
     // The table's columns.
-    enum Column { kCoefficientColumn = 0, kStepColumn, kLevelColumn, kDequantisedColumn };
+    enum Column { kCoefficientColumn = 0, kStepColumn, kRowStepColumn, kLevelColumn, kDequantisedColumn, kColumns };
 
     // Opens with the state's quantisation in its controls.
     QuantiseWindow(LessonState& state, QWidget* owner, const QString& title);
@@ -45,6 +45,9 @@ private:
     // Says why the step's text was not taken; hidden while it is a step.
     QLabel* StepRefusal;
     QTableWidget* Table;
+    // How the row's step comes from the table's, and what a level and a
+    // dequantised value are made of.
+    QLabel* StepLegend;
     platform::PaintBox* Plot;
     QLabel* Figures;
 
@@ -55,6 +58,7 @@ private:
     void StepEdited(const QString& text);
     void Show();
     void ShowTable(const std::optional<dct::QuantisedRow>& row);
+    void ShowLegend(const std::optional<dct::QuantisedRow>& row);
 
     const DctModel& model_;
     // The step last accepted, kept while a refused text stands in the field.

@@ -13,9 +13,11 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
 {
     return {
         {.names = {"quality"},
-         .help = "Quantise the coefficients as JPEG does at quality Q, 1 to 100: --coefficients then also gives each "
-                 "step, level and dequantised value, and --print and --plot the signal rebuilt from the dequantised "
-                 "coefficients. Without an output, the window opens with the Quantise lesson set so. With --image, the "
+         .help = "Quantise the coefficients as JPEG does at quality Q, 1 to 100: --coefficients then gives per line "
+                 "the coefficient, the table's step, the row's step (the table's over the square root of 8, as the row "
+                 "stands for a block of eight equal rows), the level (the coefficient over the row's step, rounded) and "
+                 "the dequantised value (the level times the row's step), and --print and --plot the signal rebuilt "
+                 "from the dequantised coefficients. Without an output, the window opens with the Quantise lesson set so. With --image, the "
                  "quality that scales the block lesson's table (50 if not given).",
          .valueName = "Q",
          .once = true,
@@ -23,7 +25,7 @@ std::vector<OptionRule> QuantiseCommandLine::Options() const
          .check = RefusedUnless(dct::ParseQuality, "not a whole number from 1 to 100")},
         {.names = {"step"},
          .help = "As --quality, but every coefficient divided by the one step S, a plain decimal number above 0 and at "
-                 "most 10000.",
+                 "most 10000: the table's step and the row's step are both S.",
          .valueName = "S",
          .once = true,
          .notWith = {"quality"},
