@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+namespace desktop {
+
 namespace {
 
 // The light of each 8-bit sRGB level, value / 12.92 up to 0.04045 and
@@ -110,3 +112,5 @@ Colour Halfway(Colour ink, Colour background)
 {
     return {(ink.red + background.red) / 2, (ink.green + background.green) / 2, (ink.blue + background.blue) / 2};
 }
+
+} // namespace desktop

@@ -4,6 +4,8 @@
 
 #include "drawing/colour.h"
 
+namespace desktop {
+
 // The contrast that thin lines and small dots need to be seen.
 inline constexpr double kReadableContrast = 4.5;
 
@@ -21,3 +23,5 @@ Colour ReadableInk(Colour preferred, Colour background);
 // The colour halfway between ink and background, channel by channel rounded
 // down: what stays visible as "left out" in any theme.
 Colour Halfway(Colour ink, Colour background);
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace desktop {
+
 namespace {
 
 constexpr int kGap = 8;
@@ -99,3 +101,5 @@ Box PlacedBeside(Box window, const Box& owner, const std::vector<Box>& open, con
     }
     return best;
 }
+
+} // namespace desktop

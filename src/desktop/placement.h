@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace desktop {
+
 struct Box {
     int left = 0;
     int top = 0;
@@ -31,3 +33,5 @@ long long Overlap(const Box& first, const Box& second);
 // lined up with the edges of the screen and of the windows; each moved onto
 // the area. window is shrunk to the area first.
 Box PlacedBeside(Box window, const Box& owner, const std::vector<Box>& open, const Box& area);
+
+} // namespace desktop

@@ -2,6 +2,8 @@
 
 #include "dct/number_text.h"
 
+namespace desktop {
+
 namespace {
 
 std::optional<std::string> PercentDecoded(std::string_view text)
@@ -74,3 +76,5 @@ std::optional<std::string> DroppedFileName(std::string_view uriList)
     }
     return std::nullopt;
 }
+
+} // namespace desktop

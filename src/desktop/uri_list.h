@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+namespace desktop {
+
 // The first local file of the list: lines end in CR LF (or LF alone), "#"
 // begins a comment, and a file is "file:" followed by "//" with an empty
 // host or "localhost", then the absolute path, its "%XY" escapes decoded to
 // the bytes they stand for. Other URIs, other hosts and malformed escapes
 // are passed over; nothing when no local file is left.
 std::optional<std::string> DroppedFileName(std::string_view uriList);
+
+} // namespace desktop

@@ -39,8 +39,8 @@ QColor ToQColor(Colour colour)
 Inks PlotInks(const QPalette& palette)
 {
     const Colour window = ToColour(palette.color(QPalette::Window));
-    const Colour ink = ReadableInk(ToColour(palette.color(QPalette::WindowText)), window);
-    return {ink, Halfway(ink, window)};
+    const Colour ink = desktop::ReadableInk(ToColour(palette.color(QPalette::WindowText)), window);
+    return {ink, desktop::Halfway(ink, window)};
 }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)

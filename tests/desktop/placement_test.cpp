@@ -6,11 +6,11 @@ namespace {
 
 struct Case {
     const char* what;
-    Box area;
-    Box expected;
+    desktop::Box area;
+    desktop::Box expected;
 };
 
-constexpr Box kDesigned{500, 139, 435, 452};
+constexpr desktop::Box kDesigned{500, 139, 435, 452};
 
 TEST(Placement, MovesTheWindowJustEnoughToLieOnTheScreen)
 {
@@ -24,39 +24,41 @@ TEST(Placement, MovesTheWindowJustEnoughToLieOnTheScreen)
         {"window larger than the screen: top left kept on it", {0, 0, 300, 200}, {0, 0, 435, 452}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MovedInto(kDesigned, c.area), c.expected) << c.what;
+        EXPECT_EQ(desktop::MovedInto(kDesigned, c.area), c.expected) << c.what;
 }
 
 TEST(Placement, ExtremeCoordinatesDoNotOverflow)
 {
-    const Box far{2147483000, -2147483000, 435, 452};
-    EXPECT_EQ(MovedInto(far, {0, 0, 1024, 768}), (Box{589, 0, 435, 452}));
+    const desktop::Box far{2147483000, -2147483000, 435, 452};
+    EXPECT_EQ(desktop::MovedInto(far, {0, 0, 1024, 768}), (desktop::Box{589, 0, 435, 452}));
 }
 
 struct Opening {
     const char* what;
-    Box area;
-    Box basis; // the first extra window, opened beside the main one
-    Box help;  // the second, opened with the first one open
+    desktop::Box area;
+    desktop::Box basis; // the first extra window, opened beside the main one
+    desktop::Box help;  // the second, opened with the first one open
 };
 
 // The main window at its designed place; the basis window then the help
 // window opened beside it, as F2 then F1 open them.
 TEST(PlacedBeside, ExtraWindowsCoverNeitherTheMainWindowNorEachOtherWhereThereIsRoom)
 {
-    const Box basisSize{0, 0, 520, 600};
-    const Box helpSize{0, 0, 600, 560};
+    const desktop::Box basisSize{0, 0, 520, 600};
+    const desktop::Box helpSize{0, 0, 600, 560};
     const Opening cases[] = {
         {"1920x1200", {0, 0, 1920, 1200}, {943, 139, 520, 600}, {0, 599, 600, 560}},
         {"1600x1200", {0, 0, 1600, 1200}, {943, 139, 520, 600}, {0, 599, 600, 560}},
         {"3000x1200: all three in a row", {0, 0, 3000, 1200}, {943, 139, 520, 600}, {1471, 139, 600, 560}},
     };
     for (const Opening& c : cases) {
-        const Box basis = PlacedBeside(basisSize, kDesigned, {}, c.area);
+        const desktop::Box basis = desktop::PlacedBeside(basisSize, kDesigned, {}, c.area);
         EXPECT_EQ(basis, c.basis) << c.what;
-        const Box help = PlacedBeside(helpSize, kDesigned, {basis}, c.area);
+        const desktop::Box help = desktop::PlacedBeside(helpSize, kDesigned, {basis}, c.area);
         EXPECT_EQ(help, c.help) << c.what;
-        EXPECT_EQ(Overlap(basis, kDesigned) + Overlap(help, kDesigned) + Overlap(help, basis), 0) << c.what;
+        EXPECT_EQ(
+            desktop::Overlap(basis, kDesigned) + desktop::Overlap(help, kDesigned) + desktop::Overlap(help, basis), 0)
+            << c.what;
     }
 }
 
@@ -65,13 +67,13 @@ TEST(PlacedBeside, WithoutRoomCoversAsLittleOfTheMainWindowAsItCan)
     // 1280x1024: right of the main window, moved onto the screen, the basis
     // window would cover 175 of its columns; the corner chosen covers less
     // than 20 columns' worth.
-    const Box basis = PlacedBeside({0, 0, 520, 600}, kDesigned, {}, {0, 0, 1280, 1024});
-    EXPECT_GT(Overlap(basis, kDesigned), 0);
-    EXPECT_LT(Overlap(basis, kDesigned), 20LL * 452);
+    const desktop::Box basis = desktop::PlacedBeside({0, 0, 520, 600}, kDesigned, {}, {0, 0, 1280, 1024});
+    EXPECT_GT(desktop::Overlap(basis, kDesigned), 0);
+    EXPECT_LT(desktop::Overlap(basis, kDesigned), 20LL * 452);
     // At scale 2 on 1600x1000 the window is shrunk to the 800x500 screen.
-    const Box shrunk = PlacedBeside({0, 0, 520, 1200}, {0, 0, 435, 452}, {}, {0, 0, 800, 500});
+    const desktop::Box shrunk = desktop::PlacedBeside({0, 0, 520, 1200}, {0, 0, 435, 452}, {}, {0, 0, 800, 500});
     EXPECT_EQ(shrunk.height, 500);
-    EXPECT_EQ(MovedInto(shrunk, {0, 0, 800, 500}), shrunk);
+    EXPECT_EQ(desktop::MovedInto(shrunk, {0, 0, 800, 500}), shrunk);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(DroppedFileName, DecodesTheFirstLocalFileByteForByte)
         {"file:///bad%zz.png\r\nfile:///good.png\r\n", "/good.png"},
     };
     for (const auto& c : cases) {
-        const auto path = DroppedFileName(c.list);
+        const auto path = desktop::DroppedFileName(c.list);
         ASSERT_TRUE(path) << c.list;
         EXPECT_EQ(*path, c.path) << c.list;
     }
@@ -41,7 +41,7 @@ TEST(DroppedFileName, NamesNothingWithoutAWellFormedLocalFile)
     for (const std::string& list : {""s, "\r\n"s, "# only a comment\r\n"s, "https://example.org/a.png"s,
                                    "file:/x.png"s, "file://"s, "file://localhost"s, "file://localhostx/a.png"s,
                                    "file:///a%2"s, "file:///a%"s, "file:///a%00b"s, "/plain/path.png"s})
-        EXPECT_EQ(DroppedFileName(list), std::nullopt) << list;
+        EXPECT_EQ(desktop::DroppedFileName(list), std::nullopt) << list;
 }
 
 } // namespace

@@ -95,7 +95,7 @@ private slots:
             QVERIFY(colours.remove(window.rgb()));
             QCOMPARE(colours.size(), 1);
             const QRgb ink = *colours.begin();
-            QVERIFY2(ContrastRatio(ColourOf(ink), ColourOf(window.rgb())) >= kReadableContrast,
+            QVERIFY2(desktop::ContrastRatio(ColourOf(ink), ColourOf(window.rgb())) >= desktop::kReadableContrast,
                      qPrintable(QColor(ink).name()));
         }
     }

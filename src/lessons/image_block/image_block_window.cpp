@@ -378,14 +378,15 @@ void ImageBlockWindow::UseRow()
 void ImageBlockWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QByteArray list = event->mimeData()->data(QString::fromUtf8(kUriList.data(), qsizetype(kUriList.size())));
-    if (DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size()))))
+    if (desktop::DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size()))))
         event->acceptProposedAction();
 }
 
 void ImageBlockWindow::dropEvent(QDropEvent* event)
 {
     const QByteArray list = event->mimeData()->data(QString::fromUtf8(kUriList.data(), qsizetype(kUriList.size())));
-    const auto path = DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+    const auto path =
+        desktop::DroppedFileName(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
     if (!path)
         return;
     event->acceptProposedAction();
