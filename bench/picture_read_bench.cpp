@@ -29,7 +29,8 @@ const std::string& PictureFile(const char* format)
     std::string& path = paths[std::string(format) == "PNG" ? 0 : 1];
     if (path.empty()) {
         path = QDir(folder.path()).filePath(QString("picture.") + format).toStdString();
-        QImageOf(block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight)).save(QString::fromStdString(path), format);
+        picture::QImageOf(block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight))
+            .save(QString::fromStdString(path), format);
     }
     return path;
 }
@@ -44,7 +45,7 @@ void SafeReading(benchmark::State& state, const char* format)
 {
     const std::string& path = PictureFile(format);
     for (auto _ : state) {
-        const QImage image = ReadPictureFile(path);
+        const QImage image = picture::ReadPictureFile(path);
         Check(state, image);
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -58,7 +58,7 @@ struct PictureStart {
 std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
 {
     try {
-        PictureStart picture{ReadGreyImage(chosen.path),
+        PictureStart picture{picture::ReadGreyImage(chosen.path),
                              QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen.path))).fileName(),
                              chosen.block, chosen.quality};
         CheckBlockInside(picture.picture, chosen.block);

@@ -8,15 +8,16 @@
 std::string QtPictureWork::PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
                                        bool showAll) const
 {
-    return PlotPictureBytes(format, QSize(size.width, size.height), model, showAll, application_.LightPalette());
+    return picture::PlotPictureBytes(format, QSize(size.width, size.height), model, showAll,
+                                     application_.LightPalette());
 }
 
 block::GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
 {
-    return ReadGreyImage(path);
+    return picture::ReadGreyImage(path);
 }
 
 std::string QtPictureWork::GreyPngFile(const block::GreyImage& image) const
 {
-    return GreyPngBytes(image);
+    return picture::GreyPngBytes(image);
 }

@@ -98,12 +98,13 @@ void TForm1::ExampleClick(QObject*, const dct::SampleBlock& samples)
 
 void TForm1::CopyPlotClick(QObject*)
 {
-    QApplication::clipboard()->setImage(PlotImage(PaintBox1->size(), State.Model(), CheckBox1->isChecked(), palette()));
+    QApplication::clipboard()->setImage(
+        picture::PlotImage(PaintBox1->size(), State.Model(), CheckBox1->isChecked(), palette()));
 }
 
 void TForm1::SavePlotAsClick(QObject*, const QString& path)
 {
     // The name goes to the system as the file dialog found it, not re-encoded.
-    SavePlotPicture(QFile::encodeName(path).toStdString(), PaintBox1->size(), State.Model(), CheckBox1->isChecked(),
-                    palette());
+    picture::SavePlotPicture(QFile::encodeName(path).toStdString(), PaintBox1->size(), State.Model(),
+                             CheckBox1->isChecked(), palette());
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+namespace picture {
+
 namespace {
 
 std::size_t Index(int x, int y, int width)
@@ -106,3 +108,5 @@ std::string GreyPngBytes(const block::GreyImage& image)
     QImageOf(image).save(&buffer, "PNG");
     return bytes.toStdString();
 }
+
+} // namespace picture

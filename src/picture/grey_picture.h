@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace picture {
+
 // Colour pixels become their luma (GreyOf), as stored: alpha is ignored, not
 // blended with any background. 8-bit grey, and indexed pixels whose palette
 // is grey, keep their values exactly; 16-bit grey is scaled by Qt's own
@@ -23,3 +25,5 @@ QImage QImageOf(const block::GreyImage& image);
 
 // A grey PNG file of the picture at its own size.
 std::string GreyPngBytes(const block::GreyImage& image);
+
+} // namespace picture

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+namespace picture {
+
 namespace {
 
 struct Decoded {
@@ -103,3 +105,5 @@ QImage ReadPictureFile(const std::string& path)
         files::ThrowReadError(path, files::FileReason::PictureCutShort);
     return first.image;
 }
+
+} // namespace picture

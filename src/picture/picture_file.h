@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+namespace picture {
+
 // The largest picture file read: Qt itself decodes no picture larger than
 // 256 MiB, so a file beyond that could only be refused after taking its room.
 inline constexpr std::size_t kLargestPictureFile = std::size_t{256} * 1024 * 1024;
@@ -17,3 +19,5 @@ inline constexpr std::size_t kLargestPictureFile = std::size_t{256} * 1024 * 102
 // another file, NotAnImage for what no reader takes, and PictureCutShort when
 // the reader stopped before the picture's last pixel.
 QImage ReadPictureFile(const std::string& path);
+
+} // namespace picture

@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace picture {
+
 namespace {
 
 // What the window shows where the plot is: the paint box draws on the
@@ -66,3 +68,5 @@ void SavePlotPicture(const std::string& path, QSize size, const DctModel& model,
     const options::PictureFormat format = options::PlotFormatOf(path).value_or(options::PictureFormat::Png);
     files::ReplaceFileContent(path, PlotPictureBytes(format, size, model, showAll, palette));
 }
+
+} // namespace picture

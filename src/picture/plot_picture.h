@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace picture {
+
 // The plot of model at size, drawn by the same routine and in the same
 // colours as the paint box under palette. For the window's default light look
 // pass QApplication::style()->standardPalette().
@@ -25,3 +27,5 @@ std::string PlotPictureBytes(options::PictureFormat format, QSize size, const Dc
 // all: a failure leaves any earlier file as it was and throws FileError.
 void SavePlotPicture(const std::string& path, QSize size, const DctModel& model, bool showAll,
                      const QPalette& palette);
+
+} // namespace picture

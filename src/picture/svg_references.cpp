@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace picture {
+
 bool RefersToOtherFiles(const QByteArray& svg)
 {
     QXmlStreamReader xml(svg);
@@ -60,3 +62,5 @@ std::optional<QByteArray> InflatedSvg(const QByteArray& compressed, std::size_t 
         return std::nullopt;
     return text;
 }
+
+} // namespace picture

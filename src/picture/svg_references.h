@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace picture {
+
 // Whether any element but a link names another file or address.
 bool RefersToOtherFiles(const QByteArray& svg);
 
@@ -18,3 +20,5 @@ std::optional<QByteArray> InflatedSvg(const QByteArray& compressed, std::size_t 
 
 // Whether the bytes start as a gzip stream does.
 bool IsGzip(const QByteArray& bytes);
+
+} // namespace picture

@@ -89,8 +89,9 @@ private slots:
 
         // What the student sees, and the picture saved of it: the window's
         // colour, and one ink that stands out from it.
-        for (const QImage& image : {form.PaintBox1->grab().toImage(),
-                                    PlotImage(form.PaintBox1->size(), form.State.Model(), true, form.palette())}) {
+        for (const QImage& image :
+             {form.PaintBox1->grab().toImage(),
+              picture::PlotImage(form.PaintBox1->size(), form.State.Model(), true, form.palette())}) {
             QSet<QRgb> colours = ColoursOf(image);
             QVERIFY(colours.remove(window.rgb()));
             QCOMPARE(colours.size(), 1);
@@ -127,7 +128,7 @@ private slots:
         // The sample 255 stands above the zero dots, as it does at full size.
         ShowSpike(form);
         form.CheckBox1->setChecked(false);
-        const QImage plot = PlotImage(form.PaintBox1->size(), form.State.Model(), false, form.palette());
+        const QImage plot = picture::PlotImage(form.PaintBox1->size(), form.State.Model(), false, form.palette());
         auto inkRows = [&](int column) {
             QList<int> rows;
             for (int y = 0; y < plot.height(); ++y)

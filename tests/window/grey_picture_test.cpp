@@ -20,7 +20,7 @@ std::string Bytes(const QString& path)
 QString ReadFailure(const std::string& path)
 {
     try {
-        ReadGreyImage(path);
+        picture::ReadGreyImage(path);
     } catch (const files::FileError& error) {
         return platform::FailureMessage(error.Failure());
     }
@@ -51,7 +51,7 @@ private slots:
         QImage image(int(colours.size()), 1, QImage::Format_RGB32);
         for (int x = 0; x < colours.size(); ++x)
             image.setPixel(x, 0, colours[x]);
-        const block::GreyImage grey = GreyImageOf(image.convertToFormat(QImage::Format(format)));
+        const block::GreyImage grey = picture::GreyImageOf(image.convertToFormat(QImage::Format(format)));
         QCOMPARE(grey.Width, int(colours.size()));
         QCOMPARE(grey.Height, 1);
         const std::vector<std::uint8_t> expected = {76, 150, 29, 77, 124, 255, 0};
@@ -64,7 +64,7 @@ private slots:
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 256; ++x)
                 image.scanLine(y)[x] = static_cast<uchar>((x + 85 * y) % 256);
-        const block::GreyImage grey = GreyImageOf(image);
+        const block::GreyImage grey = picture::GreyImageOf(image);
         QCOMPARE(grey.Width, 256);
         QCOMPARE(grey.Height, 3);
         for (int y = 0; y < 3; ++y)
@@ -79,7 +79,7 @@ private slots:
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x)
                 image.setPixel(x, y, static_cast<uint>((x + y) % 4));
-        const block::GreyImage grey = GreyImageOf(image);
+        const block::GreyImage grey = picture::GreyImageOf(image);
         const std::vector<std::uint8_t> expected = {0, 37, 254, 76, 37, 254, 76, 0};
         QCOMPARE(grey.Pixels, expected);
 
@@ -88,7 +88,7 @@ private slots:
         mono.setPixel(0, 0, 1);
         mono.setPixel(1, 0, 0);
         mono.setPixel(2, 0, 1);
-        QCOMPARE(GreyImageOf(mono).Pixels, (std::vector<std::uint8_t>{9, 200, 9}));
+        QCOMPARE(picture::GreyImageOf(mono).Pixels, (std::vector<std::uint8_t>{9, 200, 9}));
     }
 
     void sixteenBitGreyIsScaledByQt()
@@ -97,7 +97,7 @@ private slots:
         const quint16 values[] = {0, 257, 0x8000, 65535};
         for (int x = 0; x < 4; ++x)
             reinterpret_cast<quint16*>(image.scanLine(0))[x] = values[x];
-        const block::GreyImage grey = GreyImageOf(image);
+        const block::GreyImage grey = picture::GreyImageOf(image);
         const QImage byQt = image.convertToFormat(QImage::Format_Grayscale8);
         for (int x = 0; x < 4; ++x)
             QCOMPARE(int(grey.At(x, 0)), int(byQt.constScanLine(0)[x]));
@@ -114,15 +114,15 @@ private slots:
         image.setPixel(1, 0, qRgba(200, 100, 50, 128));
         image.setPixel(2, 0, qRgba(200, 100, 50, 255));
         const std::uint8_t luma = block::GreyOf(200, 100, 50);
-        QCOMPARE(GreyImageOf(image).Pixels, (std::vector<std::uint8_t>{luma, luma, luma}));
+        QCOMPARE(picture::GreyImageOf(image).Pixels, (std::vector<std::uint8_t>{luma, luma, luma}));
         QImage greyAlpha(1, 1, QImage::Format_ARGB32);
         greyAlpha.setPixel(0, 0, qRgba(90, 90, 90, 3));
-        QCOMPARE(int(GreyImageOf(greyAlpha).At(0, 0)), 90);
+        QCOMPARE(int(picture::GreyImageOf(greyAlpha).At(0, 0)), 90);
     }
 
     void nullImageIsEmpty()
     {
-        const block::GreyImage grey = GreyImageOf(QImage());
+        const block::GreyImage grey = picture::GreyImageOf(QImage());
         QCOMPARE(grey.Width, 0);
         QCOMPARE(grey.Height, 0);
         QVERIFY(grey.Pixels.empty());
@@ -136,8 +136,8 @@ private slots:
             original.Pixels[i] = static_cast<std::uint8_t>(i * 7);
         // A name that is no UTF-8 at all still reaches the file.
         const std::string path = Bytes(dir.path()) + "/grey\xff\xfe.png";
-        std::ofstream(path, std::ios::binary) << GreyPngBytes(original);
-        const block::GreyImage read = ReadGreyImage(path);
+        std::ofstream(path, std::ios::binary) << picture::GreyPngBytes(original);
+        const block::GreyImage read = picture::ReadGreyImage(path);
         QCOMPARE(read.Width, 13);
         QCOMPARE(read.Height, 9);
         QCOMPARE(read.Pixels, original.Pixels);

@@ -82,7 +82,7 @@ std::string Bytes(const QString& path)
 
 void WritePicture(const std::string& path, const block::GreyImage& picture)
 {
-    std::ofstream(path, std::ios::binary) << GreyPngBytes(picture);
+    std::ofstream(path, std::ios::binary) << picture::GreyPngBytes(picture);
 }
 
 block::GreyImage Stripes(int width, int height)
@@ -386,7 +386,7 @@ private slots:
             for (int y = 0; y < board.Height; ++y)
                 for (int x = 0; x < board.Width; ++x)
                     board.Pixels[std::size_t(y * board.Width + x)] = (x + y) % 2 == 0 ? 255 : 0;
-            const QImage shown = FittedPicture(QImageOf(board), c.shown);
+            const QImage shown = FittedPicture(picture::QImageOf(board), c.shown);
             QCOMPARE(shown.size(), c.shown);
             bool own = true;
             for (int y = 0; y < shown.height(); ++y)
@@ -414,7 +414,7 @@ private slots:
         { std::ofstream(file("huge.png")); }
         QVERIFY(::truncate(file("huge.png").c_str(), off_t{300} * 1024 * 1024) == 0);
         // BMPs of 24, 8 and 1 bits a pixel as Qt writes them, cut after two thirds.
-        const QImage grey = QImageOf(Stripes(37, 29));
+        const QImage grey = picture::QImageOf(Stripes(37, 29));
         const struct {
             const char* name;
             QImage picture;

@@ -41,19 +41,21 @@ private slots:
 
         const QImage screen = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString path = fixture.WorkFile("plot.png");
-        SavePlotPicture(path.toStdString(), form.PaintBox1->size(), form.State.Model(), showAll, form.palette());
+        picture::SavePlotPicture(path.toStdString(), form.PaintBox1->size(), form.State.Model(), showAll,
+                                 form.palette());
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
 
         QCOMPARE(saved.size(), screen.size());
         QVERIFY(saved == screen);
-        QVERIFY(saved == PlotImage(form.PaintBox1->size(), form.State.Model(), showAll, form.palette()));
+        QVERIFY(saved == picture::PlotImage(form.PaintBox1->size(), form.State.Model(), showAll, form.palette()));
     }
 
     void svgHoldsTheSameShapesAsVectors()
     {
         FormFixture fixture;
         const QString path = fixture.WorkFile("plot.SVG");
-        SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().State.Model(), true, fixture.form().palette());
+        picture::SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().State.Model(), true,
+                                 fixture.form().palette());
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(0, 0, 427, 244));
@@ -75,7 +77,8 @@ private slots:
         const QString missing = fixture.WorkFile("no such folder/plot.png");
         for (const QString& path : {directory, missing}) {
             try {
-                SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().State.Model(), false, fixture.form().palette());
+                picture::SavePlotPicture(path.toStdString(), QSize(427, 244), fixture.form().State.Model(), false,
+                                         fixture.form().palette());
                 QFAIL("no error");
             } catch (const files::FileError& error) {
                 const QString message = platform::FailureMessage(error.Failure());

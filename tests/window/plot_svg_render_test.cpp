@@ -106,10 +106,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
 
-        const QImage png = PlotImage(size, model, showAll, palette).convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = RenderedByLibrsvg(
-            QByteArray::fromStdString(PlotPictureBytes(options::PictureFormat::Svg, size, model, showAll, palette)),
-            size, dir);
+        const QImage png = picture::PlotImage(size, model, showAll, palette).convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = RenderedByLibrsvg(QByteArray::fromStdString(picture::PlotPictureBytes(
+                                                      options::PictureFormat::Svg, size, model, showAll, palette)),
+                                                  size, dir);
 
         QCOMPARE(rendered.size(), png.size());
         const qsizetype apart = PixelsFarApart(png, rendered);

@@ -158,7 +158,7 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
     TestImages->setCurrentIndex(TestImages->findText(name));
     col_ = 0;
     row_ = 0;
-    Original->SetPicture(QImageOf(*image_));
+    Original->SetPicture(picture::QImageOf(*image_));
     Original->setToolTip(name_);
     // The rebuilt picture shown stays until the pass of this one replaces it.
     Restudy();
@@ -167,7 +167,7 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
 
 void ImageBlockWindow::LoadFile(const std::string& path)
 {
-    block::GreyImage image = ReadGreyImage(path);
+    block::GreyImage image = picture::ReadGreyImage(path);
     if (image.Pixels.empty())
         files::ThrowReadError(path, files::FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());

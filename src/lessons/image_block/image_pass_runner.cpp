@@ -42,7 +42,7 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
     }
     outcome->Original = std::move(image);
     outcome->Steps = steps;
-    outcome->Rebuilt = QImageOf(result->Rebuilt);
+    outcome->Rebuilt = picture::QImageOf(result->Rebuilt);
     if (!fittedSize.isEmpty())
         outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, fittedSize);
     // The file holds them now; the window needs them no longer.
