@@ -64,7 +64,7 @@ std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
         CheckBlockInside(picture.picture, chosen.block);
         return picture;
     } catch (const files::FileError& error) {
-        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, FailureText(error.Failure()).c_str());
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, cli::FailureText(error.Failure()).c_str());
     } catch (const ImageRefusal& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());
     }
@@ -93,7 +93,7 @@ int WinMain(int argc, char* argv[], const options::StartState& start, const std:
 
 int main(int argc, char* argv[])
 {
-    const ParsedCommandLine parsed = ParseCommandLine(ArgumentList(argc, argv));
+    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(ArgumentList(argc, argv));
     if (!parsed.line) {
         SayOnStandardError(QString::fromStdString(parsed.error) + '\n' +
                            EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME));
@@ -101,13 +101,13 @@ int main(int argc, char* argv[])
     }
     const commands::CommandLine& line = *parsed.line;
     if (line.help || line.version) {
-        const QByteArray text = (line.help ? HelpText() : VersionText()).toLocal8Bit();
+        const QByteArray text = (line.help ? cli::HelpText() : cli::VersionText()).toLocal8Bit();
         const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
                              static_cast<std::size_t>(text.size());
         return written && std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (!line.outputs.empty())
-        return RunHeadless(line, argc, argv);
+        return cli::RunHeadless(line, argc, argv);
     const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture();
     if (!options::WindowCanOpen(line.platformAsked, std::getenv)) {
         // A bad picture is a bad command line whether or not there is a

@@ -13,6 +13,8 @@ using commands::ProgramOptions;
 using commands::QtStandardOptions;
 using commands::ReadCommandLine;
 
+namespace cli {
+
 namespace {
 
 class CommandLineText {
@@ -105,3 +107,5 @@ QString VersionText()
 {
     return QString(kProgram) + " " + QStringLiteral(DCT_PROGRAM_VERSION) + "\n";
 }
+
+} // namespace cli

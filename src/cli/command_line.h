@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace cli {
+
 // A command line read, or what makes it one the program cannot follow: a
 // sentence naming the option and the value, ready for standard error.
 struct ParsedCommandLine {
@@ -22,3 +24,5 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 QString HelpText();
 QString VersionText();
+
+} // namespace cli

@@ -3,6 +3,8 @@
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
 
+namespace cli {
+
 namespace {
 
 std::string ReasonText(const files::FileFailure& failure)
@@ -73,3 +75,5 @@ std::string FailureText(const jpeg::JpegFailure& failure)
     }
     return {};
 }
+
+} // namespace cli

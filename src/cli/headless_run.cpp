@@ -19,6 +19,8 @@ using commands::CommandLine;
 using commands::Output;
 using commands::RunInputs;
 
+namespace cli {
+
 namespace {
 
 // Keeps the coefficient texts that ComputeDCT writes, in label order.
@@ -93,3 +95,5 @@ int RunHeadless(const CommandLine& line, int& argc, char** argv)
     }
     return 0;
 }
+
+} // namespace cli

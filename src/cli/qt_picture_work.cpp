@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+namespace cli {
+
 std::string QtPictureWork::PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
                                        bool showAll) const
 {
@@ -21,3 +23,5 @@ std::string QtPictureWork::GreyPngFile(const block::GreyImage& image) const
 {
     return picture::GreyPngBytes(image);
 }
+
+} // namespace cli

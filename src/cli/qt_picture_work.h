@@ -5,6 +5,8 @@
 #include "commands/picture_work.h"
 #include "platform/headless_application.h"
 
+namespace cli {
+
 class QtPictureWork : public commands::PictureWork {
 public:
     explicit QtPictureWork(const platform::HeadlessApplication& application) : application_(application) {}
@@ -17,3 +19,5 @@ public:
 private:
     const platform::HeadlessApplication& application_;
 };
+
+} // namespace cli

@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(files::FileFailure, failure);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
+        QCOMPARE(QString::fromStdString(cli::FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
         QCOMPARE(platform::ErrorMessage(files::FileError(failure)), sentence);
     }
@@ -71,7 +71,7 @@ private slots:
     {
         const files::FileFailure failure{files::FileAction::Write, "/w/text-\xff\xe9.txt", files::FileReason::System,
                                          EACCES};
-        QCOMPARE(FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
+        QCOMPARE(cli::FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
         QCOMPARE(platform::FailureMessage(failure),
                  QString::fromStdString("Could not write /w/text-\xff\xe9.txt: Permission denied"));
     }
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(jpeg::JpegFailure, failure);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(FailureText(failure)), sentence);
+        QCOMPARE(QString::fromStdString(cli::FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
         QCOMPARE(platform::ErrorMessage(jpeg::JpegError(failure)), sentence);
     }
