@@ -23,6 +23,8 @@
 
 #include <cstddef>
 
+using lessons::basis::BasisWindow;
+
 namespace {
 
 constexpr std::size_t kDragged = 2;

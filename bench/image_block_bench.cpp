@@ -16,6 +16,9 @@
 
 #include <algorithm>
 
+using lessons::image_block::ImageBlockWindow;
+using lessons::LessonState;
+
 namespace {
 
 constexpr int kWidth = 4000;

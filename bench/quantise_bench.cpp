@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QSpinBox>
 
+using lessons::basis::BasisWindow;
+using lessons::OpenQuantised;
+using lessons::quantise::QuantiseWindow;
+
 namespace {
 
 // The main window, the basis window and the Quantise window at quality,

@@ -15,6 +15,8 @@
 
 #include <string>
 
+using lessons::basis::BasisWindow;
+
 namespace {
 
 // Both windows shown at their opening sizes, as after F2.

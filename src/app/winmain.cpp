@@ -82,8 +82,8 @@ int WinMain(int argc, char* argv[], const options::StartState& start, const std:
         application.CreateForm(Form1);
         ApplyStartState(start, *Form1);
         if (picture)
-            OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name, picture->block.col,
-                           picture->block.row, picture->quality);
+            lessons::OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name,
+                                    picture->block.col, picture->block.row, picture->quality);
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);

@@ -19,7 +19,7 @@ TForm1::TForm1(QWidget* parent, HandlerProbe beforeEachHandler)
     : QWidget(parent), BeforeEachHandler(std::move(beforeEachHandler))
 {
     BuildControls();
-    Lessons = new LessonList(State, *this);
+    Lessons = new lessons::LessonList(State, *this);
     BindEvents();
     emit Create();
 }
@@ -41,6 +41,6 @@ void TForm1::BindEvents()
     for (Edit* field : SampleFields())
         Bind(field, &Edit::Exit, &TForm1::Data1Exit);
     Bind(PrintButton, &QPushButton::clicked, &TForm1::PrintButtonClick);
-    Bind(&State, &LessonState::SamplesOffered, &TForm1::LessonSamplesOffered);
+    Bind(&State, &lessons::LessonState::SamplesOffered, &TForm1::LessonSamplesOffered);
     BindPlotEvents();
 }

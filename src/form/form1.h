@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
-class LessonList;
 class PlotContextMenu;
 class PlotExplorer;
 class QCheckBox;
 class QFrame;
 class QPushButton;
+
+namespace lessons {
+class LessonList;
+} // namespace lessons
 
 namespace platform {
 class Edit;
@@ -65,9 +68,9 @@ public:
 
     // The program's numbers and what the lessons share: only the handlers
     // below write the model.
-    LessonState State;
+    lessons::LessonState State;
     // Every lesson, with the actions that open them.
-    LessonList* Lessons = nullptr;
+    lessons::LessonList* Lessons = nullptr;
 
     // Runs inside every bound handler, before it; set by the constructor so
     // that it reaches FormCreate too.

@@ -96,7 +96,7 @@ void TForm1::InvalidatePlot()
 void TForm1::ShowCountFigures()
 {
     const DctModel& model = State.Model();
-    const QString figures = ReconstructionFiguresText(model.CoefficientCount, dct::ReconstructionFiguresOf(model));
+    const QString figures = lessons::ReconstructionFiguresText(model.CoefficientCount, dct::ReconstructionFiguresOf(model));
     Edit1->setToolTip(figures);
     Edit1->setAccessibleDescription(CountKeysHint() + '\n' + figures);
 }

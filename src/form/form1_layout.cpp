@@ -111,7 +111,7 @@ void TForm1::BuildControls()
     platform::InstallAccessibleRoles();
     setObjectName("Form1");
     setWindowTitle(kCaption);
-    setWindowIcon(WindowIcon());
+    setWindowIcon(lessons::WindowIcon());
     setFont(FormFont());
     move(500, 139);
     resize(427, 420);

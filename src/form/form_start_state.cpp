@@ -27,5 +27,5 @@ void ApplyStartState(const options::StartState& start, TForm1& form)
     if (start.showAll)
         form.CheckBox1->setChecked(true);
     if (!std::holds_alternative<dct::NoQuantisation>(start.quantisation))
-        OpenQuantised(*form.Lessons, form.State, start.quantisation);
+        lessons::OpenQuantised(*form.Lessons, form.State, start.quantisation);
 }

@@ -56,7 +56,7 @@ void PlotContextMenu::AddExamples()
     const auto offer = [this, examples](const QString& name, auto samples) {
         connect(examples->addAction(name), &QAction::triggered, this, [this, samples] { emit ExampleChosen(samples()); });
     };
-    for (const NamedExample& example : kNamedExamples)
+    for (const lessons::NamedExample& example : lessons::kNamedExamples)
         offer(MenuName(example), [shape = example.shape] { return dct::ExampleSamples(shape); });
     for (int k = dct::kLowestCosineFrequency; k <= dct::kHighestCosineFrequency; ++k) // the digit picks it: k is what tells them apart
         offer(Tr("Cosine k = &%1").arg(k), [k] { return dct::CosineSamples(k); });

@@ -16,9 +16,12 @@
 
 #include <stdexcept>
 
+namespace lessons {
+
 std::vector<LessonEntry> LessonEntries()
 {
-    return {BasisLesson(), DctDftLesson(), ImageBlockLesson(), BuildSignalLesson(), QuantiseLesson()};
+    return {basis::BasisLesson(), dct_dft::DctDftLesson(), image_block::ImageBlockLesson(),
+            build_signal::BuildSignalLesson(), quantise::QuantiseLesson()};
 }
 
 namespace {
@@ -90,7 +93,7 @@ void LessonList::Open(int key)
 void LessonList::ShowHelp()
 {
     if (!helpWindow_) {
-        helpWindow_ = new HelpWindow(&owner_);
+        helpWindow_ = new help::HelpWindow(&owner_);
         OfferTo(*helpWindow_);
     }
     // With the working folder as it is now: F1 opens it anew.
@@ -102,3 +105,5 @@ void LessonList::OfferTo(QWidget& window) const
     window.addAction(help_);
     window.addActions({actions_.begin(), actions_.end()});
 }
+
+} // namespace lessons

@@ -11,11 +11,16 @@
 
 #include <vector>
 
-class ExtraWindow;
-class HelpWindow;
-class LessonWindow;
 class QAction;
 class QWidget;
+
+namespace lessons {
+
+class ExtraWindow;
+class LessonWindow;
+namespace help {
+class HelpWindow;
+} // namespace help
 
 // The lessons in the order every place offers them.
 std::vector<LessonEntry> LessonEntries();
@@ -54,5 +59,7 @@ private:
     std::vector<Lesson> lessons_;
     std::vector<QAction*> actions_;
     QAction* help_;
-    QPointer<HelpWindow> helpWindow_;
+    QPointer<help::HelpWindow> helpWindow_;
 };
+
+} // namespace lessons

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+
+namespace lessons {
+
 class LessonList;
 class LessonState;
 
@@ -18,3 +21,5 @@ void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisat
 // that is on the screen, as its key would open it. name is what the title
 // says of the picture.
 void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality);
+
+} // namespace lessons

@@ -25,6 +25,8 @@
 
 #include <limits>
 
+using lessons::basis::BasisWindow;
+
 namespace {
 
 constexpr double kLowest = std::numeric_limits<std::int32_t>::min();

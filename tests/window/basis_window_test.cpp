@@ -25,6 +25,10 @@
 
 #include <vector>
 
+using lessons::basis::BasisWindow;
+using lessons::LessonState;
+using lessons::ReconstructionFiguresText;
+
 namespace {
 
 BasisWindow* OpenWithF2(TForm1& form)

@@ -19,6 +19,8 @@
 
 #include <cstddef>
 
+using lessons::build_signal::BuildSignalWindow;
+
 namespace {
 
 BuildSignalWindow* OpenWithF5(TForm1& form)

@@ -21,6 +21,12 @@
 #include <QTest>
 #include <QToolButton>
 
+using lessons::dct_dft::CompactionText;
+using lessons::dct_dft::DctDftWindow;
+using lessons::help::HelpHtml;
+using lessons::dct_dft::RebuiltErrorsText;
+using lessons::dct_dft::TransformValuesText;
+
 namespace {
 
 DctDftWindow* OpenWithF3(TForm1& form)

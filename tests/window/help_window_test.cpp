@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+using lessons::help::HelpWindow;
+
 namespace {
 
 HelpWindow* ShownHelp()

@@ -36,6 +36,12 @@
 #include <unistd.h>
 #include <memory>
 
+using lessons::image_block::FittedPicture;
+using lessons::image_block::ImageBlockWindow;
+using lessons::image_block::ImagePassRunner;
+using lessons::image_block::PassOutcome;
+using lessons::image_block::PictureView;
+
 namespace {
 
 ImageBlockWindow* OpenWithF4(TForm1& form)

@@ -17,6 +17,11 @@
 
 #include <vector>
 
+using lessons::help::HelpWindow;
+using lessons::LessonState;
+using lessons::LessonWindow;
+using lessons::quantise::QuantiseWindow;
+
 namespace {
 
 constexpr Qt::Key kLessonKeys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};

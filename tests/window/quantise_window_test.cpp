@@ -34,6 +34,11 @@
 #include <algorithm>
 #include <variant>
 
+using lessons::basis::BasisWindow;
+using lessons::quantise::QuantisationFiguresText;
+using lessons::quantise::QuantiseWindow;
+using lessons::ReconstructionFiguresText;
+
 namespace {
 
 constexpr dct::SampleBlock kRow{52, 55, 61, 66, 70, 61, 64, 73};

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
+namespace lessons::basis {
+
 LessonEntry BasisLesson()
 {
     return {
@@ -22,3 +24,5 @@ LessonEntry BasisLesson()
         },
     };
 }
+
+} // namespace lessons::basis

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace lessons::basis {
+
 namespace {
 
 constexpr int kDecimals = 4;
@@ -71,3 +73,5 @@ QString BasisBarText(const DctModel& model, int k)
 {
     return Tr("Bar k = %1: %2, %3").arg(k).arg(Coefficient(model, k), Use(model, k));
 }
+
+} // namespace lessons::basis

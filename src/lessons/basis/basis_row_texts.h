@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace lessons::basis {
+
 // "k = 3 · 1½ waves": the row's k and how many cosine waves it has across the
 // eight samples.
 QString BasisRowTitle(int k);
@@ -20,3 +22,5 @@ QString BasisRowDescription(const DctModel& model, int k, BasisRowKind kind);
 
 // The bar's tooltip and name: "Bar k = 3: -207.8873, used".
 QString BasisBarText(const DctModel& model, int k);
+
+} // namespace lessons::basis

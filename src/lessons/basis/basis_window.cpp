@@ -27,6 +27,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace lessons::basis {
+
 using platform::PaintBox;
 
 namespace {
@@ -299,3 +301,5 @@ void BasisWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         WidenCoefficientColumn();
 }
+
+} // namespace lessons::basis

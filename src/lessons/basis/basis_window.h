@@ -24,6 +24,8 @@ class Label;
 class PaintBox;
 } // namespace platform
 
+namespace lessons::basis {
+
 class BasisWindow : public LessonWindow {
     Q_OBJECT
 
@@ -67,3 +69,5 @@ private:
     double rowsLargest_ = 0.0;
     double barsLargest_ = 0.0;
 };
+
+} // namespace lessons::basis

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::build_signal {
+
 LessonEntry BuildSignalLesson()
 {
     return {
@@ -17,3 +19,5 @@ LessonEntry BuildSignalLesson()
         },
     };
 }
+
+} // namespace lessons::build_signal

@@ -3,4 +3,8 @@
 
 #include "lessons/common/lesson_entry.h"
 
+namespace lessons::build_signal {
+
 LessonEntry BuildSignalLesson();
+
+} // namespace lessons::build_signal

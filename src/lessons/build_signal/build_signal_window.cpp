@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace lessons::build_signal {
+
 using platform::PaintBox;
 
 namespace {
@@ -228,3 +230,5 @@ void BuildSignalWindow::Score()
                                    : tr("Not yet: bring the RMS error under %1.").arg(FixedText(threshold, 1)));
     Plot->Invalidate();
 }
+
+} // namespace lessons::build_signal

@@ -24,6 +24,8 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
+namespace lessons::build_signal {
+
 class BuildSignalWindow : public LessonWindow {
     Q_OBJECT
 
@@ -64,3 +66,5 @@ private:
     DctModel exercise_;
     std::mt19937 random_{std::random_device{}()};
 };
+
+} // namespace lessons::build_signal

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace lessons {
+
 struct NamedExample {
     const char* name; // with "&" before the menu's shortcut letter
     dct::ExampleShape shape;
@@ -32,3 +34,5 @@ inline QString PlainName(const NamedExample& example)
 {
     return MenuName(example).remove(QLatin1Char('&'));
 }
+
+} // namespace lessons

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+namespace lessons {
+
 namespace {
 
 QShortcut* WindowKey(QWidget* window, const QKeySequence& key)
@@ -39,3 +41,5 @@ void ExtraWindow::ShowBeside()
     raise();
     activateWindow();
 }
+
+} // namespace lessons

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace lessons {
+
 class ExtraWindow : public QWidget {
     Q_OBJECT
 
@@ -25,3 +27,5 @@ protected:
 private:
     bool placed_ = false;
 };
+
+} // namespace lessons

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons {
+
 QString FixedText(double value, int decimals)
 {
     return QString::fromStdString(dct::FormatFixed(value, decimals));
@@ -15,3 +17,5 @@ QString PercentText(const std::optional<double>& percent)
         return QStringLiteral("\u2014");
     return QCoreApplication::translate("FigureText", "%1 %").arg(FixedText(*percent, dct::kPrintedPercentDecimals));
 }
+
+} // namespace lessons

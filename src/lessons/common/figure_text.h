@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace lessons {
+
 inline constexpr int kValueDecimals = 4;
 
 // value with exactly decimals digits after the point.
@@ -16,3 +18,5 @@ QString FixedText(double value, int decimals = kValueDecimals);
 
 // A share in percent, as "98.84 %"; a dash where there is none.
 QString PercentText(const std::optional<double>& percent);
+
+} // namespace lessons

@@ -9,9 +9,12 @@
 
 #include <functional>
 
-class LessonWindow;
 class QAction;
 class QWidget;
+
+namespace lessons {
+
+class LessonWindow;
 
 // What a lesson's window is made with.
 struct LessonContext {
@@ -38,3 +41,5 @@ struct LessonEntry {
     // A new window of the lesson, owned by context.owner.
     std::function<LessonWindow*(const LessonContext& context)> makeWindow;
 };
+
+} // namespace lessons

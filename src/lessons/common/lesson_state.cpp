@@ -1,5 +1,7 @@
 #include "lessons/common/lesson_state.h"
 
+namespace lessons {
+
 LessonState::LessonState(QObject* parent) : QObject(parent) {}
 
 bool LessonState::RowChanged(Changes what)
@@ -49,3 +51,5 @@ void LessonState::SayChanged()
     if (what)
         emit Changed(what);
 }
+
+} // namespace lessons

@@ -16,6 +16,8 @@
 
 class TForm1;
 
+namespace lessons {
+
 class LessonState : public QObject {
     Q_OBJECT
 
@@ -54,7 +56,7 @@ signals:
 
 private:
     // The model's writers, the form's handlers.
-    friend class TForm1;
+    friend class ::TForm1;
     void SetSample(std::size_t index, double value);
     void SetCoefficientCount(int count);
     void SetShowAll(bool showAll);
@@ -68,3 +70,5 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(LessonState::Changes)
+
+} // namespace lessons

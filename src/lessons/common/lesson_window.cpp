@@ -1,5 +1,7 @@
 #include "lessons/common/lesson_window.h"
 
+namespace lessons {
+
 LessonWindow::LessonWindow(LessonState& state, QWidget* owner, const QString& title)
     : ExtraWindow(owner, title), state_(state)
 {
@@ -11,3 +13,5 @@ void LessonWindow::Name(std::initializer_list<std::pair<QObject*, const char*>> 
     for (const auto& [part, name] : parts)
         part->setObjectName(QLatin1String(name));
 }
+
+} // namespace lessons

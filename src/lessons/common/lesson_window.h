@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace lessons {
+
 class LessonWindow : public ExtraWindow {
     Q_OBJECT
 
@@ -37,3 +39,5 @@ protected:
 private:
     LessonState& state_;
 };
+
+} // namespace lessons

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons {
+
 namespace {
 
 QString Tr(const char* text)
@@ -19,3 +21,5 @@ QString ReconstructionFiguresText(int count, const dct::ReconstructionFigures& f
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
            Tr("Largest error: %1").arg(FixedText(figures.largestError));
 }
+
+} // namespace lessons

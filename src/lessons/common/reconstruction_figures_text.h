@@ -6,4 +6,8 @@
 
 #include <QString>
 
+namespace lessons {
+
 QString ReconstructionFiguresText(int count, const dct::ReconstructionFigures& figures);
+
+} // namespace lessons

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace lessons {
+
 namespace {
 
 struct IconPicture {
@@ -29,3 +31,5 @@ QIcon WindowIcon()
     }
     return icon;
 }
+
+} // namespace lessons

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::dct_dft {
+
 LessonEntry DctDftLesson()
 {
     return {
@@ -17,3 +19,5 @@ LessonEntry DctDftLesson()
         },
     };
 }
+
+} // namespace lessons::dct_dft

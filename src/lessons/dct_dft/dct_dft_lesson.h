@@ -3,4 +3,8 @@
 
 #include "lessons/common/lesson_entry.h"
 
+namespace lessons::dct_dft {
+
 LessonEntry DctDftLesson();
+
+} // namespace lessons::dct_dft

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace lessons::dct_dft {
+
 namespace {
 
 QString Tr(const char* text)
@@ -48,3 +50,5 @@ QString CompactionText(const dct::EnergyCompaction& compaction)
                      .arg(PercentText(compaction.dctPercent[entry]), PercentText(compaction.dftPercent[entry]));
     return lines.join('\n');
 }
+
+} // namespace lessons::dct_dft

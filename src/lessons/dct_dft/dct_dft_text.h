@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace lessons::dct_dft {
+
 // Eight lines, k = 0 to 7: the DCT coefficient, then the DFT's X_k as real
 // and imaginary part, four decimals each.
 QString TransformValuesText(const dct::CoefficientBlock& coefficients, const dct::DftBlock& transform);
@@ -21,3 +23,5 @@ QString RebuiltErrorsText(int realNumbers, const dct::ReconstructionFigures& dct
 // Eight lines, N = 1 to 8: the share of the energy each transform keeps, in
 // percent with two decimals, a dash where the row has no energy.
 QString CompactionText(const dct::EnergyCompaction& compaction);
+
+} // namespace lessons::dct_dft

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace lessons::dct_dft {
+
 using platform::PaintBox;
 
 namespace {
@@ -150,3 +152,5 @@ void DctDftWindow::ShowRow()
     for (PaintBox* part : {Values, Periodic, Mirrored, Rebuilt, Compaction})
         part->Invalidate();
 }
+
+} // namespace lessons::dct_dft

@@ -16,6 +16,8 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
+namespace lessons::dct_dft {
+
 class DctDftWindow : public LessonWindow {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ private:
 
     const DctModel& model_;
 };
+
+} // namespace lessons::dct_dft

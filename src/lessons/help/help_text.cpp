@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::help {
+
 namespace {
 
 QString Tr(const char* text)
@@ -234,3 +236,5 @@ QString HelpHtml(const QString& exportPath)
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
     return html;
 }
+
+} // namespace lessons::help

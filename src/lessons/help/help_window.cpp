@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace lessons::help {
+
 namespace {
 
 constexpr int kWidth = 600;
@@ -31,3 +33,5 @@ void HelpWindow::ShowFor(const QString& exportPath)
     // explains stays in view; a window manager may still place it otherwise.
     ShowBeside();
 }
+
+} // namespace lessons::help

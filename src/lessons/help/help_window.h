@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+namespace lessons::help {
+
 class HelpWindow : public ExtraWindow {
     Q_OBJECT
 
@@ -18,3 +20,5 @@ public:
 private:
     QTextBrowser* Text;
 };
+
+} // namespace lessons::help

@@ -5,6 +5,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+namespace lessons::image_block {
+
 namespace {
 
 constexpr int kSide = 8;
@@ -95,3 +97,5 @@ void MarkBlockCells(QTableWidget& table, const std::array<bool, 64>& marked)
                 item->setForeground(wanted);
         }
 }
+
+} // namespace lessons::image_block

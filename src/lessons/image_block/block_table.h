@@ -10,6 +10,8 @@
 class QTableWidget;
 class QWidget;
 
+namespace lessons::image_block {
+
 // widest is the longest text a cell will hold, which sets the columns' width.
 QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable, const QString& widest);
 
@@ -19,3 +21,5 @@ void FillBlockTable(QTableWidget& table, const std::array<std::string, 64>& text
 
 // Cells whose flag is set are greyed, as a level quantised to zero is.
 void MarkBlockCells(QTableWidget& table, const std::array<bool, 64>& marked);
+
+} // namespace lessons::image_block

@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace lessons::image_block {
+
 using platform::PaintBox;
 
 namespace {
@@ -262,3 +264,5 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     layout->setRowStretch(7, 1);
     return side;
 }
+
+} // namespace lessons::image_block

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::image_block {
+
 LessonEntry ImageBlockLesson()
 {
     return {
@@ -17,3 +19,5 @@ LessonEntry ImageBlockLesson()
         },
     };
 }
+
+} // namespace lessons::image_block

@@ -3,4 +3,8 @@
 
 #include "lessons/common/lesson_entry.h"
 
+namespace lessons::image_block {
+
 LessonEntry ImageBlockLesson();
+
+} // namespace lessons::image_block

@@ -40,6 +40,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace lessons::image_block {
+
 namespace {
 
 // The built-in pictures' size: 40 x 30 blocks, each still large on screen.
@@ -392,3 +394,5 @@ void ImageBlockWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     platform::CallHandler([&] { LoadFile(*path); });
 }
+
+} // namespace lessons::image_block

@@ -15,8 +15,6 @@
 #include <memory>
 #include <string>
 
-class ImagePassRunner;
-class PictureView;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -24,11 +22,16 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
-struct PassOutcome;
 
 namespace platform {
 class PaintBox;
 } // namespace platform
+
+namespace lessons::image_block {
+
+class ImagePassRunner;
+class PictureView;
+struct PassOutcome;
 
 class ImageBlockWindow : public LessonWindow {
     Q_OBJECT
@@ -132,3 +135,5 @@ private:
     QString failure_;
     bool fillingSteps_ = false;
 };
+
+} // namespace lessons::image_block

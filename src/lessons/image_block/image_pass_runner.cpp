@@ -15,6 +15,8 @@
 #include <new>
 #include <utility>
 
+namespace lessons::image_block {
+
 namespace {
 
 constexpr int kWorkerNiceness = 10;
@@ -127,3 +129,5 @@ void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const
             Qt::QueuedConnection);
     });
 }
+
+} // namespace lessons::image_block

@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+namespace lessons::image_block {
+
 struct PassOutcome {
     std::shared_ptr<const block::GreyImage> Original;
     block::StepTable Steps{};
@@ -59,3 +61,5 @@ private:
     unsigned generation_ = 0;
     bool running_ = false;
 };
+
+} // namespace lessons::image_block

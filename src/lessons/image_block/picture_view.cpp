@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace lessons::image_block {
+
 namespace {
 
 constexpr int kBlock = 8;
@@ -150,3 +152,5 @@ void PictureView::keyPressEvent(QKeyEvent* event)
     default: QWidget::keyPressEvent(event); return;
     }
 }
+
+} // namespace lessons::image_block

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace lessons::image_block {
+
 // The picture scaled to size: each pixel a whole square of the same grey
 // where that magnifies it, so a small picture shows its own pixels, and
 // smoothed where it shrinks it.
@@ -56,3 +58,5 @@ private:
     int row_ = 0;
     bool showsGrid_ = true;
 };
+
+} // namespace lessons::image_block

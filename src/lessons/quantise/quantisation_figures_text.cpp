@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::quantise {
+
 namespace {
 
 QString Tr(const char* text)
@@ -24,3 +26,5 @@ QString QuantisationFiguresText(int count, const dct::QuantisationFigures& figur
            Tr("RMS error: %1").arg(FixedText(figures.rmsError)) + '\n' +
            Tr("Largest error: %1").arg(FixedText(figures.largestError));
 }
+
+} // namespace lessons::quantise

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace lessons::quantise {
+
 LessonEntry QuantiseLesson()
 {
     return {
@@ -17,3 +19,5 @@ LessonEntry QuantiseLesson()
         },
     };
 }
+
+} // namespace lessons::quantise

@@ -3,4 +3,8 @@
 
 #include "lessons/common/lesson_entry.h"
 
+namespace lessons::quantise {
+
 LessonEntry QuantiseLesson();
+
+} // namespace lessons::quantise

@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <variant>
 
+namespace lessons::quantise {
+
 using platform::PaintBox;
 
 namespace {
@@ -263,3 +265,5 @@ void QuantiseWindow::ShowLegend(const std::optional<dct::QuantisedRow>& row)
                                        : tr("Row step = table step: the one step divides every coefficient.")) +
                         '\n' + how);
 }
+
+} // namespace lessons::quantise

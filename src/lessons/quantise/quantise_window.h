@@ -19,6 +19,8 @@ namespace platform {
 class PaintBox;
 } // namespace platform
 
+namespace lessons::quantise {
+
 class QuantiseWindow : public LessonWindow {
     Q_OBJECT
 
@@ -66,3 +68,5 @@ private:
     // While the controls' choice goes to the state, it needs no putting back.
     bool taking_ = false;
 };
+
+} // namespace lessons::quantise
