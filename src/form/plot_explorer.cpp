@@ -124,8 +124,13 @@ void PlotExplorer::ShowHint(QPoint position)
 {
     const PlotHint hint = PlotHintAt(GeometryOf(box_), model_, position.x(), position.y());
     QString text;
+    // A sample counted from 1 as the fields count it, with the position from
+    // 0 that the rebuilt values between the dots give.
     if (hint.kind == PlotHint::Kind::Sample)
-        text = tr("sample %1: %2").arg(hint.sampleNumber).arg(QString::fromStdString(hint.value));
+        text = tr("sample %1 (x = %2): %3")
+                   .arg(hint.sampleNumber)
+                   .arg(hint.sampleNumber - 1)
+                   .arg(QString::fromStdString(hint.value));
     else if (hint.kind == PlotHint::Kind::Rebuilt)
         text = tr("x = %1 rebuilt %2").arg(QString::fromStdString(hint.position), QString::fromStdString(hint.value));
     if (text.isEmpty())

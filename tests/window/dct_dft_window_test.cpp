@@ -197,7 +197,7 @@ private slots:
         const QString html = HelpHtml("/tmp/text.txt");
         QVERIFY(html.contains("<h3>The DCT beside the DFT: why JPEG uses the cosine</h3>"));
         QVERIFY(html.contains("<tr><td><b>F3</b></td><td>The DCT and DFT window: "));
-        QVERIFY(html.contains("DCT and DFT that of F3."));
+        QVERIFY(html.contains("DCT and DFT that of F3,"));
     }
 
     void escapeClosesItAndTheMainWindowGoesOn()

@@ -368,7 +368,7 @@ private slots:
         TypeUnfinished(form.Data3, "200");
         QTest::keyClick(form.Data3, Qt::Key_Tab);
         fixture.PaintsAfterPendingEvents();
-        QCOMPARE(ToolTipAt(form, DotOf(form, 2) + QPoint(1, 2)), QString("sample 3: 200"));
+        QCOMPARE(ToolTipAt(form, DotOf(form, 2) + QPoint(1, 2)), QString("sample 3 (x = 2): 200"));
         // Column 154 is position 2.3; the rebuilt value there as the file has it.
         const QString hint = ToolTipAt(form, QPoint(154, 200));
         QVERIFY2(hint.startsWith("x = 2.3 rebuilt "), qPrintable(hint));

@@ -68,13 +68,17 @@ private slots:
         QVERIFY2(text.contains(QDir(fixture.WorkFile("")).absoluteFilePath("text.txt")), qPrintable(text));
         for (const char* topic : {"C[k] = w(k)", "-0.0000", "Show All", "-300", "1 to 8", "0 to 7", "71 lines",
                                   "Tab", "Up, Down", "Alt+P", "Drag a dot", "Escape while dragging",
-                                  "x = 2.3 rebuilt", "sample 3: 200", "Menu key", "Shift+F10", "Examples",
+                                  "x = 2.3 rebuilt", "sample 3 (x = 2): 200", "Menu key", "Shift+F10", "Examples",
                                   "Copy Plot", "Save Plot As…", "F1", "F2", "Basis Functions", "bar chart",
                                   "grey-level", "RMS", "What JPEG does with it", "8 by 8 pixels",
                                   "coefficient 0 at the top of the first column",
                                   "Shift+F10 opens it wherever the focus is", "that field's own menu",
                                   "keys 1 to 7"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
+        // Every word the lessons' figures and tables use has a line of its own.
+        for (const char* word : {"Energy", "RMS error", "PSNR, dB", "DC and AC", "Step", "Level", "Dequantised",
+                                 "Bits per pixel", "Zig-zag", "Run-length symbol", "EOB, ZRL"})
+            QVERIFY2(text.split('\n').contains(QString::fromUtf8(word)), qPrintable(text.right(3000)));
         // Escape closes it again.
         QVERIFY(QTest::qWaitForWindowActive(ShownHelp()));
         QTest::keyClick(ShownHelp()->windowHandle(), Qt::Key_Escape);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace lessons::help {
 
 namespace {
@@ -21,13 +23,14 @@ QString Paragraph(const char* text)
     return QString("<p>%1</p>").arg(Tr(text));
 }
 
-// The table of keys and mouse actions, a row each: what to press, what it does.
-struct KeyAction {
+// A row of a two-column table: what to press, what it does; or a word and
+// what it means.
+struct HelpRow {
     const char* what;
     const char* effect;
 };
 
-constexpr KeyAction kKeyActions[] = {
+constexpr HelpRow kKeyActions[] = {
     {QT_TRANSLATE_NOOP("HelpText", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("HelpText", "Move between Show All, the count, Print and the eight sample fields. "
                                    "Leaving a sample field takes its number over.")},
@@ -52,7 +55,7 @@ constexpr KeyAction kKeyActions[] = {
     {QT_TRANSLATE_NOOP("HelpText", "Rest the pointer on the plot"),
      QT_TRANSLATE_NOOP("HelpText", "A tooltip gives the position and the rebuilt value there, as in "
                                    "\"x = 2.3 rebuilt 140.1234\"; over a dot, the sample, as in "
-                                   "\"sample 3: 200\".")},
+                                   "\"sample 3 (x = 2): 200\": sample 3 stands at position 2, as positions count from 0.")},
     {QT_TRANSLATE_NOOP("HelpText", "Right button on the plot, Shift+F10, Menu key"),
      QT_TRANSLATE_NOOP("HelpText", "The plot's menu. Shift+F10 opens it wherever the focus is; the Menu "
                                    "key does too, except in a sample field or the count, where it opens "
@@ -60,10 +63,12 @@ constexpr KeyAction kKeyActions[] = {
                                    "Examples sets all eight samples at once: flat, "
                                    "ramp, step, a single spike, alternating, the cosine of each "
                                    "coefficient 1 to 7 (the keys 1 to 7 in the menu), or random ones. Copy Plot puts the picture on "
-                                   "the clipboard; Save Plot As… writes it as PNG or SVG; Basis Functions "
-                                   "opens the window of F2, DCT and DFT that of F3.")},
+                                   "the clipboard; Save Plot As… writes it as PNG or SVG; below them the "
+                                   "lessons in the order of their keys: Basis Functions opens the window of "
+                                   "F2, DCT and DFT that of F3, and so on to Quantise… on F6.")},
     {QT_TRANSLATE_NOOP("HelpText", "F1"),
-     QT_TRANSLATE_NOOP("HelpText", "This help. Escape closes it.")},
+     QT_TRANSLATE_NOOP("HelpText", "This help. Escape or Ctrl+W closes it, as it closes every window but the "
+                                   "main one.")},
     {QT_TRANSLATE_NOOP("HelpText", "F2"),
      QT_TRANSLATE_NOOP("HelpText", "The Basis Functions window: one row for each k, coefficient 0 at "
                                    "the top, with its coefficient, its cosine weighted by the "
@@ -93,13 +98,68 @@ constexpr KeyAction kKeyActions[] = {
                                    "or by one step, rounded to levels and rebuilt.")},
 };
 
-QString Actions()
+// The words the lessons use, a row each: the word and what it means here.
+constexpr HelpRow kWords[] = {
+    {QT_TRANSLATE_NOOP("HelpText", "Energy"),
+     QT_TRANSLATE_NOOP("HelpText", "The sum of the squares of the samples less 128. The transform is "
+                                   "orthonormal, so the squares of the eight coefficients add up to the same "
+                                   "sum: a coefficient's square is its share of the energy, and \"energy "
+                                   "kept\" is the share of the first N.")},
+    {QT_TRANSLATE_NOOP("HelpText", "RMS error"),
+     QT_TRANSLATE_NOOP("HelpText", "Root mean square: the square root of the mean of the squared "
+                                   "differences between the rebuilt values and the samples, a typical size "
+                                   "of the error in grey levels. The largest error is the biggest single "
+                                   "difference.")},
+    {QT_TRANSLATE_NOOP("HelpText", "PSNR, dB"),
+     QT_TRANSLATE_NOOP("HelpText", "Peak signal-to-noise ratio: 10 \u00b7 log10(255\u00b2 \u00f7 the mean "
+                                   "squared error over the whole picture), in decibels (dB). Higher means "
+                                   "closer to the original; each 10 dB more is a tenth of the squared "
+                                   "error. A picture rebuilt without any difference has no finite PSNR.")},
+    {QT_TRANSLATE_NOOP("HelpText", "DC and AC"),
+     QT_TRANSLATE_NOOP("HelpText", "DC is coefficient 0 (in a block, coefficient (0,0)): the flat wave, "
+                                   "which carries the average. AC are all the others, the waves that "
+                                   "change along the row or block. The names come from direct and "
+                                   "alternating current.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Step"),
+     QT_TRANSLATE_NOOP("HelpText", "What a coefficient is divided by before it is rounded; JPEG's table "
+                                   "gives one for each of a block's 64 coefficients, scaled by the quality. "
+                                   "In the Quantise window the row stands for a block of eight equal rows, "
+                                   "whose coefficients are \u221a8 times the row's, so the row's own "
+                                   "coefficient is in effect divided by the table's step over \u221a8: the "
+                                   "row step.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Level"),
+     QT_TRANSLATE_NOOP("HelpText", "A coefficient over its step, rounded to the nearest whole number, "
+                                   "halves away from zero: all that JPEG stores of the coefficient.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Dequantised"),
+     QT_TRANSLATE_NOOP("HelpText", "A level times its step: what the decoder has instead of the "
+                                   "coefficient, and what the row or block is rebuilt from.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Bits per pixel"),
+     QT_TRANSLATE_NOOP("HelpText", "The size of the JPEG file in bits over the number of pixels: 8 for "
+                                   "plain grey pixels, well below 1 for a picture compressed hard.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Zig-zag"),
+     QT_TRANSLATE_NOOP("HelpText", "The order JPEG reads a block's 64 levels in: from (0,0) along the "
+                                   "diagonals, back and forth, from the slow waves to the fast ones, so "
+                                   "that the zeros of the fast waves come last and together.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Run-length symbol"),
+     QT_TRANSLATE_NOOP("HelpText", "How an AC level that is not zero is coded: \"(run, size) value\", the "
+                                   "run of zero levels before it in zig-zag order, the size of the value in "
+                                   "bits, and the value. The pair is one Huffman code; the value's bits "
+                                   "follow. The DC is coded as its difference from the previous block's "
+                                   "DC, with its size.")},
+    {QT_TRANSLATE_NOOP("HelpText", "EOB, ZRL"),
+     QT_TRANSLATE_NOOP("HelpText", "End of block: the symbol that says every level left in the zig-zag "
+                                   "order is zero. ZRL stands for a run of sixteen zeros that is followed by "
+                                   "a level that is not zero.")},
+};
+
+QString Rows(const HelpRow* begin, const HelpRow* end)
 {
     QString table("<table cellspacing='2' cellpadding='3'>");
-    for (const KeyAction& action : kKeyActions)
-        table += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(action.what), Tr(action.effect));
+    for (const HelpRow* row = begin; row != end; ++row)
+        table += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(row->what), Tr(row->effect));
     return table + QString("</table>");
 }
+
 
 } // namespace
 
@@ -193,7 +253,9 @@ QString HelpHtml(const QString& exportPath)
                                                 "does the same to this row, with the steps of JPEG's luminance table "
                                                 "at a quality from 1 to 100 or with one step of your own, and "
                                                 "rebuilds the row from the levels times their steps. Its table shows "
-                                                "the steps, the levels (zeros in bold) and the dequantised values; "
+                                                "the table's step, the row step that divides the row's own "
+                                                "coefficient (see Step below), the levels (zeros in bold) and the "
+                                                "dequantised values; "
                                                 "its plot the rebuilt row over the exact one in grey; its figures the "
                                                 "error's share of the samples' energy, how many levels are not zero, "
                                                 "and the RMS and largest errors. A low quality zeroes the fast "
@@ -233,7 +295,8 @@ QString HelpHtml(const QString& exportPath)
                                                     "file libjpeg writes with the same table, which Save JPEG… "
                                                     "saves. Use row as samples puts one row of the block into the "
                                                     "main window.")));
-    html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Actions());
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Words"), Rows(std::begin(kWords), std::end(kWords)));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Rows(std::begin(kKeyActions), std::end(kKeyActions)));
     return html;
 }
 
