@@ -17,18 +17,20 @@ trap x_cleanup EXIT
 XVFB_SCREEN=${screen}x24 xvfb_start
 x_temp_dir work
 
-# The real time in ms of one benchmark of one build; a run that skipped
-# gives no figure and says why.
+# The real and the processor time in ms of one benchmark of one build; a run
+# that skipped gives no figure and says why.
 time_of() {
     local program=$1 filter=$2
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
         XDG_RUNTIME_DIR="$work" "$program" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
         awk -F, -v filter="$filter" 'index($1, filter) {
-            if ($9 == "") print $3; else print "skipped: " $10 >"/dev/stderr" }'
+            if ($9 == "") print $3, $4; else print "skipped: " $10 >"/dev/stderr" }'
 }
 
+# The median of the column given.
 median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk -v c="$1" '{ print $c }' | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 for size in "${screen/x//}" 1024/768; do
@@ -39,7 +41,9 @@ for size in "${screen/x//}" 1024/768; do
         time_of "$new" "$filter" >>"$work/new"
     done
     [[ -s $work/old && -s $work/new ]] || x_fail "no figure for $filter"
-    printf '%s ms, medians of %d rounds: old %s, new %s\n' "$filter" "$rounds" \
-        "$(median <"$work/old")" "$(median <"$work/new")"
-    printf '  old: %s\n  new: %s\n' "$(tr '\n' ' ' <"$work/old")" "$(tr '\n' ' ' <"$work/new")"
+    printf '%s, medians of %d rounds: old %s ms (processor %s), new %s ms (processor %s)\n' "$filter" \
+        "$rounds" "$(median 1 <"$work/old")" "$(median 2 <"$work/old")" "$(median 1 <"$work/new")" \
+        "$(median 2 <"$work/new")"
+    printf '  old: %s\n  new: %s\n' "$(awk '{ print $1 }' "$work/old" | tr '\n' ' ')" \
+        "$(awk '{ print $1 }' "$work/new" | tr '\n' ' ')"
 done
