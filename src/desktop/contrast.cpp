@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+using drawing::Colour;
+
 namespace desktop {
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace drawing {
+
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid };
 
@@ -40,3 +42,5 @@ protected:
 private:
     Inks inks_;
 };
+
+} // namespace drawing

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace drawing {
+
 namespace {
 
 bool Inside(int x, int y, const Rect& area)
@@ -58,3 +60,5 @@ bool BoxMeetsArea(int x1, int y1, int x2, int y2, const Rect& area)
 {
     return x2 >= area.left && x1 < area.right && y2 >= area.top && y1 < area.bottom;
 }
+
+} // namespace drawing

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace drawing {
+
 struct ClipPoint {
     double x = 0.0;
     double y = 0.0;
@@ -26,3 +28,5 @@ std::optional<ClipSegment> ClipToArea(int x0, int y0, int x1, int y1, const Rect
 // Whether the box from (x1, y1) to (x2, y2), both corners included, has any
 // pixel in area.
 bool BoxMeetsArea(int x1, int y1, int x2, int y2, const Rect& area);
+
+} // namespace drawing

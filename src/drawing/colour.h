@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <compare>
 
+namespace drawing {
+
 struct Colour {
     int red = 0;
     int green = 0;
@@ -28,3 +30,5 @@ struct Inks {
     Colour black;
     Colour grey;
 };
+
+} // namespace drawing

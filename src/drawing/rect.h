@@ -1,6 +1,8 @@
 // The drawing engine's one rectangle of pixels.
 #pragma once
 
+namespace drawing {
+
 // The pixels from (left, top) up to but not including (right, bottom).
 struct Rect {
     int left = 0;
@@ -11,3 +13,5 @@ struct Rect {
     bool operator==(const Rect&) const = default;
     bool Empty() const { return left >= right || top >= bottom; }
 };
+
+} // namespace drawing

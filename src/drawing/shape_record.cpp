@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+namespace drawing {
+
 namespace {
 
 // A one-pixel pen reaches a pixel beyond its coordinates on either side at
@@ -167,3 +169,5 @@ std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std:
         result.push_back(area.box);
     return result;
 }
+
+} // namespace drawing

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace drawing {
+
 struct DrawnShape {
     enum class Kind { Line, Ellipse, Rect, Text };
     Kind kind;
@@ -60,3 +62,5 @@ private:
 // recording cannot know, takes the area.
 std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height);
+
+} // namespace drawing

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace drawing {
+
 ShownDrawing::Repaint ShownDrawing::Show(std::vector<DrawnShape> drawn, int width, int height)
 {
     Repaint repaint;
@@ -12,3 +14,5 @@ ShownDrawing::Repaint ShownDrawing::Show(std::vector<DrawnShape> drawn, int widt
     shown_ = Shown{std::move(drawn), width, height};
     return repaint;
 }
+
+} // namespace drawing

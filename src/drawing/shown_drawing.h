@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace drawing {
+
 class ShownDrawing {
 public:
     struct Repaint {
@@ -30,3 +32,5 @@ private:
     };
     std::optional<Shown> shown_;
 };
+
+} // namespace drawing

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace drawing {
+
 namespace {
 
 // As on the screen: room beyond the picture for pen ends and dot outlines,
@@ -160,3 +162,5 @@ std::string SvgCanvas::Document() const
 {
     return head_ + body_ + "</g>\n</svg>\n";
 }
+
+} // namespace drawing

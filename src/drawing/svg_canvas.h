@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace drawing {
+
 class SvgCanvas : public Canvas {
 public:
     // A picture of width by height pixels on background, titled title; a
@@ -42,3 +44,5 @@ private:
     int currentX_ = 0;
     int currentY_ = 0;
 };
+
+} // namespace drawing

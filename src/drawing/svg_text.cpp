@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+namespace drawing {
+
 std::string SvgNumber(double value)
 {
     // Shortest round trip: 24 characters hold any double that way.
@@ -50,3 +52,5 @@ std::string SvgEscaped(std::string_view text)
     }
     return escaped;
 }
+
+} // namespace drawing

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace drawing {
+
 // The shortest text that reads back as value ("40.5", "-3", "1e+300").
 std::string SvgNumber(double value);
 
@@ -18,3 +20,5 @@ std::string SvgColourText(Colour colour);
 // attribute values alike. Control characters other than tab and line ends,
 // which XML cannot carry, are left out.
 std::string SvgEscaped(std::string_view text);
+
+} // namespace drawing

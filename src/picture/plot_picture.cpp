@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+using drawing::SvgCanvas;
+
 namespace picture {
 
 namespace {

@@ -12,6 +12,11 @@
 #include <stdexcept>
 #include <utility>
 
+using drawing::Canvas;
+using drawing::Rect;
+using drawing::ShapeRecorder;
+using drawing::ShownDrawing;
+
 namespace platform {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+namespace drawing {
 class Canvas;
+} // namespace drawing
 
 namespace platform {
 
@@ -18,7 +20,7 @@ class PaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    using Drawing = std::function<void(Canvas&, int width, int height)>;
+    using Drawing = std::function<void(drawing::Canvas&, int width, int height)>;
 
     explicit PaintBox(QWidget* parent = nullptr);
     // A box whose paints draw draw at its current size.
@@ -35,7 +37,7 @@ public:
     // one that changes nothing repaints nothing and gives false.
     bool InvalidateChanges();
     // The canvas of the drawing in progress; only valid while Paint is raised.
-    Canvas& GetCanvas() const;
+    drawing::Canvas& GetCanvas() const;
 
 signals:
     // The drawing: raised inside each paint, and on a recording by
@@ -63,10 +65,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void Draw(Canvas& canvas);
+    void Draw(drawing::Canvas& canvas);
 
-    Canvas* canvas_ = nullptr;
-    ShownDrawing shown_;
+    drawing::Canvas* canvas_ = nullptr;
+    drawing::ShownDrawing shown_;
 };
 
 } // namespace platform

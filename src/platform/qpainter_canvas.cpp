@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+using drawing::BoxMeetsArea;
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::ClipPoint;
+using drawing::ClipToArea;
+using drawing::Colour;
+using drawing::Inks;
+using drawing::PenStyle;
+
 namespace platform {
 
 namespace {

@@ -7,6 +7,11 @@
 #include <cmath>
 #include <cstddef>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::Colour;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kSideMargin = 6.0; // a whole dot shows at the first and last position

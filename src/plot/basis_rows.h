@@ -26,5 +26,5 @@ std::array<double, dct::kBlockLength> BasisRowValues(const DctModel& model, int 
 double BasisRowsLargest(const DctModel& model, BasisRowKind kind);
 
 // Row k filling an area of width by height, largest reaching its padding.
-void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, int k, BasisRowKind kind,
+void DrawBasisRow(drawing::Canvas& canvas, int width, int height, const DctModel& model, int k, BasisRowKind kind,
                   double largest);

@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <numbers>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::GreyOfLevel;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr int kSide = 8;

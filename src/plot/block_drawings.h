@@ -14,7 +14,7 @@ using CellValues = std::array<double, dct::kBlockCells>;
 // An 8x8 grid of grey cells, row by row, each level clamped to 0..255: as
 // large a square as the area holds, from its top left, framed in black so
 // white cells still show.
-void DrawCellGrid(Canvas& canvas, int width, int height, const CellShades& shades);
+void DrawCellGrid(drawing::Canvas& canvas, int width, int height, const CellShades& shades);
 
 // Values around 0 as greys around mid-grey: the largest magnitude among them
 // white or black, 0 at 128; all 128 when every value is 0.
@@ -29,10 +29,10 @@ CellShades BasisImageShades(int v, int u);
 // The 64 basis images in an 8x8 grid, frequency u across and v down, each
 // with a bar under it as long as its share of the largest coefficient
 // magnitude: black where its level is kept, grey where quantisation drops it.
-void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& coefficients,
+void DrawBasisImages(drawing::Canvas& canvas, int width, int height, const CellValues& coefficients,
                      const std::array<int, dct::kBlockCells>& levels);
 // The two halves of it: the images, the same for every block (so a window
 // may keep them drawn), and the bars.
-void DrawBasisTiles(Canvas& canvas, int width, int height);
-void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coefficients,
+void DrawBasisTiles(drawing::Canvas& canvas, int width, int height);
+void DrawBasisBars(drawing::Canvas& canvas, int width, int height, const CellValues& coefficients,
                    const std::array<int, dct::kBlockCells>& levels);

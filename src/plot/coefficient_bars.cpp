@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kMargin = 4.0;

@@ -10,4 +10,4 @@
 // The magnitude of the largest coefficient, which every bar is scaled to.
 double LargestCoefficient(const dct::CoefficientBlock& coefficients);
 
-void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficient, double largest, bool used);
+void DrawCoefficientBar(drawing::Canvas& canvas, int width, int height, double coefficient, double largest, bool used);

@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <optional>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::Colour;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kMargin = 8.0;

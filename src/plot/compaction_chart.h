@@ -6,4 +6,4 @@
 #include "dct/energy_compaction.h"
 #include "drawing/canvas.h"
 
-void DrawCompactionChart(Canvas& canvas, int width, int height, const dct::EnergyCompaction& compaction);
+void DrawCompactionChart(drawing::Canvas& canvas, int width, int height, const dct::EnergyCompaction& compaction);

@@ -3,6 +3,9 @@
 #include "plot/plot_geometry.h"
 #include "plot/plot_parts.h"
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+
 void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exercise)
 {
     const PlotGeometry plot(width, height);

@@ -8,4 +8,4 @@
 
 // exercise as ExerciseModel makes it: Samples the target, Coefficients the
 // student's, all eight used.
-void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exercise);
+void DrawExercisePlot(drawing::Canvas& canvas, int width, int height, const DctModel& exercise);

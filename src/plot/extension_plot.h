@@ -7,4 +7,4 @@
 #include "dct/signal_extension.h"
 #include "drawing/canvas.h"
 
-void DrawExtension(Canvas& canvas, int width, int height, const dct::ExtendedRow& row);
+void DrawExtension(drawing::Canvas& canvas, int width, int height, const dct::ExtendedRow& row);

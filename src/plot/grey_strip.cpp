@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::GreyOfLevel;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kWhite = 255.0;

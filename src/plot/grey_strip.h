@@ -12,4 +12,4 @@ int GreyLevel(double value);
 
 // The squares are as large as the area allows, from its top left corner, with
 // a frame around them so that white ones still show on a light background.
-void DrawGreyStrip(Canvas& canvas, int width, int height, const dct::SampleBlock& values);
+void DrawGreyStrip(drawing::Canvas& canvas, int width, int height, const dct::SampleBlock& values);

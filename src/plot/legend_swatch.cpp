@@ -1,5 +1,8 @@
 #include "plot/legend_swatch.h"
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+
 void DrawLegendSwatch(Canvas& canvas, int width, int height, bool used)
 {
     canvas.SetBrushStyle(BrushStyle::Solid);

@@ -5,4 +5,4 @@
 
 #include "drawing/canvas.h"
 
-void DrawLegendSwatch(Canvas& canvas, int width, int height, bool used);
+void DrawLegendSwatch(drawing::Canvas& canvas, int width, int height, bool used);

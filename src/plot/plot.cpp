@@ -4,6 +4,9 @@
 #include "plot/plot_geometry.h"
 #include "plot/plot_parts.h"
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+
 void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool showAll)
 {
     const PlotGeometry plot(width, height);

@@ -12,4 +12,4 @@
 // apart.
 inline constexpr int kPlotMinimumExtent = 2 * 40 + 60;
 
-void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool showAll);
+void DrawPlot(drawing::Canvas& canvas, int width, int height, const DctModel& model, bool showAll);

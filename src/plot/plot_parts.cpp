@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+using drawing::Canvas;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr int kGridSpacing = 50;

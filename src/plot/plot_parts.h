@@ -9,13 +9,13 @@
 
 // The three solid sides, the dotted grid every 50 and the solid zero line;
 // the pen is left solid and black.
-void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot);
+void DrawPlotFrame(drawing::Canvas& canvas, const PlotGeometry& plot);
 
-void DrawSampleDots(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& samples);
+void DrawSampleDots(drawing::Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& samples);
 
 // EvaluateIDCT of the model as one path: through the 71 curve positions with
 // curve, otherwise through the eight sample positions.
-void DrawRebuiltRow(Canvas& canvas, const PlotGeometry& plot, const DctModel& model, bool curve);
+void DrawRebuiltRow(drawing::Canvas& canvas, const PlotGeometry& plot, const DctModel& model, bool curve);
 
 // A path through the eight values at the sample positions.
-void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& values);
+void DrawRowLine(drawing::Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& values);

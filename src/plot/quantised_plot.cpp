@@ -6,6 +6,9 @@
 
 #include <variant>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+
 void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
                        const dct::Quantisation& quantisation, bool showAll)
 {

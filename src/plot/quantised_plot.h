@@ -8,5 +8,5 @@
 #include "drawing/canvas.h"
 
 // With the quantisation off it draws exactly what DrawPlot draws.
-void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& model,
+void DrawQuantisedPlot(drawing::Canvas& canvas, int width, int height, const DctModel& model,
                        const dct::Quantisation& quantisation, bool showAll);

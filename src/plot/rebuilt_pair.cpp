@@ -8,6 +8,10 @@
 #include <array>
 #include <cstddef>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kMargin = 10.0;

@@ -7,4 +7,4 @@
 #include "dct/dft.h"
 #include "drawing/canvas.h"
 
-void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& model, const dct::DftBlock& transform);
+void DrawRebuiltPair(drawing::Canvas& canvas, int width, int height, const DctModel& model, const dct::DftBlock& transform);

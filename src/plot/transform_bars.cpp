@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstddef>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::PenStyle;
+
 namespace {
 
 constexpr double kTextRight = 56.0; // room for a short name such as "DFT im"

@@ -17,5 +17,5 @@ inline constexpr int kTransformBands = 3;
 // The DCT's band, the DFT's real parts, the DFT's imaginary parts.
 using TransformBandNames = std::array<std::string, kTransformBands>;
 
-void DrawTransformBars(Canvas& canvas, int width, int height, const dct::CoefficientBlock& coefficients,
+void DrawTransformBars(drawing::Canvas& canvas, int width, int height, const dct::CoefficientBlock& coefficients,
                        const dct::DftBlock& transform, int count, const TransformBandNames& names);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using drawing::Colour;
+
 namespace {
 
 constexpr Colour kBlack{0, 0, 0};

@@ -7,11 +7,21 @@
 #include <optional>
 #include <ostream>
 
+using drawing::BoxMeetsArea;
+using drawing::ClipPoint;
+using drawing::ClipSegment;
+using drawing::ClipToArea;
+using drawing::Rect;
+
+namespace drawing {
+
 // How a failing case shows the segment it got.
 void PrintTo(const ClipSegment& segment, std::ostream* out)
 {
     *out << "(" << segment.from.x << ", " << segment.from.y << ") to (" << segment.to.x << ", " << segment.to.y << ")";
 }
+
+} // namespace drawing
 
 namespace {
 

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+using drawing::ChangedAreas;
+using drawing::DrawnShape;
+using drawing::Rect;
+using drawing::ShapeRecorder;
+using drawing::ShownDrawing;
+
 namespace {
 
 // A dot at column x, drawn at row 20.

@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+using drawing::Canvas;
+
 namespace {
 
 using Block = std::array<double, dct::kBlockLength>;

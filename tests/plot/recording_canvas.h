@@ -64,32 +64,32 @@ inline void PrintTo(const CanvasCall& call, std::ostream* out)
 
 // Its inks are no grey level, so a drawing's black and grey are told from
 // the greys that stand for values.
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : public drawing::Canvas {
 public:
-    RecordingCanvas() : Canvas(Inks{{0, 0, 1}, {128, 128, 129}}) {}
+    RecordingCanvas() : drawing::Canvas(drawing::Inks{{0, 0, 1}, {128, 128, 129}}) {}
 
     std::vector<CanvasCall> calls;
 
-    void SetPenStyle(PenStyle style) override
+    void SetPenStyle(drawing::PenStyle style) override
     {
         switch (style) {
-        case PenStyle::Solid: Record(Op(CanvasOp::PenSolid)); return;
-        case PenStyle::Dot: Record(Op(CanvasOp::PenDot)); return;
+        case drawing::PenStyle::Solid: Record(Op(CanvasOp::PenSolid)); return;
+        case drawing::PenStyle::Dot: Record(Op(CanvasOp::PenDot)); return;
         }
     }
-    void SetPenColor(Colour colour) override
+    void SetPenColor(drawing::Colour colour) override
     {
         if (colour != Black() && colour != Grey())
             throw std::logic_error("a pen is drawn in one of the inks");
         Record(Op(colour == Black() ? CanvasOp::PenBlack : CanvasOp::PenGrey));
     }
-    void SetBrushStyle(BrushStyle style) override
+    void SetBrushStyle(drawing::BrushStyle style) override
     {
         switch (style) {
-        case BrushStyle::Solid: Record(Op(CanvasOp::BrushSolid)); return;
+        case drawing::BrushStyle::Solid: Record(Op(CanvasOp::BrushSolid)); return;
         }
     }
-    void SetBrushColor(Colour colour) override
+    void SetBrushColor(drawing::Colour colour) override
     {
         if (colour == Black())
             Record(Op(CanvasOp::BrushBlack));

@@ -10,6 +10,13 @@
 #include <limits>
 #include <vector>
 
+using drawing::Canvas;
+using drawing::ChangedAreas;
+using drawing::Colour;
+using drawing::DrawnShape;
+using drawing::Rect;
+using drawing::ShapeRecorder;
+
 namespace {
 
 constexpr int kWidth = 400;

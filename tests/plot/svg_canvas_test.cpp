@@ -14,6 +14,15 @@
 #include <string>
 #include <vector>
 
+using drawing::Colour;
+using drawing::GreyOfLevel;
+using drawing::Inks;
+using drawing::PenStyle;
+using drawing::SvgCanvas;
+using drawing::SvgColourText;
+using drawing::SvgEscaped;
+using drawing::SvgNumber;
+
 namespace {
 
 constexpr Inks kInks{{0, 0, 0}, {119, 119, 119}};

@@ -10,6 +10,11 @@
 
 #include <functional>
 
+using drawing::BrushStyle;
+using drawing::Canvas;
+using drawing::GreyOfLevel;
+using drawing::PenStyle;
+
 namespace {
 
 using platform::QPainterCanvas;

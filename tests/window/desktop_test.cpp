@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QTest>
 
+using drawing::Colour;
+
 namespace {
 
 Colour ColourOf(QRgb pixel)

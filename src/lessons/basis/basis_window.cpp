@@ -27,6 +27,8 @@
 #include <cstddef>
 #include <functional>
 
+using drawing::Canvas;
+
 namespace lessons::basis {
 
 using platform::PaintBox;

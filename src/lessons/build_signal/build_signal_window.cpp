@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstddef>
 
+using drawing::Canvas;
+
 namespace lessons::build_signal {
 
 using platform::PaintBox;

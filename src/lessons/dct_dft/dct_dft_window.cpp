@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using drawing::Canvas;
+
 namespace lessons::dct_dft {
 
 using platform::PaintBox;

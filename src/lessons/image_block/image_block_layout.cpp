@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using drawing::Canvas;
+
 namespace lessons::image_block {
 
 using platform::PaintBox;

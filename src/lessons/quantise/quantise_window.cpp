@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <variant>
 
+using drawing::Canvas;
+
 namespace lessons::quantise {
 
 using platform::PaintBox;
