@@ -23,6 +23,9 @@
 
 #include <cstddef>
 
+using plot::PlotGeometry;
+using plot::SampleForRow;
+
 using lessons::basis::BasisWindow;
 
 namespace {

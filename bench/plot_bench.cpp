@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPalette>
 
+using plot::DrawPlot;
+
 namespace {
 
 // One paint of the plot at the window's opening size, as the screen gets it.

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+using plot::DrawPlot;
+
 using platform::Edit;
 using platform::Label;
 

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using plot::kPlotMinimumExtent;
+
 using platform::Edit;
 using platform::Label;
 

@@ -10,6 +10,12 @@
 #include <QToolTip>
 #include <QWidget>
 
+using plot::PlotGeometry;
+using plot::PlotHint;
+using plot::PlotHintAt;
+using plot::SampleDotAt;
+using plot::SampleForRow;
+
 namespace {
 
 PlotGeometry GeometryOf(const platform::PaintBox& box)

@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+using plot::DrawPlot;
+
 using drawing::SvgCanvas;
 
 namespace picture {

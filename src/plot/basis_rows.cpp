@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::Colour;
@@ -97,3 +99,5 @@ void DrawBasisRow(Canvas& canvas, int width, int height, const DctModel& model, 
                        TruncateToPixel(cx + kDotRadius + 1.0), TruncateToPixel(cy + kDotRadius + 1.0));
     }
 }
+
+} // namespace plot

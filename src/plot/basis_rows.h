@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace plot {
+
 enum class BasisRowKind {
     // Each cosine weighted by its coefficient: the term it adds to the rebuilt
     // signal, all rows on one scale so that their sizes compare.
@@ -28,3 +30,5 @@ double BasisRowsLargest(const DctModel& model, BasisRowKind kind);
 // Row k filling an area of width by height, largest reaching its padding.
 void DrawBasisRow(drawing::Canvas& canvas, int width, int height, const DctModel& model, int k, BasisRowKind kind,
                   double largest);
+
+} // namespace plot

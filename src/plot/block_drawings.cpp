@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::GreyOfLevel;
@@ -156,3 +158,5 @@ void DrawBasisImages(Canvas& canvas, int width, int height, const CellValues& co
     DrawBasisTiles(canvas, width, height);
     DrawBasisBars(canvas, width, height, coefficients, levels);
 }
+
+} // namespace plot

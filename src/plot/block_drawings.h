@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace plot {
+
 using CellShades = std::array<int, dct::kBlockCells>;
 using CellValues = std::array<double, dct::kBlockCells>;
 
@@ -36,3 +38,5 @@ void DrawBasisImages(drawing::Canvas& canvas, int width, int height, const CellV
 void DrawBasisTiles(drawing::Canvas& canvas, int width, int height);
 void DrawBasisBars(drawing::Canvas& canvas, int width, int height, const CellValues& coefficients,
                    const std::array<int, dct::kBlockCells>& levels);
+
+} // namespace plot

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::PenStyle;
@@ -43,3 +45,5 @@ void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficien
     canvas.MoveTo(zeroColumn, 0);
     canvas.LineTo(zeroColumn, height - 1);
 }
+
+} // namespace plot

@@ -7,7 +7,11 @@
 #include "dct/dct.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 // The magnitude of the largest coefficient, which every bar is scaled to.
 double LargestCoefficient(const dct::CoefficientBlock& coefficients);
 
 void DrawCoefficientBar(drawing::Canvas& canvas, int width, int height, double coefficient, double largest, bool used);
+
+} // namespace plot

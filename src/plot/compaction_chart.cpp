@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::Colour;
@@ -50,3 +52,5 @@ void DrawCompactionChart(Canvas& canvas, int width, int height, const dct::Energ
     canvas.MoveTo(TruncateToPixel(kMargin), TruncateToPixel(foot));
     canvas.LineTo(TruncateToPixel(width - kMargin), TruncateToPixel(foot));
 }
+
+} // namespace plot

@@ -6,4 +6,8 @@
 #include "dct/energy_compaction.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 void DrawCompactionChart(drawing::Canvas& canvas, int width, int height, const dct::EnergyCompaction& compaction);
+
+} // namespace plot

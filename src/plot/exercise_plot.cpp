@@ -3,6 +3,8 @@
 #include "plot/plot_geometry.h"
 #include "plot/plot_parts.h"
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 
@@ -20,3 +22,5 @@ void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exe
     canvas.SetPenColor(canvas.Black());
     DrawRebuiltRow(canvas, plot, exercise, true);
 }
+
+} // namespace plot

@@ -6,6 +6,10 @@
 #include "dct/dct.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 // exercise as ExerciseModel makes it: Samples the target, Coefficients the
 // student's, all eight used.
 void DrawExercisePlot(drawing::Canvas& canvas, int width, int height, const DctModel& exercise);
+
+} // namespace plot

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::Colour;
@@ -56,3 +58,5 @@ void DrawExtension(Canvas& canvas, int width, int height, const dct::ExtendedRow
         canvas.MoveTo(x, y);
     }
 }
+
+} // namespace plot

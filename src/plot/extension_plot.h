@@ -7,4 +7,8 @@
 #include "dct/signal_extension.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 void DrawExtension(drawing::Canvas& canvas, int width, int height, const dct::ExtendedRow& row);
+
+} // namespace plot

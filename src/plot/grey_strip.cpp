@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::GreyOfLevel;
@@ -45,3 +47,5 @@ void DrawGreyStrip(Canvas& canvas, int width, int height, const dct::SampleBlock
     canvas.LineTo(0, bottom - 1);
     canvas.LineTo(0, 0);
 }
+
+} // namespace plot

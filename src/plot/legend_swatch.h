@@ -5,4 +5,8 @@
 
 #include "drawing/canvas.h"
 
+namespace plot {
+
 void DrawLegendSwatch(drawing::Canvas& canvas, int width, int height, bool used);
+
+} // namespace plot

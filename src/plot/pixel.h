@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace plot {
+
 // Drops the fraction toward zero (12.9 gives 12, -39.5 gives -39). A value
 // whose whole part lies beyond int is pinned to the nearer end of int instead:
 // converting it directly would be undefined, and extreme samples on a tall
@@ -25,3 +27,5 @@ constexpr int TruncateToPixel(double value) noexcept
         return kLowest;
     return 0;
 }
+
+} // namespace plot

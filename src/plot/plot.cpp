@@ -4,6 +4,8 @@
 #include "plot/plot_geometry.h"
 #include "plot/plot_parts.h"
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 
@@ -19,3 +21,5 @@ void DrawPlot(Canvas& canvas, int width, int height, const DctModel& model, bool
 
     DrawRebuiltRow(canvas, plot, model, showAll);
 }
+
+} // namespace plot

@@ -4,6 +4,8 @@
 #include "dct/dct.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 // width and height are the size of the area drawn into, in pixels. With
 // showAll the rebuilt signal is a curve through 71 positions, otherwise a line
 // through the eight sample positions.
@@ -13,3 +15,5 @@
 inline constexpr int kPlotMinimumExtent = 2 * 40 + 60;
 
 void DrawPlot(drawing::Canvas& canvas, int width, int height, const DctModel& model, bool showAll);
+
+} // namespace plot

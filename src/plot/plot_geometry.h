@@ -4,6 +4,8 @@
 
 #include "plot/pixel.h"
 
+namespace plot {
+
 inline constexpr double kPlotMargin = 40.0;
 inline constexpr double kPlotPositionSpan = 7.0;
 inline constexpr double kPlotValueSpan = 600.0;
@@ -57,3 +59,5 @@ private:
     double sx_;
     double sy_;
 };
+
+} // namespace plot

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace plot {
+
 namespace {
 
 constexpr double kTenths = 10.0;
@@ -37,3 +39,5 @@ PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int 
     hint.value = dct::FormatFixed(EvaluateIDCT(model, position), kRebuiltDecimals);
     return hint;
 }
+
+} // namespace plot

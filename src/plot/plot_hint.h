@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace plot {
+
 struct PlotHint {
     enum class Kind { None, Sample, Rebuilt };
     Kind kind = Kind::None;
@@ -23,3 +25,5 @@ struct PlotHint {
 // rebuilt signal at that tenth, so the two agree with the lines of text.txt;
 // outside positions 0 to 7 there is nothing to read.
 PlotHint PlotHintAt(const PlotGeometry& plot, const DctModel& model, int x, int y);
+
+} // namespace plot

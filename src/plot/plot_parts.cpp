@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace plot {
+
 using drawing::Canvas;
 using drawing::PenStyle;
 
@@ -91,3 +93,5 @@ void DrawRowLine(Canvas& canvas, const PlotGeometry& plot, const dct::SampleBloc
     for (int i = 0; i < dct::kBlockLength; ++i)
         DrawVertex(canvas, i == 0, plot.Column(i), plot.Row(values[static_cast<std::size_t>(i)]));
 }
+
+} // namespace plot

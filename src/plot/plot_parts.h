@@ -7,6 +7,8 @@
 #include "drawing/canvas.h"
 #include "plot/plot_geometry.h"
 
+namespace plot {
+
 // The three solid sides, the dotted grid every 50 and the solid zero line;
 // the pen is left solid and black.
 void DrawPlotFrame(drawing::Canvas& canvas, const PlotGeometry& plot);
@@ -19,3 +21,5 @@ void DrawRebuiltRow(drawing::Canvas& canvas, const PlotGeometry& plot, const Dct
 
 // A path through the eight values at the sample positions.
 void DrawRowLine(drawing::Canvas& canvas, const PlotGeometry& plot, const dct::SampleBlock& values);
+
+} // namespace plot

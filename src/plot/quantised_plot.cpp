@@ -6,6 +6,8 @@
 
 #include <variant>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 
@@ -30,3 +32,5 @@ void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& mo
 
     DrawRebuiltRow(canvas, plot, dct::QuantisedModel(model, quantisation), showAll);
 }
+
+} // namespace plot

@@ -7,6 +7,10 @@
 #include "dct/quantisation.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 // With the quantisation off it draws exactly what DrawPlot draws.
 void DrawQuantisedPlot(drawing::Canvas& canvas, int width, int height, const DctModel& model,
                        const dct::Quantisation& quantisation, bool showAll);
+
+} // namespace plot

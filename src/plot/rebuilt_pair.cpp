@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::PenStyle;
@@ -89,3 +91,5 @@ void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& mode
     canvas.SetPenStyle(PenStyle::Dot);
     DrawCurve(canvas, geometry, curves.dft);
 }
+
+} // namespace plot

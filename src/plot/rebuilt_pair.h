@@ -7,4 +7,8 @@
 #include "dct/dft.h"
 #include "drawing/canvas.h"
 
+namespace plot {
+
 void DrawRebuiltPair(drawing::Canvas& canvas, int width, int height, const DctModel& model, const dct::DftBlock& transform);
+
+} // namespace plot

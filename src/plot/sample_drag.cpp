@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace plot {
+
 namespace {
 
 constexpr double kLowestSample = std::numeric_limits<int>::min();
@@ -73,3 +75,5 @@ int SampleForRow(const PlotGeometry& plot, int y, int current)
     }
     return best;
 }
+
+} // namespace plot

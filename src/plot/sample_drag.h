@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace plot {
+
 // How far outside a dot's radius the pointer still grabs it.
 inline constexpr double kDotGrabSlack = 3.0;
 
@@ -20,3 +22,5 @@ std::optional<int> SampleDotAt(const PlotGeometry& plot, const dct::SampleBlock&
 // the inverse of the plot's value-to-row mapping. A box without a value axis
 // draws every value on one row, so the sample keeps current there.
 int SampleForRow(const PlotGeometry& plot, int y, int current);
+
+} // namespace plot

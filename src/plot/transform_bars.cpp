@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace plot {
+
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::PenStyle;
@@ -78,3 +80,5 @@ void DrawTransformBars(Canvas& canvas, int width, int height, const dct::Coeffic
         canvas.RightAlignedText(TruncateToPixel(kTextRight), zeroRow, names[b]);
     }
 }
+
+} // namespace plot

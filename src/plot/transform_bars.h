@@ -12,6 +12,8 @@
 #include <array>
 #include <string>
 
+namespace plot {
+
 inline constexpr int kTransformBands = 3;
 
 // The DCT's band, the DFT's real parts, the DFT's imaginary parts.
@@ -19,3 +21,5 @@ using TransformBandNames = std::array<std::string, kTransformBands>;
 
 void DrawTransformBars(drawing::Canvas& canvas, int width, int height, const dct::CoefficientBlock& coefficients,
                        const dct::DftBlock& transform, int count, const TransformBandNames& names);
+
+} // namespace plot

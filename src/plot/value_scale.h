@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plot {
+
 inline constexpr double kLowestGreyLevel = 0.0;
 inline constexpr double kHighestGreyLevel = 255.0;
 
@@ -55,3 +57,5 @@ private:
     double top_;
     double scale_;
 };
+
+} // namespace plot

@@ -15,6 +15,14 @@
 #include <limits>
 #include <vector>
 
+using plot::BasisRowKind;
+using plot::BasisRowsLargest;
+using plot::DrawBasisRow;
+using plot::DrawCoefficientBar;
+using plot::DrawGreyStrip;
+using plot::GreyLevel;
+using plot::LargestCoefficient;
+
 using drawing::Canvas;
 
 namespace {

@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+using plot::BasisImageShades;
+using plot::CellShades;
+using plot::CellValues;
+using plot::DrawBasisImages;
+using plot::DrawCellGrid;
+using plot::MagnifiedShades;
+using plot::SignedShades;
+
 namespace {
 
 TEST(SignedShades, SpreadsTheLargestMagnitudeToWhiteAndBlack)

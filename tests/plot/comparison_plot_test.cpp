@@ -18,6 +18,12 @@
 #include <cstdlib>
 #include <vector>
 
+using plot::DrawCompactionChart;
+using plot::DrawExtension;
+using plot::DrawRebuiltPair;
+using plot::DrawTransformBars;
+using plot::TransformBandNames;
+
 namespace {
 
 constexpr dct::SampleBlock kRamp{0, 36, 73, 109, 146, 182, 219, 255};

@@ -14,6 +14,10 @@
 #include <cstddef>
 #include <vector>
 
+using plot::DrawExercisePlot;
+using plot::DrawQuantisedPlot;
+using plot::PlotGeometry;
+
 namespace {
 
 constexpr dct::SampleBlock kRow{12, 200, 37, 255, 90, 0, 140, 66};

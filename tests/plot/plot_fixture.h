@@ -17,7 +17,7 @@ protected:
     RecordingCanvas Paint(int width, int height, bool showAll) const
     {
         RecordingCanvas canvas;
-        DrawPlot(canvas, width, height, model_, showAll);
+        plot::DrawPlot(canvas, width, height, model_, showAll);
         return canvas;
     }
 

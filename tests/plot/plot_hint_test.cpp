@@ -3,6 +3,10 @@
 #include "plot_fixture.h"
 #include "plot/plot_hint.h"
 
+using plot::PlotGeometry;
+using plot::PlotHint;
+using plot::PlotHintAt;
+
 namespace {
 
 using PlotHintTest = PlotTest;

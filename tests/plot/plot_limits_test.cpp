@@ -9,6 +9,8 @@
 #include <ostream>
 #include <vector>
 
+using plot::TruncateToPixel;
+
 namespace {
 
 constexpr int kMin = std::numeric_limits<int>::min();

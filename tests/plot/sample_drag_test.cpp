@@ -10,6 +10,11 @@
 #include <limits>
 #include <optional>
 
+using plot::DrawPlot;
+using plot::PlotGeometry;
+using plot::SampleDotAt;
+using plot::SampleForRow;
+
 namespace {
 
 using SampleDragTest = PlotTest;

@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+using plot::DrawPlot;
+
 using drawing::Canvas;
 using drawing::ChangedAreas;
 using drawing::Colour;

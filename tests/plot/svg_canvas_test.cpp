@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using plot::DrawPlot;
+
 using drawing::Colour;
 using drawing::GreyOfLevel;
 using drawing::Inks;

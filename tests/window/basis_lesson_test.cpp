@@ -25,6 +25,8 @@
 
 #include <limits>
 
+using plot::BasisRowKind;
+
 using lessons::basis::BasisWindow;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QTest>
 
+using plot::kPlotMinimumExtent;
+
 using drawing::Colour;
 
 namespace {

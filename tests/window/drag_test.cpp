@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+using plot::PlotGeometry;
+
 using platform::Edit;
 
 namespace {

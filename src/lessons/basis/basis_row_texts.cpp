@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+using plot::BasisRowKind;
+
 namespace lessons::basis {
 
 namespace {

@@ -18,7 +18,7 @@ QString BasisRowTitle(int k);
 QString BasisCoefficientName(int k);
 
 // The row's tooltip and description: its k, coefficient, use and values.
-QString BasisRowDescription(const DctModel& model, int k, BasisRowKind kind);
+QString BasisRowDescription(const DctModel& model, int k, plot::BasisRowKind kind);
 
 // The bar's tooltip and name: "Bar k = 3: -207.8873, used".
 QString BasisBarText(const DctModel& model, int k);

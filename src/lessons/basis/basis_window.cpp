@@ -27,6 +27,14 @@
 #include <cstddef>
 #include <functional>
 
+using plot::BasisRowKind;
+using plot::BasisRowsLargest;
+using plot::DrawBasisRow;
+using plot::DrawCoefficientBar;
+using plot::DrawGreyStrip;
+using plot::DrawLegendSwatch;
+using plot::LargestCoefficient;
+
 using drawing::Canvas;
 
 namespace lessons::basis {

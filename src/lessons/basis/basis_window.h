@@ -32,7 +32,7 @@ class BasisWindow : public LessonWindow {
 public:
     BasisWindow(LessonState& state, QWidget* owner, const QString& title);
 
-    BasisRowKind RowKind() const;
+    plot::BasisRowKind RowKind() const;
 
 signals:
     void QuantiseAsked();

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstddef>
 
+using plot::DrawExercisePlot;
+
 using drawing::Canvas;
 
 namespace lessons::build_signal {

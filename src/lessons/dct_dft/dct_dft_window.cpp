@@ -17,6 +17,12 @@
 
 #include <functional>
 
+using plot::DrawCompactionChart;
+using plot::DrawExtension;
+using plot::DrawRebuiltPair;
+using plot::DrawTransformBars;
+using plot::TransformBandNames;
+
 using drawing::Canvas;
 
 namespace lessons::dct_dft {

@@ -37,7 +37,7 @@ private:
     QLabel* RebuiltErrors;
     QLabel* CompactionNumbers;
 
-    static TransformBandNames BandNames();
+    static plot::TransformBandNames BandNames();
     void ShowRow();
 
     const DctModel& model_;

@@ -21,6 +21,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using plot::CellShades;
+using plot::DrawBasisBars;
+using plot::DrawBasisTiles;
+using plot::DrawCellGrid;
+using plot::MagnifiedShades;
+using plot::SignedShades;
+
 using drawing::Canvas;
 
 namespace lessons::image_block {

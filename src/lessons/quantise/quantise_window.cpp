@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <variant>
 
+using plot::DrawQuantisedPlot;
+
 using drawing::Canvas;
 
 namespace lessons::quantise {
