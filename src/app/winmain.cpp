@@ -55,23 +55,23 @@ struct PictureStart {
 // Reads the picture chosen, once the application exists: a picture such as an
 // SVG with text needs Qt's fonts. Says why on standard error and gives nothing
 // when it cannot be read or has no such block.
-std::optional<PictureStart> ReadChosenPicture(const PictureChoice& chosen)
+std::optional<PictureStart> ReadChosenPicture(const lessons::image_block::PictureChoice& chosen)
 {
     try {
         PictureStart picture{picture::ReadGreyImage(chosen.path),
                              QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen.path))).fileName(),
                              chosen.block, chosen.quality};
-        CheckBlockInside(picture.picture, chosen.block);
+        lessons::image_block::CheckBlockInside(picture.picture, chosen.block);
         return picture;
     } catch (const files::FileError& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, cli::FailureText(error.Failure()).c_str());
-    } catch (const ImageRefusal& error) {
-        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, BlockOutsideText(error.Refusal()).c_str());
+    } catch (const lessons::image_block::ImageRefusal& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, lessons::image_block::BlockOutsideText(error.Refusal()).c_str());
     }
     return std::nullopt;
 }
 
-int WinMain(int argc, char* argv[], const options::StartState& start, const std::optional<PictureChoice>& chosen)
+int WinMain(int argc, char* argv[], const options::StartState& start, const std::optional<lessons::image_block::PictureChoice>& chosen)
 {
     platform::Application application(argc, argv);
     std::optional<PictureStart> picture;
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     }
     if (!line.outputs.empty())
         return cli::RunHeadless(line, argc, argv);
-    const std::optional<PictureChoice> chosen = line.Find<ImageBlockCommandLine>()->Picture();
+    const std::optional<lessons::image_block::PictureChoice> chosen = line.Find<lessons::image_block::ImageBlockCommandLine>()->Picture();
     if (!options::WindowCanOpen(line.platformAsked, std::getenv)) {
         // A bad picture is a bad command line whether or not there is a
         // display: without one it is read under an application of its own.

@@ -79,7 +79,7 @@ QString OptionLines(const std::vector<OptionRule>& rules)
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    CommandLineReading reading = ReadCommandLine(arguments, AllLessonCommandLines());
+    CommandLineReading reading = ReadCommandLine(arguments, lessons::AllLessonCommandLines());
     if (reading.fault)
         return {std::nullopt, (QString(kProgram) + ": " + FaultText(*reading.fault)).toStdString()};
     return {std::move(reading.line), {}};
@@ -89,7 +89,7 @@ QString HelpText()
 {
     using T = CommandLineText;
     std::vector<OptionRule> program = ProgramOptions();
-    for (const OptionRule& rule : LessonOptions(AllLessonCommandLines()))
+    for (const OptionRule& rule : LessonOptions(lessons::AllLessonCommandLines()))
         program.push_back(rule);
     return T::tr("Usage: %1 [options]\n"
                  "A teaching tool for the eight-point Discrete Cosine Transform. Without\n"

@@ -15,7 +15,7 @@ namespace {
 commands::CommandLineReading Read(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), "dct-teacher");
-    return commands::ReadCommandLine(arguments, AllLessonCommandLines());
+    return commands::ReadCommandLine(arguments, lessons::AllLessonCommandLines());
 }
 
 TEST(LessonCommandLines, RowOutputsSayWhichNeedPictures)
@@ -28,7 +28,7 @@ TEST(LessonCommandLines, RowOutputsSayWhichNeedPictures)
         outputs.emplace_back(output->Target(), output->NeedsPictures());
     EXPECT_EQ(outputs, (std::vector<std::pair<std::string, bool>>{{"a.svg", true}, {"-", false}, {"-", false}}));
     EXPECT_TRUE(std::holds_alternative<dct::QualityQuantisation>(reading.line->start.quantisation));
-    EXPECT_EQ(reading.line->Find<ImageBlockCommandLine>()->Picture(), std::nullopt);
+    EXPECT_EQ(reading.line->Find<lessons::image_block::ImageBlockCommandLine>()->Picture(), std::nullopt);
 }
 
 TEST(LessonCommandLines, WithAPictureTheQualityIsTheBlockLessons)
@@ -36,7 +36,7 @@ TEST(LessonCommandLines, WithAPictureTheQualityIsTheBlockLessons)
     const commands::CommandLineReading reading = Read({"--figures", "--quality", "90", "--image", "p.png"});
     ASSERT_TRUE(reading.line.has_value());
     EXPECT_TRUE(std::holds_alternative<dct::NoQuantisation>(reading.line->start.quantisation));
-    const std::optional<PictureChoice> picture = reading.line->Find<ImageBlockCommandLine>()->Picture();
+    const std::optional<lessons::image_block::PictureChoice> picture = reading.line->Find<lessons::image_block::ImageBlockCommandLine>()->Picture();
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->path, "p.png");
     EXPECT_EQ(picture->quality, 90);

@@ -109,7 +109,7 @@ private slots:
 
     void blockOutsideNamesTheBlocksThere()
     {
-        QCOMPARE(BlockOutsideText(BlockOutside{{9, 0}, 4, 3}),
+        QCOMPARE(lessons::image_block::BlockOutsideText(lessons::image_block::BlockOutside{{9, 0}, 4, 3}),
                  std::string("--block '9,0': outside the picture, which has 4x3 blocks (columns 0 to 3, rows 0 to 2)"));
     }
 

@@ -13,6 +13,8 @@ using commands::OptionRule;
 using commands::RefusedUnless;
 using commands::Taken;
 
+namespace form {
+
 namespace {
 
 std::optional<std::string> SamplesFault(const std::string& value)
@@ -101,3 +103,5 @@ void PlotSizeCommandLine::Take(const GivenOption& option, const GivenOptions&, T
     if (option.name == "size")
         taken.plotSize = *options::ParsePlotSize(option.value.value_or(std::string()));
 }
+
+} // namespace form

@@ -5,6 +5,8 @@
 
 #include "commands/lesson_command_line.h"
 
+namespace form {
+
 class FormCommandLine : public commands::LessonCommandLine {
 public:
     std::vector<commands::OptionRule> Options() const override;
@@ -18,3 +20,5 @@ public:
     std::vector<commands::OptionRule> Options() const override;
     void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
 };
+
+} // namespace form

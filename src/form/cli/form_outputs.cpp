@@ -9,6 +9,8 @@
 using commands::Output;
 using commands::RunInputs;
 
+namespace form {
+
 namespace {
 
 class PrintText : public Output {
@@ -69,3 +71,5 @@ std::shared_ptr<Output> PlotOutput(std::string path)
 {
     return std::make_shared<PlotPicture>(std::move(path));
 }
+
+} // namespace form

@@ -6,9 +6,13 @@
 #include <memory>
 #include <string>
 
+namespace form {
+
 std::shared_ptr<commands::Output> PrintOutput(std::string path);
 // With a quantisation each coefficient comes with its step, level and
 // dequantised value; without, as the window's labels show it.
 std::shared_ptr<commands::Output> CoefficientsOutput();
 // By the name's suffix, PNG for standard output.
 std::shared_ptr<commands::Output> PlotOutput(std::string path);
+
+} // namespace form

@@ -7,13 +7,17 @@
 
 using commands::LessonCommandLines;
 
+namespace lessons {
+
 LessonCommandLines AllLessonCommandLines()
 {
     LessonCommandLines lessons;
-    lessons.push_back(std::make_unique<FormCommandLine>());
-    lessons.push_back(std::make_unique<DctDftCommandLine>());
-    lessons.push_back(std::make_unique<PlotSizeCommandLine>());
-    lessons.push_back(std::make_unique<QuantiseCommandLine>());
-    lessons.push_back(std::make_unique<ImageBlockCommandLine>());
+    lessons.push_back(std::make_unique<form::FormCommandLine>());
+    lessons.push_back(std::make_unique<dct_dft::DctDftCommandLine>());
+    lessons.push_back(std::make_unique<form::PlotSizeCommandLine>());
+    lessons.push_back(std::make_unique<quantise::QuantiseCommandLine>());
+    lessons.push_back(std::make_unique<image_block::ImageBlockCommandLine>());
     return lessons;
 }
+
+} // namespace lessons

@@ -4,4 +4,8 @@
 
 #include "commands/lesson_command_line.h"
 
+namespace lessons {
+
 commands::LessonCommandLines AllLessonCommandLines();
+
+} // namespace lessons

@@ -10,6 +10,8 @@ using commands::Output;
 using commands::RunInputs;
 using commands::Taken;
 
+namespace lessons::dct_dft {
+
 namespace {
 
 // A worksheet of the samples on standard output.
@@ -48,3 +50,5 @@ void DctDftCommandLine::Take(const GivenOption& option, const GivenOptions&, Tak
     else if (option.name == "compaction")
         taken.outputs.push_back(std::make_shared<Worksheet>(dct::CompactionWorksheetText));
 }
+
+} // namespace lessons::dct_dft

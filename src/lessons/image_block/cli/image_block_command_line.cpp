@@ -11,6 +11,8 @@ using commands::OptionRule;
 using commands::RefusedUnless;
 using commands::Taken;
 
+namespace lessons::image_block {
+
 namespace {
 
 bool PngName(const std::string& value)
@@ -110,3 +112,5 @@ std::optional<PictureChoice> ImageBlockCommandLine::Picture() const
         return std::nullopt;
     return run_->choice;
 }
+
+} // namespace lessons::image_block

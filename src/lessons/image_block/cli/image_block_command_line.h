@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace lessons::image_block {
+
 class ImageBlockCommandLine : public commands::LessonCommandLine {
 public:
     std::vector<commands::OptionRule> Options() const override;
@@ -24,3 +26,5 @@ private:
     // The one reading of the picture that the lesson's outputs share.
     std::shared_ptr<ImageRun> run_ = std::make_shared<ImageRun>();
 };
+
+} // namespace lessons::image_block

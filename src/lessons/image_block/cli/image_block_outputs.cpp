@@ -9,6 +9,8 @@
 using commands::Output;
 using commands::RunInputs;
 
+namespace lessons::image_block {
+
 namespace {
 
 // Every output of the lesson reads the picture through Qt.
@@ -141,3 +143,5 @@ std::shared_ptr<Output> JpegOutput(std::shared_ptr<ImageRun> run, std::string pa
 {
     return std::make_shared<JpegFile>(std::move(run), std::move(path));
 }
+
+} // namespace lessons::image_block

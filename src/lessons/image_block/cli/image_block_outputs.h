@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace lessons::image_block {
+
 // The block's worksheets on standard output.
 std::shared_ptr<commands::Output> BlockSamplesOutput(std::shared_ptr<ImageRun> run);
 std::shared_ptr<commands::Output> BlockCoefficientsOutput(std::shared_ptr<ImageRun> run);
@@ -17,3 +19,5 @@ std::shared_ptr<commands::Output> FiguresOutput(std::shared_ptr<ImageRun> run);
 // The whole picture rebuilt, a grey PNG, and libjpeg's file of it.
 std::shared_ptr<commands::Output> CompressedOutput(std::shared_ptr<ImageRun> run, std::string path);
 std::shared_ptr<commands::Output> JpegOutput(std::shared_ptr<ImageRun> run, std::string path);
+
+} // namespace lessons::image_block

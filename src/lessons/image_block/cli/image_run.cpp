@@ -9,6 +9,8 @@
 
 using commands::PictureWork;
 
+namespace lessons::image_block {
+
 void CheckBlockInside(const block::GreyImage& image, options::BlockPlace block)
 {
     const int across = block::BlocksAcross(image);
@@ -74,3 +76,5 @@ std::size_t ImageRun::LibjpegBytes() const
 {
     return jpeg::EncodeBaseline(image_, steps_).size();
 }
+
+} // namespace lessons::image_block

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+namespace lessons::image_block {
+
 // A --block that the picture does not have, and the blocks it does have.
 struct BlockOutside {
     options::BlockPlace block;
@@ -79,3 +81,5 @@ private:
     std::optional<block::ImageResult> compressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
 };
+
+} // namespace lessons::image_block

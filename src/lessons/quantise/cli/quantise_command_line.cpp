@@ -9,6 +9,8 @@ using commands::OptionRule;
 using commands::RefusedUnless;
 using commands::Taken;
 
+namespace lessons::quantise {
+
 std::vector<OptionRule> QuantiseCommandLine::Options() const
 {
     return {
@@ -45,3 +47,5 @@ void QuantiseCommandLine::Take(const GivenOption& option, const GivenOptions& al
     else if (option.name == "step")
         taken.start.quantisation = dct::StepQuantisation{*dct::ParseStep(value)};
 }
+
+} // namespace lessons::quantise
