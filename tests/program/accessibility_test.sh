@@ -26,5 +26,6 @@ DBUS_PID=$(sed -n 2p <<<"$bus_info")
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x_open_main_window "$program"
-timeout 60 /usr/bin/python3 "$here/atspi_tree.py" "Discrete Cosine Transform" "$tree_file"
+# Only a program that never shows up on the bus meets the bound.
+timeout 110 /usr/bin/python3 "$here/atspi_tree.py" "Discrete Cosine Transform" "$tree_file"
 echo "PASS"

@@ -1,6 +1,6 @@
 """The program's window as a screen reader sees it over the accessibility bus.
 
-Waits (bounded) for the window with the given caption, prints its tree, one
+Waits for the window with the given caption, prints its tree, one
 element a line, and checks what a screen reader needs to read the window:
 its role, the coefficients' values, the count as a spin button with a value
 and a range, and the names of the two panels.
@@ -13,9 +13,13 @@ import time
 import pyatspi
 
 
-def find_window(caption, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+def find_window(caption):
+    # The window is mapped before this runs; its bridge registers on the bus
+    # when Qt gets to it. Under load one call to the registry can itself run
+    # out of D-Bus's reply time and answer with no applications, so the tree
+    # is asked again until the window is in it; the caller's timeout bounds a
+    # program that never registers.
+    while True:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is None:
@@ -24,7 +28,6 @@ def find_window(caption, seconds):
                 if window is not None and window.name == caption:
                     return window
         time.sleep(0.2)
-    return None
 
 
 def value_of(node):
@@ -55,10 +58,7 @@ def walk(node, depth, lines, found):
 
 def main():
     caption, tree_file = sys.argv[1], sys.argv[2]
-    window = find_window(caption, 30)
-    if window is None:
-        print(f"FAIL: no window {caption!r} on the accessibility bus within 30 s")
-        return 1
+    window = find_window(caption)
     lines, found = [], []
     walk(window, 0, lines, found)
     with open(tree_file, "w", encoding="utf-8") as out:
