@@ -3,6 +3,7 @@
 #include "dct/cosine_sum.h"
 #include "dct/dft.h"
 #include "dct/exact_rounding.h"
+#include "dct/whole_samples.h"
 
 #include <algorithm>
 #include <array>
@@ -16,23 +17,9 @@ namespace {
 
 constexpr double kHundredthsPerShare = 10000.0;
 
-using WholeSamples = std::array<std::int64_t, kBlockLength>;
-
 // Samples this far from the level shift keep the squares' sums below
 // within 64 bits.
 constexpr double kLargestExactSample = 0x1p30;
-
-std::optional<WholeSamples> WholeShifted(const SampleBlock& samples)
-{
-    WholeSamples shifted{};
-    for (std::size_t j = 0; j < shifted.size(); ++j) {
-        const double value = samples[j] - kLevelShift;
-        if (!(std::fabs(value) <= kLargestExactSample) || value != std::trunc(value))
-            return std::nullopt;
-        shifted[j] = static_cast<std::int64_t>(value);
-    }
-    return shifted;
-}
 
 // The sum of s_j c_(angle(j)), exactly.
 template <class Angle>
@@ -97,7 +84,7 @@ BigInteger WholeOf(double value)
 double QuantisedErrorPercent(const SampleBlock& samples, int count, const QuantisedRow& row, double computedShare,
     double bound)
 {
-    const auto shifted = WholeShifted(samples);
+    const auto shifted = WholeShifted(samples, kLargestExactSample);
     if (!shifted || row.coefficients != ForwardDCT(samples))
         return computedShare * 100.0;
     // Rebuilt less samples, scaled to whole sums: w_k cos deq_k is
@@ -134,7 +121,7 @@ double QuantisedErrorPercent(const SampleBlock& samples, int count, const Quanti
 
 double DctKeptPercent(const SampleBlock& samples, int count, double computedShare)
 {
-    const auto shifted = WholeShifted(samples);
+    const auto shifted = WholeShifted(samples, kLargestExactSample);
     if (!shifted)
         return computedShare * 100.0;
     // 16 C_k^2 = (sum of s_j c_A)^2.
@@ -151,7 +138,7 @@ double DctKeptPercent(const SampleBlock& samples, int count, double computedShar
 
 double DftKeptPercent(const SampleBlock& samples, int highestFrequency, double computedShare)
 {
-    const auto shifted = WholeShifted(samples);
+    const auto shifted = WholeShifted(samples, kLargestExactSample);
     if (!shifted)
         return computedShare * 100.0;
     // 32 |X_k|^2 = (sum of s_j c_(4jk))^2 + (sum of s_j c_(8-4jk))^2, as

@@ -3,6 +3,7 @@
 #include "dct/cosine_sum.h"
 #include "dct/exact_rounding.h"
 #include "dct/jpeg_quality.h"
+#include "dct/whole_samples.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,20 +24,6 @@ double BlockFactor()
 // Whole samples this far from the level shift keep every exact sum below
 // within 64 bits.
 constexpr double kLargestExactSample = 0x1p40;
-
-// The samples less the level shift, when all are whole numbers, as every
-// field and option gives them; none otherwise.
-std::optional<std::array<std::int64_t, kBlockLength>> WholeShifted(const SampleBlock& samples)
-{
-    std::array<std::int64_t, kBlockLength> shifted{};
-    for (std::size_t j = 0; j < shifted.size(); ++j) {
-        const double value = samples[j] - kLevelShift;
-        if (!(std::fabs(value) <= kLargestExactSample) || value != std::trunc(value))
-            return std::nullopt;
-        shifted[j] = static_cast<std::int64_t>(value);
-    }
-    return shifted;
-}
 
 // With A the weighted cosine's angle, 4 C_k is the sum of s_j c_A, and
 // 2 sqrt(8) C_k, as sqrt(8) c_A = c_(A+4) + c_(A-4), the sum of
@@ -103,7 +90,7 @@ QuantisedRow QuantiseRow(const DctModel& model, QualityQuantisation quality)
 {
     const auto table = ScaledLuminanceTable(quality.quality);
     const double factor = BlockFactor();
-    const auto shifted = WholeShifted(model.Samples);
+    const auto shifted = WholeShifted(model.Samples, kLargestExactSample);
     QuantisedRow row;
     row.coefficients = ForwardDCT(model.Samples);
     row.perBlock = true;
@@ -127,7 +114,7 @@ QuantisedRow QuantiseRow(const DctModel& model, StepQuantisation step)
     int exponent = 0;
     const double mantissa = std::ldexp(std::frexp(step.step, &exponent), 53);
     exponent -= 53;
-    const auto shifted = WholeShifted(model.Samples);
+    const auto shifted = WholeShifted(model.Samples, kLargestExactSample);
     QuantisedRow row;
     row.coefficients = ForwardDCT(model.Samples);
     row.steps.fill(step.step);
