@@ -1,10 +1,11 @@
 #include "platform/application.h"
-#include "cli/command_line.h"
 #include "form/form1.h"
 #include "form/form_start_state.h"
-#include "cli/failure_text.h"
+#include "text_commands/failure_text.h"
 #include "lessons/lesson_start.h"
 #include "cli/headless_run.h"
+#include "lessons/command_lines/lesson_command_lines.h"
+#include "text_commands/text_answer.h"
 #include "lessons/image_block/cli/image_block_command_line.h"
 #include "export/file_failure.h"
 #include "picture/grey_picture.h"
@@ -64,7 +65,7 @@ std::optional<PictureStart> ReadChosenPicture(const lessons::image_block::Pictur
         lessons::image_block::CheckBlockInside(picture.picture, chosen.block);
         return picture;
     } catch (const files::FileError& error) {
-        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, cli::FailureText(error.Failure()).c_str());
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, text_commands::FailureText(error.Failure()).c_str());
     } catch (const lessons::image_block::ImageRefusal& error) {
         std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, lessons::image_block::BlockOutsideText(error.Refusal()).c_str());
     }
@@ -93,19 +94,13 @@ int WinMain(int argc, char* argv[], const options::StartState& start, const std:
 
 int main(int argc, char* argv[])
 {
-    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(ArgumentList(argc, argv));
-    if (!parsed.line) {
-        SayOnStandardError(QString::fromStdString(parsed.error) + '\n' +
-                           EntryText::tr("Try '%1 --help' for more information.").arg(DCT_PROGRAM_NAME));
-        return 2;
-    }
-    const commands::CommandLine& line = *parsed.line;
-    if (line.help || line.version) {
-        const QByteArray text = (line.help ? cli::HelpText() : cli::VersionText()).toLocal8Bit();
-        const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
-                             static_cast<std::size_t>(text.size());
-        return written && std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    // The program's other half answers these before Qt is loaded; they are
+    // answered here alike for a command line given to this half directly.
+    const commands::CommandLineReading reading =
+        commands::ReadCommandLine(ArgumentList(argc, argv), lessons::AllLessonCommandLines());
+    if (const std::optional<int> status = text_commands::AnswerWithoutQt(reading))
+        return *status;
+    const commands::CommandLine& line = *reading.line;
     if (!line.outputs.empty())
         return cli::RunHeadless(line, argc, argv);
     const std::optional<lessons::image_block::PictureChoice> chosen = line.Find<lessons::image_block::ImageBlockCommandLine>()->Picture();

@@ -1,99 +1,22 @@
 #include "cli/headless_run.h"
 
-#include "cli/failure_text.h"
 #include "cli/qt_picture_work.h"
-#include "dct/quantisation.h"
-#include "export/file_failure.h"
-#include "export/file_replace.h"
-#include "jpeg/jpeg_error.h"
-#include "options/picture_names.h"
 #include "platform/headless_application.h"
+#include "text_commands/output_run.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <string>
-
-using commands::CommandLine;
-using commands::Output;
-using commands::RunInputs;
 
 namespace cli {
 
-namespace {
-
-// Keeps the coefficient texts that ComputeDCT writes, in label order.
-class CaptionTexts : public dct::CoefficientCaptions {
-public:
-    void SetCoefficientCaption(int k, const std::string& text) override
-    {
-        texts.at(static_cast<std::size_t>(k)) = text;
-    }
-    std::array<std::string, dct::kBlockLength> texts;
-};
-
-// The message on standard error after the program's name; gives status.
-int Say(const std::string& message, int status)
+int RunHeadless(const commands::CommandLine& line, int& argc, char** argv)
 {
-    std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, message.c_str());
-    return status;
-}
-
-void WriteToStandardOutput(const std::string& bytes)
-{
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    if (!written || std::fflush(stdout) != 0)
-        files::ThrowStandardOutputError(errno);
-}
-
-// A file of the name, or standard output for "-".
-void WriteOutput(const std::string& path, const std::string& bytes)
-{
-    if (path == options::kStandardOutputName)
-        WriteToStandardOutput(bytes);
-    else
-        files::ReplaceFileContent(path, bytes);
-}
-
-bool NeedsPictures(const CommandLine& line)
-{
-    return std::any_of(line.outputs.begin(), line.outputs.end(),
-                       [](const std::shared_ptr<Output>& output) { return output->NeedsPictures(); });
-}
-
-} // namespace
-
-int RunHeadless(const CommandLine& line, int& argc, char** argv)
-{
-    DctModel exact;
-    CaptionTexts captions;
-    options::ApplyToModel(line.start, exact, captions);
-    // Print and the plot show the row rebuilt from what quantisation kept.
-    const DctModel rebuilt = dct::QuantisedModel(exact, line.start.quantisation);
     try {
-        const platform::HeadlessApplication application(NeedsPictures(line), argc, argv);
+        const platform::HeadlessApplication application(text_commands::NeedsPictures(line), argc, argv);
         const QtPictureWork pictures(application);
-        const RunInputs inputs{line.start, line.plotSize, exact, rebuilt, captions.texts, pictures};
-        try {
-            for (const std::shared_ptr<Output>& output : line.outputs) {
-                if (const std::optional<std::string> refusal = output->Prepare(inputs))
-                    return Say(*refusal, 2);
-            }
-        } catch (const files::FileError& error) {
-            return Say(FailureText(error.Failure()), 2);
-        }
-        for (const std::shared_ptr<Output>& output : line.outputs)
-            WriteOutput(output->Target(), output->Content(inputs));
-    } catch (const files::FileError& error) {
-        return Say(FailureText(error.Failure()), 1);
-    } catch (const jpeg::JpegError& error) {
-        return Say(FailureText(error.Failure()), 1);
+        return text_commands::WriteOutputs(line, pictures);
     } catch (const std::exception& error) {
-        return Say(error.what(), 1);
+        return text_commands::Say(error.what(), 1);
     }
-    return 0;
 }
 
 } // namespace cli

@@ -67,6 +67,26 @@ for option in --quality --step; do
     grep -qE -- "^ +$option( |$)" "$scratch/help-h" || fail "the help does not list $option"
 done
 
+# The half of the program without Qt answers text alone by itself and hands
+# the rest to the window's half beside it; the window's half, given a command
+# line directly, answers it alike.
+window_half=$(dirname "$program")/dct-teacher-window
+for args in --help "--samples 1,2,3,4,5,6,7,8 --quality 20 --coefficients" "--count 9"; do
+    run $args
+    cp out "$scratch/text-half.out" && cp err "$scratch/text-half.err" && text_status=$status
+    program=$window_half run $args
+    cmp -s out "$scratch/text-half.out" && cmp -s err "$scratch/text-half.err" && [[ $status == "$text_status" ]] ||
+        fail "the window's half answers otherwise"
+done
+mkdir "$scratch/alone" && cp "$program" "$scratch/alone/dct-teacher"
+program=$scratch/alone/dct-teacher run --coefficients
+expect_status 0
+[[ $(wc -l <out) == 8 ]] || fail "eight coefficients without the window's half: $(cat out)"
+program=$scratch/alone/dct-teacher run --samples 1,2,3,4,5,6,7,8
+expect_status 1
+expect_stderr_has "dct-teacher: cannot start the window: dct-teacher-window: No such file or directory"
+expect_no_stdout
+
 # --- The text file of Print ------------------------------------------------
 run --samples $ramp --print text.txt
 expect_status 0

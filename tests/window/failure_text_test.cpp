@@ -1,7 +1,7 @@
 // Failures below the window become sentences at its two edges: the command
 // line's, byte for byte in English, and the window's through tr(), which in
 // English reads the same.
-#include "cli/failure_text.h"
+#include "text_commands/failure_text.h"
 #include "lessons/image_block/cli/image_run.h"
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(files::FileFailure, failure);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(cli::FailureText(failure)), sentence);
+        QCOMPARE(QString::fromStdString(text_commands::FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
         QCOMPARE(platform::ErrorMessage(files::FileError(failure)), sentence);
     }
@@ -71,7 +71,7 @@ private slots:
     {
         const files::FileFailure failure{files::FileAction::Write, "/w/text-\xff\xe9.txt", files::FileReason::System,
                                          EACCES};
-        QCOMPARE(cli::FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
+        QCOMPARE(text_commands::FailureText(failure), std::string("Could not write /w/text-\xff\xe9.txt: Permission denied"));
         QCOMPARE(platform::FailureMessage(failure),
                  QString::fromStdString("Could not write /w/text-\xff\xe9.txt: Permission denied"));
     }
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(jpeg::JpegFailure, failure);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(cli::FailureText(failure)), sentence);
+        QCOMPARE(QString::fromStdString(text_commands::FailureText(failure)), sentence);
         QCOMPARE(platform::FailureMessage(failure), sentence);
         QCOMPARE(platform::ErrorMessage(jpeg::JpegError(failure)), sentence);
     }

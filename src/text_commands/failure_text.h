@@ -11,11 +11,11 @@ namespace jpeg {
 struct JpegFailure;
 } // namespace jpeg
 
-namespace cli {
+namespace text_commands {
 
 // "Could not write <path>: <reason>", "Could not read <path>: <reason>".
 std::string FailureText(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 std::string FailureText(const jpeg::JpegFailure& failure);
 
-} // namespace cli
+} // namespace text_commands

@@ -1,9 +1,9 @@
-#include "cli/failure_text.h"
+#include "text_commands/failure_text.h"
 
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
 
-namespace cli {
+namespace text_commands {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string FailureText(const jpeg::JpegFailure& failure)
     return {};
 }
 
-} // namespace cli
+} // namespace text_commands
