@@ -92,6 +92,8 @@ void TakeOwn(const GivenOption& option, CommandLine& line)
         line.version = true;
     else if (option.name == "platform")
         line.platformAsked = true;
+    else if (option.name == "headers")
+        line.headers = true;
 }
 
 } // namespace
@@ -101,6 +103,10 @@ std::vector<OptionRule> ProgramOptions()
     return {
         {.names = {"h", "help"}, .help = "Show this help and exit."},
         {.names = {"version"}, .help = "Show the program's name and version and exit."},
+        {.names = {"headers"},
+         .help = "Write a line naming the columns before every table an output below writes, and a blank line "
+                 "between the outputs written to standard output.",
+         .once = true},
     };
 }
 

@@ -21,6 +21,9 @@ struct CommandLine {
     bool version = false;
     // -platform was given, so Qt is told where to show the window.
     bool platformAsked = false;
+    // Every table written headed by a line naming its columns, and a blank
+    // line between the outputs on standard output.
+    bool headers = false;
     options::StartState start;
     options::PlotSize plotSize = options::kDefaultPlotSize;
     // In the order given; when there are any, no window opens.

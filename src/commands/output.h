@@ -40,6 +40,9 @@ public:
     virtual std::string Target() const = 0;
     // What goes there. May throw FileError or JpegError.
     virtual std::string Content(const RunInputs& inputs) = 0;
+    // The line naming the columns of a table, without its newline, written
+    // before it when --headers asks; empty for an output that is no table.
+    virtual std::string Header(const RunInputs&) const { return {}; }
 };
 
 } // namespace commands

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 using commands::CommandLine;
 using commands::Output;
@@ -48,6 +49,21 @@ void WriteOutput(const std::string& path, const std::string& bytes)
         files::ReplaceFileContent(path, bytes);
 }
 
+// The table under the line naming its columns; on standard output, after a
+// blank line unless it is the first output there.
+std::string Headed(const Output& output, const RunInputs& inputs, const std::string& target, std::string content,
+                   bool& standardOutputWritten)
+{
+    if (const std::string header = output.Header(inputs); !header.empty())
+        content = header + '\n' + content;
+    if (target != options::kStandardOutputName)
+        return content;
+    if (standardOutputWritten)
+        content = '\n' + content;
+    standardOutputWritten = true;
+    return content;
+}
+
 } // namespace
 
 int Say(const std::string& message, int status)
@@ -79,8 +95,14 @@ int WriteOutputs(const CommandLine& line, const commands::PictureWork& pictures)
         } catch (const files::FileError& error) {
             return Say(FailureText(error.Failure()), 2);
         }
-        for (const std::shared_ptr<Output>& output : line.outputs)
-            WriteOutput(output->Target(), output->Content(inputs));
+        bool standardOutputWritten = false;
+        for (const std::shared_ptr<Output>& output : line.outputs) {
+            const std::string target = output->Target();
+            std::string content = output->Content(inputs);
+            if (line.headers)
+                content = Headed(*output, inputs, target, std::move(content), standardOutputWritten);
+            WriteOutput(target, content);
+        }
     } catch (const files::FileError& error) {
         return Say(FailureText(error.Failure()), 1);
     } catch (const jpeg::JpegError& error) {

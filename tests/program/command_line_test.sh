@@ -535,6 +535,51 @@ done <<CASES
 --image                                               |--image
 CASES
 
+# --- Headed outputs ----------------------------------------------------------
+# --headers puts one line naming the columns before each table and changes
+# nothing under it.
+tab=$'\t'
+x_columns=$(printf 'x%s\t' 0 1 2 3 4 5 6 7)
+u_columns=$(printf 'u%s\t' 0 1 2 3 4 5 6 7)
+z_columns=$(printf 'z%s\t' $(seq 0 63))
+while IFS='|' read -r options header; do
+    read -ra words <<<"$options"
+    run "${words[@]}"
+    cp out "$scratch/plain"
+    run --headers "${words[@]}"
+    expect_status 0
+    expect_no_stderr
+    [[ $(head -n 1 out) == "$header" ]] || fail "header line: $(head -n 1 out | od -c | head -3)"
+    tail -n +2 out | cmp -s - "$scratch/plain" || fail "under the header the table changed"
+done <<CASES
+--samples $ramp --coefficients|coefficient
+--samples $ramp --quality 20 --coefficients|coefficient${tab}table-step${tab}row-step${tab}level${tab}dequantised
+--samples $ramp --step 7 --coefficients|coefficient${tab}table-step${tab}row-step${tab}level${tab}dequantised
+--samples $ramp --dft|real${tab}imaginary
+--samples $ramp --compaction|n${tab}dct-percent${tab}dft-percent
+--image $ramp_png --block-samples|${x_columns%$tab}
+--image $ramp_png --block-coefficients|${u_columns%$tab}
+--image $ramp_png --block-levels|${u_columns%$tab}
+--image $ramp_png --zigzag|${z_columns%$tab}
+--image $ramp_png --figures|figure${tab}value
+CASES
+
+# A blank line between the outputs on standard output, none before the first;
+# what goes to a file, and Print's text, is never headed.
+run --samples $ramp --coefficients
+cp out "$scratch/coefficients"
+run --samples $ramp --dft
+cp out "$scratch/dft_plain"
+run --headers --samples $ramp --print text.txt --coefficients --print - --dft
+expect_status 0
+{ echo coefficient; cat "$scratch/coefficients"; echo; cat "$scratch/ramp.txt"; echo; \
+  printf 'real\timaginary\n'; cat "$scratch/dft_plain"; } >expected
+cmp -s expected out || fail "headed outputs: $(head -c 300 out)"
+cmp -s text.txt "$scratch/ramp.txt" || fail "--headers changed the file of --print"
+run --headers --headers --coefficients
+expect_status 2
+expect_stderr_has "--headers given more than once"
+
 cannot_write_image() {
     run --image "$ramp_png" "$@"
     expect_status 1

@@ -5,6 +5,7 @@
 #include "export/export.h"
 
 #include <utility>
+#include <variant>
 
 using commands::Output;
 using commands::RunInputs;
@@ -37,6 +38,12 @@ public:
         for (const std::string& text : inputs.coefficientTexts)
             lines += text + '\n';
         return lines;
+    }
+    std::string Header(const RunInputs& inputs) const override
+    {
+        if (std::holds_alternative<dct::NoQuantisation>(inputs.start.quantisation))
+            return "coefficient";
+        return "coefficient\ttable-step\trow-step\tlevel\tdequantised";
     }
 };
 

@@ -3,6 +3,8 @@
 #include "dct/comparison_text.h"
 #include "options/picture_names.h"
 
+#include <utility>
+
 using commands::GivenOption;
 using commands::GivenOptions;
 using commands::OptionRule;
@@ -17,13 +19,17 @@ namespace {
 // A worksheet of the samples on standard output.
 class Worksheet : public Output {
 public:
-    explicit Worksheet(std::string (*text)(const dct::SampleBlock&)) : text_(text) {}
+    Worksheet(std::string (*text)(const dct::SampleBlock&), std::string header) : text_(text), header_(std::move(header))
+    {
+    }
     bool NeedsPictures() const override { return false; }
     std::string Target() const override { return std::string(options::kStandardOutputName); }
     std::string Content(const RunInputs& inputs) override { return text_(inputs.rebuilt.Samples); }
+    std::string Header(const RunInputs&) const override { return header_; }
 
 private:
     std::string (*text_)(const dct::SampleBlock&);
+    std::string header_;
 };
 
 } // namespace
@@ -46,9 +52,9 @@ std::vector<OptionRule> DctDftCommandLine::Options() const
 void DctDftCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken& taken)
 {
     if (option.name == "dft")
-        taken.outputs.push_back(std::make_shared<Worksheet>(dct::DftWorksheetText));
+        taken.outputs.push_back(std::make_shared<Worksheet>(dct::DftWorksheetText, "real\timaginary"));
     else if (option.name == "compaction")
-        taken.outputs.push_back(std::make_shared<Worksheet>(dct::CompactionWorksheetText));
+        taken.outputs.push_back(std::make_shared<Worksheet>(dct::CompactionWorksheetText, "n\tdct-percent\tdft-percent"));
 }
 
 } // namespace lessons::dct_dft

@@ -50,16 +50,27 @@ private:
     std::string path_;
 };
 
+// "x0<TAB>x1...": a grid's columns by their place along the row.
+std::string NumberedColumns(const std::string& letter, int count)
+{
+    std::string line;
+    for (int column = 0; column < count; ++column)
+        line += (column == 0 ? "" : "\t") + letter + std::to_string(column);
+    return line;
+}
+
 class BlockText : public ImageOutput {
 public:
-    BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const block::BlockLesson&))
-        : ImageOutput(std::move(run), std::string(options::kStandardOutputName)), text_(text)
+    BlockText(std::shared_ptr<ImageRun> run, std::string (*text)(const block::BlockLesson&), std::string header)
+        : ImageOutput(std::move(run), std::string(options::kStandardOutputName)), text_(text), header_(std::move(header))
     {
     }
     std::string Content(const RunInputs&) override { return text_(Run().Block()); }
+    std::string Header(const RunInputs&) const override { return header_; }
 
 private:
     std::string (*text_)(const block::BlockLesson&);
+    std::string header_;
 };
 
 class Figures : public ImageOutput {
@@ -72,6 +83,7 @@ public:
     {
         return block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
     }
+    std::string Header(const RunInputs&) const override { return "figure\tvalue"; }
 
 private:
     std::optional<std::string> Refusal() const override { return JpegRefusal("--figures"); }
@@ -108,25 +120,29 @@ private:
 std::shared_ptr<Output> BlockSamplesOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const block::BlockLesson& block) { return block::BlockSamplesText(block.Samples); });
+                                       [](const block::BlockLesson& block) { return block::BlockSamplesText(block.Samples); },
+                                       NumberedColumns("x", dct::kBlockLength));
 }
 
 std::shared_ptr<Output> BlockCoefficientsOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(
-        std::move(run), [](const block::BlockLesson& block) { return block::BlockCoefficientsText(block.Coefficients); });
+        std::move(run), [](const block::BlockLesson& block) { return block::BlockCoefficientsText(block.Coefficients); },
+                                       NumberedColumns("u", dct::kBlockLength));
 }
 
 std::shared_ptr<Output> BlockLevelsOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const block::BlockLesson& block) { return block::BlockLevelsText(block.Levels); });
+                                       [](const block::BlockLesson& block) { return block::BlockLevelsText(block.Levels); },
+                                       NumberedColumns("u", dct::kBlockLength));
 }
 
 std::shared_ptr<Output> ZigZagOutput(std::shared_ptr<ImageRun> run)
 {
     return std::make_shared<BlockText>(std::move(run),
-                                       [](const block::BlockLesson& block) { return block::ZigZagText(block.Sequence); });
+                                       [](const block::BlockLesson& block) { return block::ZigZagText(block.Sequence); },
+                                       NumberedColumns("z", dct::kBlockCells));
 }
 
 std::shared_ptr<Output> FiguresOutput(std::shared_ptr<ImageRun> run)
