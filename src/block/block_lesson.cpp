@@ -21,18 +21,25 @@ int PreviousDcLevel(const GreyImage& image, int col, int row, const StepTable& s
     return Quantise(BlockAt(image, previousCol, previousRow), steps)[0];
 }
 
-BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable& steps)
+BlockLesson StudyPixels(const PixelBlock& samples, int previousDc, const StepTable& steps,
+    const CodeLengthTables& tables)
 {
     BlockLesson lesson;
-    lesson.Samples = BlockAt(image, col, row);
+    lesson.Samples = samples;
     lesson.Coefficients = ForwardDCT2D(lesson.Samples);
     lesson.Levels = Quantise(lesson.Samples, steps);
     lesson.Sequence = InZigZagOrder(lesson.Levels);
-    lesson.Symbols = RunLengthSymbols(lesson.Sequence, PreviousDcLevel(image, col, row, steps));
-    lesson.Bits = BlockBits(lesson.Symbols);
+    lesson.Symbols = RunLengthSymbols(lesson.Sequence, previousDc);
+    lesson.Bits = BlockBits(lesson.Symbols, tables);
     lesson.Rebuilt = RebuildBlock(lesson.Levels, steps);
     lesson.Errors = CompareBlocks(lesson.Samples, lesson.Rebuilt);
     return lesson;
+}
+
+BlockLesson StudyBlock(const GreyImage& image, int col, int row, const StepTable& steps)
+{
+    const PixelBlock samples = BlockAt(image, col, row);
+    return StudyPixels(samples, PreviousDcLevel(image, col, row, steps), steps);
 }
 
 } // namespace block

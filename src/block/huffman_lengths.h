@@ -1,6 +1,6 @@
-// The bits a block costs in a baseline scan coded with the standard's
-// luminance Huffman tables (its Annex K.3), which is what libjpeg uses unless
-// asked to optimise its tables.
+// The bits a block costs in a baseline scan coded with the standard's Huffman
+// tables (its Annex K.3), which is what libjpeg uses unless asked to optimise
+// its tables: luminance's, unless a component's own are given.
 #pragma once
 
 #include "block/block_types.h"
@@ -55,13 +55,22 @@ constexpr std::array<int, 256> CodeLengths(const HuffmanTable<SymbolCount>& tabl
 inline constexpr std::array<int, 256> kDcCodeLengths = CodeLengths(kLuminanceDcTable);
 inline constexpr std::array<int, 256> kAcCodeLengths = CodeLengths(kLuminanceAcTable);
 
+// The code lengths of one component's pair of tables: a colour scan codes
+// its colour differences with tables of their own.
+struct CodeLengthTables {
+    std::array<int, 256> Dc;
+    std::array<int, 256> Ac;
+};
+
+inline constexpr CodeLengthTables kLuminanceCodeLengths{kDcCodeLengths, kAcCodeLengths};
+
 // Code and amplitude bits of each symbol, summed.
-int DcBits(const DcSymbol& symbol);
-int AcBits(const AcSymbol& symbol);
-int BlockBits(const BlockSymbols& symbols);
+int DcBits(const DcSymbol& symbol, const CodeLengthTables& tables = kLuminanceCodeLengths);
+int AcBits(const AcSymbol& symbol, const CodeLengthTables& tables = kLuminanceCodeLengths);
+int BlockBits(const BlockSymbols& symbols, const CodeLengthTables& tables = kLuminanceCodeLengths);
 
 // The same count straight from the levels, without a list of symbols. Throws
 // as CheckCodable does.
-int BlockBits(const ZigZagLevels& sequence, int previousDc);
+int BlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTables& tables = kLuminanceCodeLengths);
 
 } // namespace block

@@ -1,0 +1,25 @@
+#include "block/colour_image.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace block {
+
+void CheckImage(const ColourImage& image)
+{
+    if (image.Width < 0 || image.Height < 0)
+        throw std::invalid_argument("an image size below zero");
+    if (image.Pixels.size() != 3 * static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height))
+        throw std::invalid_argument("the pixels do not fill the image size");
+}
+
+ColourImage BlankColourImage(int width, int height)
+{
+    ColourImage image;
+    image.Width = std::max(width, 0);
+    image.Height = std::max(height, 0);
+    image.Pixels.assign(3 * static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height), 0);
+    return image;
+}
+
+} // namespace block
