@@ -50,6 +50,13 @@ void ThrowReadError(const std::string& path, FileReason reason)
     Throw(FileAction::Read, path, reason, 0);
 }
 
+void ThrowPictureTooLarge(const std::string& path, PictureSize picture)
+{
+    FileFailure failure{FileAction::Read, AbsoluteName(path), FileReason::PictureTooLarge, 0};
+    failure.picture = picture;
+    throw FileError(std::move(failure));
+}
+
 void ThrowStandardOutputError(int systemError)
 {
     throw FileError(FileFailure{FileAction::Write, {}, FileReason::System, systemError});

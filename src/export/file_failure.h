@@ -3,6 +3,7 @@
 // made where the failure is shown, on the command line or in the window.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
@@ -31,6 +32,18 @@ enum class FileReason {
     TooLargeForJpeg,
     // A JPEG file to be written under a name that says another format.
     NotJpegName,
+    // More pixels than the program takes, by the size the file announces.
+    PictureTooLarge,
+};
+
+// A picture's size as its file announces it, and the most pixels the program
+// takes; for PictureTooLarge.
+struct PictureSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t mostPixels = 0;
+
+    bool operator==(const PictureSize&) const = default;
 };
 
 struct FileFailure {
@@ -41,6 +54,7 @@ struct FileFailure {
     FileReason reason = FileReason::System;
     // The errno value when reason is System, 0 otherwise.
     int systemError = 0;
+    PictureSize picture{};
 
     bool operator==(const FileFailure&) const = default;
 };
@@ -70,6 +84,7 @@ std::string AbsoluteName(const std::string& path);
 [[noreturn]] void ThrowWriteError(const std::string& path, FileReason reason);
 [[noreturn]] void ThrowReadError(const std::string& path, int systemError);
 [[noreturn]] void ThrowReadError(const std::string& path, FileReason reason);
+[[noreturn]] void ThrowPictureTooLarge(const std::string& path, PictureSize picture);
 // The standard output took not all of what was written to it.
 [[noreturn]] void ThrowStandardOutputError(int systemError);
 

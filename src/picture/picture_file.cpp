@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -45,6 +47,19 @@ Decoded Decode(const QByteArray& bytes, const QByteArray& format, unsigned char 
         return {QImage(), true};
     decoded.intoOwn = own != nullptr && decoded.image.constBits() == own;
     return decoded;
+}
+
+// Qt refuses to decode a picture whose pixels would take more than its
+// allocation limit, 128 MB unless told otherwise: a 48-megapixel photograph
+// decoded in colour. The program's own bound is checked beforehand, from the
+// size the file announces; Qt's is set to the room that bound takes in the
+// format Qt decodes to (eight bytes a pixel, the widest, when it cannot say).
+void AllowPicturesUpToTheProgramsBound(QImage::Format format)
+{
+    const int bits = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    const std::int64_t bytes = kMostPicturePixels * std::max(bits, 8) / 8;
+    constexpr std::int64_t kMegabyte = 1024 * 1024;
+    QImageReader::setAllocationLimit(static_cast<int>((bytes + kMegabyte - 1) / kMegabyte) + 1);
 }
 
 // Whether two decodings agree in every pixel's bits, each row's padding aside.
@@ -94,6 +109,15 @@ QImage ReadPictureFile(const std::string& path)
         }
         if (RefersToOtherFiles(bytes))
             files::ThrowReadError(path, files::FileReason::RefersToOtherFiles);
+    }
+    {
+        QBuffer header(&bytes);
+        header.open(QIODevice::ReadOnly);
+        QImageReader reader(&header, format);
+        const QSize size = reader.size();
+        if (size.isValid() && std::int64_t{size.width()} * size.height() > kMostPicturePixels)
+            files::ThrowPictureTooLarge(path, {size.width(), size.height(), kMostPicturePixels});
+        AllowPicturesUpToTheProgramsBound(reader.imageFormat());
     }
     // A reader that stops early may leave rows unwritten and still report
     // success. Decoded twice, into images set all to 0 and all to 1 bits

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace picture {
@@ -14,10 +15,15 @@ namespace picture {
 // 256 MiB, so a file beyond that could only be refused after taking its room.
 inline constexpr std::size_t kLargestPictureFile = std::size_t{256} * 1024 * 1024;
 
+// The most pixels a picture may have: a 108-megapixel phone photograph, with
+// room to spare, and still within what the whole picture's lesson can hold.
+inline constexpr std::int64_t kMostPicturePixels = 256'000'000;
+
 // The picture in the file, as Qt decodes it. Throws FileError as
 // ReadRegularFile does, RefersToOtherFiles for an SVG picture that names
-// another file, NotAnImage for what no reader takes, and PictureCutShort when
-// the reader stopped before the picture's last pixel.
+// another file, NotAnImage for what no reader takes, PictureTooLarge before
+// decoding a picture whose file announces more than kMostPicturePixels, and
+// PictureCutShort when the reader stopped before the picture's last pixel.
 QImage ReadPictureFile(const std::string& path);
 
 } // namespace picture

@@ -39,6 +39,11 @@ public:
             return tr("a JPEG file holds at most 65500 pixels a side");
         case files::FileReason::NotJpegName:
             return tr("not a JPEG name: it must end in .jpg or .jpeg");
+        case files::FileReason::PictureTooLarge:
+            return tr("too large (%1 x %2 pixels, at most %3 megapixels)")
+                .arg(failure.picture.width)
+                .arg(failure.picture.height)
+                .arg(failure.picture.mostPixels / 1000000);
         }
         return {};
     }

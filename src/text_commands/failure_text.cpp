@@ -32,6 +32,9 @@ std::string ReasonText(const files::FileFailure& failure)
         return "a JPEG file holds at most 65500 pixels a side";
     case files::FileReason::NotJpegName:
         return "not a JPEG name: it must end in .jpg or .jpeg";
+    case files::FileReason::PictureTooLarge:
+        return "too large (" + std::to_string(failure.picture.width) + " x " + std::to_string(failure.picture.height) +
+               " pixels, at most " + std::to_string(failure.picture.mostPixels / 1000000) + " megapixels)";
     }
     return {};
 }

@@ -30,6 +30,8 @@ const char* NameOf(files::FileReason reason)
         return "TooLargeForJpeg";
     case files::FileReason::NotJpegName:
         return "NotJpegName";
+    case files::FileReason::PictureTooLarge:
+        return "PictureTooLarge";
     }
     return "?";
 }

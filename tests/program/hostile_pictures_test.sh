@@ -53,6 +53,19 @@ with open("wide.png", "wb") as out:
     out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
               + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 PY
+# A header that announces more pixels than the program takes, and a picture
+# beyond Qt's own default limit that the program does take.
+python3 - <<'PY'
+import struct, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+with open("vast.png", "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 40000, 30000, 8, 2, 0, 0, 0))
+              + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b""))
+with open("large.ppm", "wb") as out:
+    width, height = 6000, 6000
+    out.write(b"P6\n%d %d\n255\n" % (width, height) + bytes(range(256)) * (width * height * 3 // 256))
+PY
 cp plasma.png same.png
 ln -s same.png same-link.png
 ln plasma.jpg same-hard.jpg
@@ -114,6 +127,8 @@ done <<CASES
 --image $pictures/plasma.jpg --jpeg $pictures/same-hard.jpg |--jpeg '$pictures/same-hard.jpg': the same file as --image
 --image $pictures/same-link.jpg --jpeg $pictures/plasma.jpg --block-samples |--jpeg '$pictures/plasma.jpg': the same file as --image
 --image '' $all_outputs                               |Could not read '': an empty name names no file
+--image $pictures/vast.png $all_outputs               |Could not read $pictures/vast.png: too large (40000 x 30000 pixels, at most 256 megapixels)
+--image $pictures/large.ppm --block 700,700 --block-samples |read
 CASES
 
 # A name that does not exist yet is no picture's: written as any other.
@@ -128,7 +143,7 @@ case_name="the pictures themselves"
 
 # --- The window's start ---------------------------------------------------------
 xvfb_start
-for picture in fifo.png fifo-inside.svg huge.png cut-24bit.bmp cut-rle8.bmp ''; do
+for picture in fifo.png fifo-inside.svg huge.png cut-24bit.bmp cut-rle8.bmp vast.png ''; do
     case_name="the window on '$picture'"
     status=0
     timeout 60 "$program" --image "$picture" >"$X_SCRATCH/out" 2>"$X_SCRATCH/err" || status=$?

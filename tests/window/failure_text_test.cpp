@@ -52,6 +52,9 @@ private slots:
             "Could not write /w/wide.jpg: a JPEG file holds at most 65500 pixels a side");
         row("not a JPEG name", {files::FileAction::Write, "/w/x.png", files::FileReason::NotJpegName, 0},
             "Could not write /w/x.png: not a JPEG name: it must end in .jpg or .jpeg");
+        row("too many pixels",
+            {files::FileAction::Read, "/w/big.png", files::FileReason::PictureTooLarge, 0, {40000, 30000, 256000000}},
+            "Could not read /w/big.png: too large (40000 x 30000 pixels, at most 256 megapixels)");
         // A path is put in as it is: a "%2" in it is not a place for the reason.
         row("percent in the name", {files::FileAction::Write, "/w/%2%1.txt", files::FileReason::System, EISDIR},
             "Could not write /w/%2%1.txt: Is a directory");
