@@ -31,6 +31,11 @@ public:
     // value already checked by the rule of the lesson that owns it: a lesson
     // may follow another's option too. all is the whole command line.
     virtual void Take(const GivenOption& option, const GivenOptions& all, Taken& taken) = 0;
+    // Whether what it took can be followed without Qt: false once it took an
+    // option whose meaning only Qt can make out (a file that Qt reads, say),
+    // so that the command line goes to the half of the program built with Qt
+    // even when its outputs are text alone.
+    virtual bool FollowedWithoutQt() const { return true; }
 };
 
 using LessonCommandLines = std::vector<std::unique_ptr<LessonCommandLine>>;

@@ -48,6 +48,10 @@ std::optional<int> AnswerWithoutQt(const commands::CommandLineReading& reading)
         return Show(line.help ? HelpText() : VersionText(), stdout);
     if (line.outputs.empty() || NeedsPictures(line))
         return std::nullopt;
+    for (const std::unique_ptr<commands::LessonCommandLine>& lesson : line.lessons) {
+        if (!lesson->FollowedWithoutQt())
+            return std::nullopt;
+    }
     return WriteOutputs(line, NoPictureWork());
 }
 

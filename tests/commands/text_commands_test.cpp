@@ -2,6 +2,7 @@
 // them: laid out as the help always was, and the user's bytes shown as the
 // window's toolkit would show them.
 #include "text_commands/option_lines.h"
+#include "text_commands/text_answer.h"
 #include "text_commands/utf8_text.h"
 #include "text_commands/window_program.h"
 
@@ -65,6 +66,43 @@ TEST(ShownAsUtf8Test, ReplacesEachByteThatBeginsNoSequenceAsQtDecodesIt)
             bytes += static_cast<char>(edges[pick(random)]);
         ASSERT_EQ(text_commands::ShownAsUtf8(bytes), Decoded(bytes)) << QByteArray::fromStdString(bytes).toHex().data();
     }
+}
+
+// A lesson that took an option only Qt can follow, and a text output that
+// counts how often it is written.
+class QtOnlyLesson : public commands::LessonCommandLine {
+public:
+    std::vector<OptionRule> Options() const override { return {}; }
+    void Take(const commands::GivenOption&, const commands::GivenOptions&, commands::Taken&) override {}
+    bool FollowedWithoutQt() const override { return false; }
+};
+
+class CountedText : public commands::Output {
+public:
+    explicit CountedText(int& written) : written_(written) {}
+    bool NeedsPictures() const override { return false; }
+    std::string Target() const override { return "-"; }
+    std::string Content(const commands::RunInputs&) override
+    {
+        ++written_;
+        return {};
+    }
+
+private:
+    int& written_;
+};
+
+TEST(AnswerWithoutQtTest, LeavesToQtATextOutputWhoseLessonTookWhatOnlyQtFollows)
+{
+    int written = 0;
+    commands::CommandLineReading reading{commands::CommandLine{}, std::nullopt};
+    reading.line->outputs.push_back(std::make_shared<CountedText>(written));
+    EXPECT_EQ(text_commands::AnswerWithoutQt(reading), 0);
+    EXPECT_EQ(written, 1);
+
+    reading.line->lessons.push_back(std::make_unique<QtOnlyLesson>());
+    EXPECT_EQ(text_commands::AnswerWithoutQt(reading), std::nullopt);
+    EXPECT_EQ(written, 1);
 }
 
 TEST(WindowProgramTest, IsLookedForBesideThisProgramThenInThePackagesFolder)
