@@ -117,14 +117,18 @@ std::string BlockRmsText(const BlockErrors& errors)
     return dct::FormatFixed(static_cast<double>((root + 1) / 2) / 100.0, kRmsDecimals);
 }
 
+std::string PsnrText(double psnr)
+{
+    return std::isinf(psnr) ? "inf" : dct::FormatFixed(psnr, kPsnrDecimals);
+}
+
 std::string FiguresText(const ImageResult& result, std::size_t jpegBytes, std::size_t libjpegBytes)
 {
     const auto pixels = static_cast<std::uint64_t>(std::max(result.Rebuilt.Width, 0)) *
                         static_cast<std::uint64_t>(std::max(result.Rebuilt.Height, 0));
     if (pixels == 0)
         throw std::invalid_argument("a picture without pixels has no figures");
-    const std::string psnr = std::isinf(result.Psnr) ? "inf" : dct::FormatFixed(result.Psnr, kPsnrDecimals);
-    return "psnr\t" + psnr + "\n"
+    return "psnr\t" + PsnrText(result.Psnr) + "\n"
         + "nonzero\t" + WholeNumber(result.NonZeroLevels) + "\n"
         + "bytes\t" + WholeNumber(static_cast<std::int64_t>(jpegBytes)) + "\n"
         + "bits-per-pixel\t" + BitsPerPixelText(jpegBytes, pixels) + "\n"

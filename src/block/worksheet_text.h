@@ -37,6 +37,10 @@ std::array<std::string, dct::kBlockCells> CoefficientTexts(const PixelBlock& pix
 std::string BitsPerPixelText(std::uint64_t bytes, std::uint64_t pixels);
 std::string BlockRmsText(const BlockErrors& errors);
 
+// A whole picture's PSNR in dB with two decimals, or "inf" when nothing
+// differs.
+std::string PsnrText(double psnr);
+
 // Lines "name<TAB>value": psnr (two decimals, or inf), nonzero, bytes (the
 // size of the JPEG file of these very levels), bits-per-pixel (three
 // decimals, of that file) and libjpeg-bytes (the size of the file libjpeg's

@@ -528,12 +528,32 @@ done <<CASES
 --image $ramp_png --jpeg j.png                        |--jpeg;'j.png';.jpg;.jpeg
 --image $ramp_png --jpeg .jpg.txt                     |--jpeg;'.jpg.txt'
 --block-samples                                       |--block-samples;needs --image
+--curve                                               |--curve;needs --image
 --samples $ramp --figures                             |--figures;needs --image
 --jpeg j.jpg                                          |--jpeg;needs --image
 --compressed c.png                                    |--compressed;needs --image
 --block 1,1 --print text.txt                          |--block;needs --image
 --image                                               |--image
 CASES
+
+# --- The curve of size and PSNR against quality -----------------------------
+# Row q is what --figures says at quality q: the bytes of the file of the
+# lesson's own levels, its bits per pixel and the PSNR. The ramp has a block
+# cut by the edge, and the texture one of every frequency.
+convert -size 37x21 xc: -fx '(i * 7 + j * j * 5) % 256 / 255' -depth 8 -colorspace Gray "$pictures/texture.png"
+for picture in "$ramp_png" "$pictures/texture.png"; do
+    run --curve --image "$picture"
+    expect_status 0
+    expect_no_stderr
+    cp out "$scratch/curve"
+    [[ $(wc -l <"$scratch/curve") == 100 ]] || fail "the curve has $(wc -l <"$scratch/curve") lines"
+    for quality in $(seq 1 100); do
+        run --image "$picture" --quality $quality --figures
+        figures=$(awk -F'\t' -v q=$quality '{ f[$1] = $2 } END { print q "\t" f["bytes"] "\t" f["bits-per-pixel"] "\t" f["psnr"] }' out)
+        [[ $(sed -n "${quality}p" "$scratch/curve") == "$figures" ]] \
+            || fail "$picture at quality $quality: curve $(sed -n "${quality}p" "$scratch/curve"), figures $figures"
+    done
+done
 
 # --- Headed outputs ----------------------------------------------------------
 # --headers puts one line naming the columns before each table and changes
@@ -562,6 +582,7 @@ done <<CASES
 --image $ramp_png --block-levels|${u_columns%$tab}
 --image $ramp_png --zigzag|${z_columns%$tab}
 --image $ramp_png --figures|figure${tab}value
+--image $ramp_png --curve|quality${tab}bytes${tab}bits-per-pixel${tab}psnr
 CASES
 
 # A blank line between the outputs on standard output, none before the first;

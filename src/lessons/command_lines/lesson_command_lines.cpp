@@ -1,6 +1,7 @@
 #include "lessons/command_lines/lesson_command_lines.h"
 
 #include "form/cli/form_command_line.h"
+#include "lessons/compare/cli/compare_command_line.h"
 #include "lessons/dct_dft/cli/dct_dft_command_line.h"
 #include "lessons/image_block/cli/image_block_command_line.h"
 #include "lessons/quantise/cli/quantise_command_line.h"
@@ -17,6 +18,7 @@ LessonCommandLines AllLessonCommandLines()
     lessons.push_back(std::make_unique<form::PlotSizeCommandLine>());
     lessons.push_back(std::make_unique<quantise::QuantiseCommandLine>());
     lessons.push_back(std::make_unique<image_block::ImageBlockCommandLine>());
+    lessons.push_back(std::make_unique<compare::CompareCommandLine>());
     return lessons;
 }
 

@@ -1,0 +1,59 @@
+// What a picture costs and how close it stays at each JPEG quality: the
+// figures the Image Block lesson shows for its whole picture, at one quality
+// or at every quality 1 to 100.
+#pragma once
+
+#include "block/grey_image.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lessons::compare {
+
+inline constexpr int kLowestQuality = 1;
+inline constexpr int kHighestQuality = 100;
+
+// The picture compared, as the block lesson studies it: every quality of the
+// lesson is worked out from this one value.
+struct ComparedPicture {
+    std::shared_ptr<const block::GreyImage> grey;
+
+    std::uint64_t Pixels() const;
+};
+
+struct QualityFigures {
+    int quality = 0;
+    // The size of the file of the lesson's own levels at that quality.
+    std::uint64_t bytes = 0;
+    std::uint64_t pixels = 0;
+    // dB; +infinity when nothing differs.
+    double psnr = 0.0;
+};
+
+// As the Image Block lesson works them out at that quality's table. The
+// picture must fit in a JPEG file (jpeg::FitsJpeg).
+QualityFigures FiguresAt(const ComparedPicture& picture, int quality);
+
+struct CurveControl {
+    // Qualities done out of all; called after each, one call at a time, from
+    // whichever of the curve's threads finished it.
+    std::function<void(int done, int total)> progress;
+    // Read before each quality and inside its pass; once true the curve
+    // stops and gives nothing.
+    const std::atomic<bool>* cancel = nullptr;
+    // How many qualities are worked out at once; 0 for one per processor,
+    // at most kMostCurveThreads.
+    int threads = 0;
+};
+
+inline constexpr int kMostCurveThreads = 8;
+
+// Every quality from 1 to 100 in order, or nothing once cancelled. What a
+// pass throws is thrown here, after every thread has stopped.
+std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control = {});
+
+} // namespace lessons::compare
