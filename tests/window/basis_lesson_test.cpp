@@ -9,6 +9,7 @@
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "platform/up_down.h"
+#include "scoped_font.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,27 +39,6 @@ BasisWindow* OpenWithF2(TForm1& form)
 {
     return OpenWithKey<BasisWindow>(form, Qt::Key_F2, OpenedWhen::Exposed);
 }
-
-// The application's font at pointSize while it lives, as a desktop sets it.
-class ScopedApplicationFont {
-public:
-    explicit ScopedApplicationFont(int pointSize) : previous_(QApplication::font())
-    {
-        if (pointSize > 0)
-            SetPointSize(pointSize);
-    }
-    ~ScopedApplicationFont() { QApplication::setFont(previous_); }
-
-    static void SetPointSize(int pointSize)
-    {
-        QFont font = QApplication::font();
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-    }
-
-private:
-    QFont previous_;
-};
 
 // Whether label draws text whole in the room it has.
 bool ShowsWhole(const QLabel& label, const QString& text)

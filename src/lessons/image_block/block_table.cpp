@@ -1,5 +1,6 @@
 #include "lessons/image_block/block_table.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -32,7 +33,20 @@ public:
     }
 };
 
+// The longest text a table's cells hold, kept with the table so that a new
+// font can size its columns again.
+constexpr const char* kWidestText = "widestText";
+
 } // namespace
+
+void FitBlockTable(QTableWidget& table)
+{
+    const QFontMetrics metrics = table.fontMetrics();
+    table.verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    table.horizontalHeader()->setDefaultSectionSize(
+        metrics.horizontalAdvance(table.property(kWidestText).toString()) + 6);
+    table.updateGeometry();
+}
 
 QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable, const QString& widest)
 {
@@ -50,14 +64,13 @@ QTableWidget* MakeBlockTable(QWidget* parent, const QString& name, bool editable
         headers << QString::number(i);
     table->setHorizontalHeaderLabels(headers);
     table->setVerticalHeaderLabels(headers);
-    const int rowHeight = table->fontMetrics().height() + 4;
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
     // Columns of one fixed width: fitting them to their contents at every
     // change would cost the slider its smoothness.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setMinimumSectionSize(1);
-    table->horizontalHeader()->setDefaultSectionSize(table->fontMetrics().horizontalAdvance(widest) + 6);
+    table->setProperty(kWidestText, widest);
+    FitBlockTable(*table);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -10,12 +10,15 @@
 #include "lessons/image_block/picture_view.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -90,11 +93,21 @@ private:
     QImage tiles_;
 };
 
+// Whole on one line: a caption never wraps under the part below it.
 QLabel* Caption(QWidget* parent, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new QLabel(text, parent);
+}
+
+// A place for a text of up to these lines, the longest each can be.
+QSize PlaceFor(const QLabel& label, const QStringList& longest)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    int width = 0;
+    for (const QString& line : longest)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int margins = 2 * (label.margin() + label.frameWidth());
+    return {width + margins + 4, int(longest.size()) * metrics.lineSpacing() + margins + 4};
 }
 
 CellShades ShadesOf(const block::PixelBlock& pixels)
@@ -113,6 +126,7 @@ void ImageBlockWindow::BuildControls()
     layout->setSpacing(kGap);
     layout->addWidget(BuildPictureSide(), 1);
     layout->addWidget(BuildBlockSide(), 0);
+    FitTextPlaces();
 }
 
 QWidget* ImageBlockWindow::BuildPictureSide()
@@ -129,8 +143,6 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     Quality->setRange(dct::kLowestQuality, dct::kHighestQuality);
     Quality->setPageStep(10);
     QualityValue = new QLabel(side);
-    QualityValue->setFixedSize(QualityValue->fontMetrics().horizontalAdvance("100") + 4,
-                               QualityValue->fontMetrics().height() + 2);
     Original = new PictureView(side);
     Original->setAccessibleName(tr("Picture in grey"));
     Original->setAccessibleDescription(tr("Click a block, or move with the arrow keys."));
@@ -146,7 +158,8 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     keepsPlace.setRetainSizeWhenHidden(true);
     Progress->setSizePolicy(keepsPlace);
     PictureFigures = Caption(side, {});
-    PictureFigures->setFixedHeight(4 * fontMetrics().lineSpacing() + 4);
+    PictureFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     PictureFigures->setToolTip(tr("JPEG file: the file Save JPEG… writes, holding exactly the levels of this lesson, "
                                   "so its size is the sum of the blocks' bits.\nlibjpeg's own DCT: the size of the "
                                   "file libjpeg makes when it transforms the pixels itself with this table, for "
@@ -210,25 +223,32 @@ QWidget* ImageBlockWindow::BuildBlockSide()
                               [&lesson](Canvas& c, int w, int h) {
                                   DrawCellGrid(c, w, h, MagnifiedShades(lesson.Errors.Difference, 8));
                               });
-    SampleTable = MakeBlockTable(side, tr("Grey values"), false, "0000");
+    SampleTable = MakeBlockTable(side, tr("Grey values"), false, "000");
     // The 2-D DCT of 8-bit pixels stays within ±1024.
     CoefficientTable = MakeBlockTable(side, tr("Coefficients"), false, "-1024.0");
-    StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true, "0000");
+    StepTable_ = MakeBlockTable(side, tr("Quantisation table"), true, "000");
     StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
     LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
     LevelTable->setToolTip(tr("Each coefficient over its step, rounded; zeros are greyed."));
     // Texts that change with every move hold a place of fixed size, so
-    // nothing around them is laid out and painted again.
-    const int line = fontMetrics().lineSpacing();
+    // nothing around them is laid out and painted again; the zig-zag order
+    // and its symbols, up to 64 of each, scroll in a box of their own.
     ZigZag = Caption(side, {});
-    const int tablesWide = SampleTable->sizeHint().width() + CoefficientTable->sizeHint().width() + kGap;
-    ZigZag->setFixedSize(tablesWide, 5 * line + 4);
+    ZigZag->setWordWrap(true);
     ZigZag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZigZag->setAccessibleName(tr("Zig-zag order"));
     ZigZag->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    CodeBox = new QScrollArea(side);
+    CodeBox->setWidget(ZigZag);
+    CodeBox->setWidgetResizable(true);
+    CodeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CodeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CodeBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    CodeBox->setAccessibleName(tr("Zig-zag order and its code"));
+    BlockBits = Caption(side, {});
+    BlockBits->setAccessibleName(tr("Block bits"));
     BlockFigures = Caption(side, {});
-    BlockFigures->setWordWrap(false);
-    BlockFigures->setFixedSize(fontMetrics().horizontalAdvance(tr("Levels kept: 64 of 64")) + 8, 3 * line + 4);
+    BlockFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BlockFigures->setAccessibleName(tr("Block figures"));
     RowChoice = new QSpinBox(side);
     RowChoice->setRange(0, 7);
@@ -268,10 +288,40 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     layout->addWidget(Caption(side, tr("Levels (zeros greyed)")), 3, 1);
     layout->addWidget(StepTable_, 4, 0);
     layout->addWidget(LevelTable, 4, 1);
-    layout->addWidget(ZigZag, 5, 0, 1, 2);
-    layout->addLayout(drawings, 6, 0, 1, 2);
-    layout->setRowStretch(7, 1);
+    layout->addWidget(CodeBox, 5, 0, 1, 2);
+    layout->addWidget(BlockBits, 6, 0, 1, 2);
+    layout->addLayout(drawings, 7, 0, 1, 2);
+    layout->setRowStretch(8, 1);
     return side;
+}
+
+void ImageBlockWindow::FitTextPlaces()
+{
+    QualityValue->setFixedSize(PlaceFor(*QualityValue, {"100"}));
+    // Room for its four lines with figures of up to seven digits, so that a
+    // pass that ends or fails moves nothing; a larger picture's may need more.
+    const QString many = "9999999";
+    PictureFigures->setMinimumSize(
+        PlaceFor(*PictureFigures, {tr("PSNR %1, %2 non-zero levels").arg("99.99 dB", many),
+                                   tr("JPEG file: %1 bytes, %2 bits per pixel").arg(many, "99.999"),
+                                   tr("libjpeg's own DCT: %1 bytes").arg(many),
+                                   tr("The whole picture could not be worked out:")})
+            .expandedTo(PlaceFor(*PictureFigures, {tr("Working out the whole picture…")})));
+    BlockBits->setFixedSize(PlaceFor(*BlockBits, {tr("%1 bits for this block").arg(9999)}));
+    BlockFigures->setFixedSize(PlaceFor(*BlockFigures, {tr("Levels kept: %1 of 64").arg(64),
+                                                       tr("RMS error: %1").arg("255.00"),
+                                                       tr("Largest error: %1").arg(255)}));
+    CodeBox->setFixedHeight(4 * CodeBox->fontMetrics().lineSpacing() + 2 * CodeBox->frameWidth() + 4);
+    CodeBox->setMinimumWidth(CodeBox->fontMetrics().horizontalAdvance(QString(24, '0')));
+    for (QTableWidget* table : {SampleTable, CoefficientTable, StepTable_, LevelTable})
+        FitBlockTable(*table);
+}
+
+void ImageBlockWindow::changeEvent(QEvent* event)
+{
+    LessonWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitTextPlaces();
 }
 
 } // namespace lessons::image_block

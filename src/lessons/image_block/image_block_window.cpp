@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -117,7 +118,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
           {PictureFigures, "PictureFigures"}, {SampleTable, "SampleTable"}, {CoefficientTable, "CoefficientTable"},
           {StepTable_, "StepTable"}, {LevelTable, "LevelTable"}, {MagnifiedBlock, "MagnifiedBlock"},
           {CoefficientShades, "CoefficientShades"}, {BasisImages, "BasisImages"}, {RebuiltBlock, "RebuiltBlock"},
-          {DifferenceBlock, "DifferenceBlock"}, {ZigZag, "ZigZag"}, {BlockFigures, "BlockFigures"},
+          {DifferenceBlock, "DifferenceBlock"}, {CodeBox, "CodeBox"}, {ZigZag, "ZigZag"}, {BlockBits, "BlockBits"},
+          {BlockFigures, "BlockFigures"},
           {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}});
     Quality->setValue(options::kDefaultQuality);
     steps_ = dct::ScaledLuminanceTable(options::kDefaultQuality);
@@ -260,11 +262,11 @@ void ImageBlockWindow::Restudy()
             sequence.append(" ");
         sequence.append(Whole(level));
     }
-    ZigZag->setText(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4\n%5 bits for this block")
+    ZigZag->setText(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4")
                         .arg(col_)
                         .arg(row_)
-                        .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_)))
-                        .arg(lesson_.Bits));
+                        .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_))));
+    BlockBits->setText(tr("%1 bits for this block").arg(lesson_.Bits));
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
     BlockFigures->setText(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
                               .arg(nonZero)

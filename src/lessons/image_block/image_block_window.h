@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
@@ -79,6 +80,7 @@ signals:
 protected:
     // The picture is the lesson's own: nothing of the row changes it.
     void Refresh(LessonState::Changes) override {}
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -101,7 +103,9 @@ private:
     QWidget* BasisImages;
     platform::PaintBox* RebuiltBlock;
     platform::PaintBox* DifferenceBlock;
+    QScrollArea* CodeBox;
     QLabel* ZigZag;
+    QLabel* BlockBits;
     QLabel* BlockFigures;
     QSpinBox* RowChoice;
     QPushButton* UseRowButton;
@@ -109,6 +113,9 @@ private:
     void BuildControls();
     QWidget* BuildPictureSide();
     QWidget* BuildBlockSide();
+    // The texts that change as blocks and passes come hold places as large as
+    // their longest, in the font of the moment.
+    void FitTextPlaces();
     void QualityMoved(int quality);
     void StepEdited(int row, int column);
     void StepsChanged();
