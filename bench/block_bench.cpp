@@ -1,5 +1,7 @@
 #include "block/block_lesson.h"
 #include "block/image_pass.h"
+#include "block/psnr.h"
+#include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
 #include "jpeg/jpeg_levels.h"
 #include "block/test_images.h"
@@ -33,30 +35,85 @@ void OneBlockLessonUpdate(benchmark::State& state)
 }
 BENCHMARK(OneBlockLessonUpdate);
 
+// The pass must have coded every block: a picture of this size and texture
+// costs well over a bit a pixel.
+void CheckPass(benchmark::State& state, const std::optional<block::ImageResult>& result, const block::GreyImage& image)
+{
+    if (!result || result->Bits < static_cast<std::int64_t>(image.Pixels.size()) || result->Rebuilt.Pixels.size() != image.Pixels.size())
+        state.SkipWithError("the pass coded nothing");
+}
+
+// The pass as the program runs it: the picture's rows of blocks shared
+// among every core, each block with the widest arithmetic the processor has.
 void WholeImageAtNewQuality(benchmark::State& state)
 {
     const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(block::CompressImage(image, dct::ScaledLuminanceTable(quality))->Bits);
+        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality));
+        CheckPass(state, result, image);
+        benchmark::DoNotOptimize(result->Bits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
-BENCHMARK(WholeImageAtNewQuality)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeImageAtNewQuality)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// libjpeg compressing the same pixels with the same tables, for scale.
+// The same on one core, with the arithmetic given as the third argument
+// (0 portable, 1 AVX2, 2 AVX-512; a processor without it runs the widest it has).
+void WholeImageOnOneCore(benchmark::State& state)
+{
+    const block::GreyImage image = Picture(state);
+    block::ImagePassControl control;
+    control.Sharing.Threads = 1;
+    control.Sharing.Widest = static_cast<block::BlockArithmetic>(state.range(2));
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
+        CheckPass(state, result, image);
+        benchmark::DoNotOptimize(result->Bits);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(WholeImageOnOneCore)->ArgsProduct({{512}, {512}, {0, 1, 2}})->ArgsProduct({{4000}, {3000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// libjpeg compressing the same pixels with the same tables: the peer of the
+// pass's levels and bits.
 void LibjpegCompress(benchmark::State& state)
 {
     const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        benchmark::DoNotOptimize(jpeg::EncodeBaseline(image, dct::ScaledLuminanceTable(quality)).size());
+        const jpeg::JpegBytes file = jpeg::EncodeBaseline(image, dct::ScaledLuminanceTable(quality));
+        if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
+            state.SkipWithError("no JPEG file was written");
+        benchmark::DoNotOptimize(file.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 BENCHMARK(LibjpegCompress)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+// libjpeg doing all the pass does: the file, the picture a viewer decodes
+// from it, and that picture's PSNR.
+void LibjpegCompressDecodePsnr(benchmark::State& state)
+{
+    const block::GreyImage image = Picture(state);
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const jpeg::JpegBytes file = jpeg::EncodeBaseline(image, dct::ScaledLuminanceTable(quality));
+        const block::GreyImage decoded = jpeg::DecodeGrey(file);
+        const double psnr = block::Psnr(image, decoded);
+        if (!(psnr > 10.0 && psnr < 100.0))
+            state.SkipWithError("no picture came back");
+        benchmark::DoNotOptimize(psnr);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(LibjpegCompressDecodePsnr)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 
 // The file of the lesson's own levels, as Save JPEG and --jpeg write it: the
 // lesson's transform and quantisation, then libjpeg's coefficient writer.

@@ -31,13 +31,22 @@ PixelBlock BlockAt(const GreyImage& image, int col, int row)
     CheckImage(image);
     if (col < 0 || row < 0 || col >= BlocksAcross(image) || row >= BlocksDown(image))
         throw std::out_of_range("no such block in the image");
+    return SoundBlockAt(image, col, row);
+}
+
+PixelBlock SoundBlockAt(const GreyImage& image, int col, int row)
+{
     PixelBlock block{};
     const int left = col * kBlockSide;
     const int top = row * kBlockSide;
+    const int width = std::min(kBlockSide, image.Width - left);
+    const auto stride = static_cast<std::size_t>(image.Width);
     for (int y = 0; y < kBlockSide; ++y) {
-        const int sourceY = std::min(top + y, image.Height - 1);
-        for (int x = 0; x < kBlockSide; ++x)
-            block[CellIndex(y, x)] = image.At(std::min(left + x, image.Width - 1), sourceY);
+        const std::uint8_t* source = image.Pixels.data() + static_cast<std::size_t>(std::min(top + y, image.Height - 1)) * stride
+            + static_cast<std::size_t>(left);
+        std::uint8_t* target = block.data() + CellIndex(y, 0);
+        std::copy(source, source + width, target);
+        std::fill(target + width, target + kBlockSide, source[width - 1]);
     }
     return block;
 }

@@ -15,4 +15,8 @@ int BlocksDown(const GreyImage& image);
 // grid.
 PixelBlock BlockAt(const GreyImage& image, int col, int row);
 
+// The same for a picture and a block already known to be sound, as a pass
+// over every block knows them: nothing is checked.
+PixelBlock SoundBlockAt(const GreyImage& image, int col, int row);
+
 } // namespace block

@@ -14,42 +14,46 @@ namespace {
 
 constexpr double kLevelShift = 128.0;
 
-// How far a computed value plus 128 may lie from the exact one: with D the
-// sum of |level * step|, the inverse transform is within 22u D of the true
-// one as the forward one is (u = 2^-53), and adding 128 rounds once more,
-// by at most u (128 + D / 4).
-double RebuiltBound(const CoefficientGrid& dequantised)
+} // namespace
+
+// With D the sum of |level * step|, the inverse transform is within 22u D of
+// the true one as the forward one is (u = 2^-53), and adding 128 rounds once
+// more, by at most u (128 + D / 4).
+double RebuiltBound(double dequantisedSum)
 {
-    double sum = 0.0;
-    for (const double value : dequantised)
-        sum += std::fabs(value);
-    return std::ldexp(sum, -48) + std::ldexp(1.0, -46);
+    return std::ldexp(dequantisedSum, -48) + std::ldexp(1.0, -46);
 }
 
-} // namespace
+std::uint8_t RebuiltPixelOf(const LevelGrid& levels, const StepTable& steps, std::size_t cell, double computed,
+    double bound)
+{
+    // The value plus 128 against odd / 2: 16 times the value against
+    // 8 odd - 2048, in whole numbers as long as the products fit 64 bits.
+    const auto compare = [&](std::int64_t odd) {
+        std::array<std::int64_t, dct::kBlockCells> whole{};
+        for (std::size_t c = 0; c < whole.size(); ++c)
+            whole[c] = static_cast<std::int64_t>(levels[c]) * steps[c];
+        const auto y = static_cast<int>(cell) / kBlockSide;
+        const auto x = static_cast<int>(cell) % kBlockSide;
+        return SixteenTimesTransformed(whole, y, x, true).CompareWith(dct::BigInteger(8 * odd - 2048));
+    };
+    // Clamped before the conversion, so that no value, however far out, is
+    // converted outside the byte's range.
+    const double rounded = dct::RoundHalfAwayExactly(computed, bound, compare);
+    return static_cast<std::uint8_t>(std::clamp(rounded, 0.0, 255.0));
+}
 
 PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps)
 {
     const CoefficientGrid dequantised = Dequantise(levels, steps);
     const CoefficientGrid values = InverseDCT2D(dequantised);
-    const double bound = RebuiltBound(dequantised);
+    double sum = 0.0;
+    for (const double value : dequantised)
+        sum += std::fabs(value);
+    const double bound = RebuiltBound(sum);
     PixelBlock pixels{};
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        // The value plus 128 against odd / 2: 16 times the value against
-        // 8 odd - 2048, in whole numbers as long as the products fit 64 bits.
-        const auto compare = [&](std::int64_t odd) {
-            std::array<std::int64_t, dct::kBlockCells> whole{};
-            for (std::size_t c = 0; c < whole.size(); ++c)
-                whole[c] = static_cast<std::int64_t>(levels[c]) * steps[c];
-            const auto y = static_cast<int>(i) / kBlockSide;
-            const auto x = static_cast<int>(i) % kBlockSide;
-            return SixteenTimesTransformed(whole, y, x, true).CompareWith(dct::BigInteger(8 * odd - 2048));
-        };
-        // Clamped before the conversion, so that no value, however far out,
-        // is converted outside the byte's range.
-        const double rounded = dct::RoundHalfAwayExactly(values[i] + kLevelShift, bound, compare);
-        pixels[i] = static_cast<std::uint8_t>(std::clamp(rounded, 0.0, 255.0));
-    }
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RebuiltPixelOf(levels, steps, i, values[i] + kLevelShift, bound);
     return pixels;
 }
 

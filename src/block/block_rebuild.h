@@ -10,6 +10,16 @@ namespace block {
 // away from zero and kept within 0..255.
 PixelBlock RebuildBlock(const LevelGrid& levels, const StepTable& steps);
 
+// How far a computed rebuilt value plus 128 may lie from the exact one, for
+// dequantised coefficients whose magnitudes sum to dequantisedSum.
+double RebuiltBound(double dequantisedSum);
+
+// One cell of the rebuilt block from its computed value plus 128: rounded
+// where it lies farther than bound from a half, decided in exact arithmetic
+// where it does not, then kept within 0..255.
+std::uint8_t RebuiltPixelOf(const LevelGrid& levels, const StepTable& steps, std::size_t cell, double computed,
+    double bound);
+
 struct BlockErrors {
     std::array<int, dct::kBlockCells> Difference{}; // rebuilt less original, cell by cell
     double Rms = 0.0;                          // root of the mean squared difference

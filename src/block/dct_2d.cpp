@@ -1,9 +1,8 @@
 #include "block/dct_2d.h"
 
-#include "dct/row_cosines.h"
+#include "block/weighted_cosines.h"
 
 namespace block {
-
 
 namespace {
 
@@ -11,41 +10,6 @@ constexpr double kLevelShift = 128.0;
 constexpr std::size_t kSide = kBlockSide;
 
 using Grid = std::array<double, dct::kBlockCells>;
-
-// Weighted[k * 8 + j] is w_k * cos((2j + 1) k pi / 16), the angle scaled as
-// the row lesson scales it so both lessons compute the very same cosines;
-// Transposed holds the same values indexed [j * 8 + k].
-//
-// The row lesson forms each term as cos * (value * w). Folding the weight
-// into the table changes no bit of any term: w_0 only ever meets cos 0 = 1,
-// so w_0 * value is that very product, and every other weight is 0.5, a
-// scaling that commutes exactly with rounding (short of subnormal numbers,
-// which no block comes near).
-struct CosineTable {
-    Grid Weighted{};
-    Grid Transposed{};
-};
-
-// 1/sqrt(8) as the nearest double, the row lesson's w_0.
-constexpr double kFirstWeight = 0x1.6a09e667f3bcdp-2;
-
-constexpr double WeightedRowCosine(std::size_t k, std::size_t j)
-{
-    return dct::RowCosine(static_cast<int>(k), static_cast<int>(j)) * (k == 0 ? kFirstWeight : 0.5);
-}
-
-constexpr CosineTable MakeCosineTable()
-{
-    CosineTable table;
-    for (std::size_t k = 0; k < kSide; ++k)
-        for (std::size_t j = 0; j < kSide; ++j) {
-            table.Weighted[k * kSide + j] = WeightedRowCosine(k, j);
-            table.Transposed[j * kSide + k] = WeightedRowCosine(k, j);
-        }
-    return table;
-}
-
-constexpr CosineTable kCosines = MakeCosineTable();
 
 const CosineTable& Cosines()
 {

@@ -1,5 +1,6 @@
 #include "block/huffman_lengths.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace block {
@@ -40,12 +41,33 @@ int BlockBits(const BlockSymbols& symbols, const CodeLengthTables& tables)
 int BlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTables& tables)
 {
     CheckCodable(sequence, previousDc);
+    return CodableBlockBits(sequence, previousDc, tables);
+}
+
+int CodableBlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTables& tables)
+{
     const int difference = sequence[0] - previousDc;
-    int bits = DcBits(DcSymbol{difference, SizeCategory(difference)}, tables);
-    // CheckCodable has bounded every level, so each symbol has a code.
-    ForEachAcSymbol(sequence, [&bits, &tables](const AcSymbol& symbol) {
-        bits += tables.Ac[static_cast<std::size_t>(symbol.Run * 16 + symbol.Size)] + symbol.Size;
-    });
+    const int dcSize = SizeCategory(difference);
+    int bits = tables.Dc[static_cast<std::size_t>(dcSize)] + dcSize;
+    // The AC levels that are not zero, one bit each in zig-zag order, so
+    // that a block of few levels costs a few steps rather than 63.
+    std::uint64_t nonZero = 0;
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        nonZero |= static_cast<std::uint64_t>(sequence[i] != 0) << i;
+    int last = 0;
+    while (nonZero != 0) {
+        const int at = std::countr_zero(nonZero);
+        nonZero &= nonZero - 1;
+        const int level = sequence[static_cast<std::size_t>(at)];
+        int run = at - last - 1;
+        for (; run > 15; run -= 16)
+            bits += tables.Ac[static_cast<std::size_t>(kSixteenZeros.Run * 16)];
+        const int size = SizeCategory(level);
+        bits += tables.Ac[static_cast<std::size_t>(run * 16 + size)] + size;
+        last = at;
+    }
+    if (last < static_cast<int>(sequence.size()) - 1)
+        bits += tables.Ac[0];
     return bits;
 }
 

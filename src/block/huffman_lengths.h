@@ -73,4 +73,9 @@ int BlockBits(const BlockSymbols& symbols, const CodeLengthTables& tables = kLum
 // as CheckCodable does.
 int BlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTables& tables = kLuminanceCodeLengths);
 
+// The same count for levels known to fit the baseline's codes, as those of
+// 8-bit pixels at steps of 1..255 always do: nothing is checked.
+int CodableBlockBits(const ZigZagLevels& sequence, int previousDc,
+    const CodeLengthTables& tables = kLuminanceCodeLengths);
+
 } // namespace block

@@ -1,24 +1,28 @@
 #include "block/image_pass.h"
 
 #include "block/block_grid.h"
-#include "block/block_rebuild.h"
-#include "block/dct_2d.h"
 #include "block/huffman_lengths.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
+#include "block/shared_rows.h"
 #include "block/zigzag.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace block {
 
 namespace {
 
-struct PassTotals {
+// The figures of one row of blocks, its first block's DC difference taken
+// from 0: the row before may be done by another thread, so the difference
+// from its last block is settled once every row is done.
+struct RowFigures {
     std::uint64_t SquaredErrors = 0;
     std::int64_t NonZeroLevels = 0;
     std::int64_t Bits = 0;
-    int PreviousDc = 0;
+    int FirstDc = 0;
+    int LastDc = 0;
 };
 
 std::int64_t NonZeroCount(const LevelGrid& levels)
@@ -26,44 +30,94 @@ std::int64_t NonZeroCount(const LevelGrid& levels)
     return std::count_if(levels.begin(), levels.end(), [](int level) { return level != 0; });
 }
 
+int DcCost(int difference)
+{
+    return DcBits(DcSymbol{difference, SizeCategory(difference)});
+}
+
 // Writes the part of the rebuilt block that lies inside the picture and adds
 // up its squared errors there; the padding counts for nothing.
-void PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col, int row, const PixelBlock& block,
-    PassTotals& totals)
+std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col, int row, const PixelBlock& block)
 {
     const int left = col * kBlockSide;
     const int top = row * kBlockSide;
-    const int width = std::min(kBlockSide, original.Width - left);
+    const auto width = static_cast<std::size_t>(std::min(kBlockSide, original.Width - left));
     const int height = std::min(kBlockSide, original.Height - top);
+    std::uint64_t squares = 0;
     for (int y = 0; y < height; ++y) {
         const std::size_t start = static_cast<std::size_t>(top + y) * static_cast<std::size_t>(original.Width)
             + static_cast<std::size_t>(left);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = start + static_cast<std::size_t>(x);
-            const std::uint8_t value = block[CellIndex(y, x)];
-            rebuilt.Pixels[at] = value;
-            const int difference = value - original.Pixels[at];
-            totals.SquaredErrors += static_cast<std::uint64_t>(difference * difference);
+        const std::uint8_t* source = block.data() + CellIndex(y, 0);
+        std::memcpy(rebuilt.Pixels.data() + start, source, width);
+        const std::uint8_t* before = original.Pixels.data() + start;
+        // At most 64 * 255^2 a block: an int holds the sum.
+        int sum = 0;
+        for (std::size_t x = 0; x < width; ++x) {
+            const int difference = source[x] - before[x];
+            sum += difference * difference;
+        }
+        squares += static_cast<std::uint64_t>(sum);
+    }
+    return squares;
+}
+
+// One row of blocks: everything it writes (its pixels of the rebuilt
+// picture, its blocks' levels, its figures) belongs to that row alone.
+void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSteps& steps, BlockCoder code,
+    LevelGrid* kept, RowFigures& figures)
+{
+    CodedBlock coded;
+    int previousDc = 0;
+    const int across = BlocksAcross(image);
+    for (int col = 0; col < across; ++col) {
+        const PixelBlock pixels = SoundBlockAt(image, col, row);
+        code(pixels, steps, coded);
+        if (kept != nullptr)
+            kept[col] = coded.Levels;
+        figures.NonZeroLevels += NonZeroCount(coded.Levels);
+        figures.Bits += CodableBlockBits(InZigZagOrder(coded.Levels), previousDc);
+        previousDc = coded.Levels[0];
+        if (col == 0)
+            figures.FirstDc = previousDc;
+        figures.SquaredErrors += PlaceBlock(image, rebuilt, col, row, coded.Rebuilt);
+    }
+    figures.LastDc = previousDc;
+}
+
+// Progress at every multiple of the interval and at the end, in order,
+// whatever counts of rows done the sharing reports; false once the caller
+// has cancelled in one of them, after which it is never called again.
+class ProgressReport {
+public:
+    ProgressReport(const ImagePassControl& control, int total)
+        : control_(control)
+        , total_(total)
+        , every_(std::max(control.ProgressEvery, 1))
+    {
+    }
+
+    bool operator()(int done)
+    {
+        if (!control_.Progress)
+            return true;
+        // reported_ is always a multiple of the interval, or the total.
+        for (;;) {
+            const int next = std::min(reported_ + every_, total_);
+            if (next > done || next <= reported_)
+                return true;
+            reported_ = next;
+            control_.Progress(reported_, total_);
+            if (reported_ < total_ && control_.Cancel != nullptr && control_.Cancel->load(std::memory_order_relaxed))
+                return false;
         }
     }
-}
 
-void PassBlock(const GreyImage& image, GreyImage& rebuilt, int col, int row, const StepTable& steps,
-    PassTotals& totals, ImageLevels* kept)
-{
-    const LevelGrid levels = Quantise(BlockAt(image, col, row), steps);
-    if (kept != nullptr)
-        kept->Blocks.push_back(levels);
-    totals.NonZeroLevels += NonZeroCount(levels);
-    totals.Bits += BlockBits(InZigZagOrder(levels), totals.PreviousDc);
-    totals.PreviousDc = levels[0];
-    PlaceBlock(image, rebuilt, col, row, RebuildBlock(levels, steps), totals);
-}
-
-bool Cancelled(const ImagePassControl& control)
-{
-    return control.Cancel != nullptr && control.Cancel->load(std::memory_order_relaxed);
-}
+private:
+    const ImagePassControl& control_;
+    int total_;
+    int every_;
+    int reported_ = 0;
+};
 
 } // namespace
 
@@ -72,44 +126,64 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
 {
     CheckImage(image);
     CheckSteps(steps);
+    const CoderSteps coderSteps = CoderStepsOf(steps);
+    const BlockCoder code = CoderFor(control.Sharing.Widest);
     ImageResult result;
     result.Rebuilt = BlankImage(image.Width, image.Height);
-    PassTotals totals;
     const int across = BlocksAcross(image);
     const int down = BlocksDown(image);
-    const int every = std::max(control.ProgressEvery, 1);
-    ImageLevels* kept = nullptr;
     if (control.KeepLevels) {
-        kept = &result.Levels;
-        kept->Across = across;
-        kept->Down = down;
-        kept->Blocks.reserve(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
+        result.Levels.Across = across;
+        result.Levels.Down = down;
+        result.Levels.Blocks.resize(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
     }
-    for (int row = 0; row < down; ++row) {
-        if (Cancelled(control))
-            return std::nullopt;
-        for (int col = 0; col < across; ++col)
-            PassBlock(image, result.Rebuilt, col, row, steps, totals, kept);
-        if (control.Progress && ((row + 1) % every == 0 || row + 1 == down))
-            control.Progress(row + 1, down);
+    std::vector<RowFigures> rows(static_cast<std::size_t>(down));
+    ProgressReport report(control, down);
+    RowSharing sharing;
+    sharing.Rows = down;
+    sharing.Threads = control.Sharing.Threads;
+    sharing.Cancel = control.Cancel;
+    sharing.Work = [&](int row) {
+        LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
+                                             : nullptr;
+        PassRow(image, result.Rebuilt, row, coderSteps, code, kept, rows[static_cast<std::size_t>(row)]);
+    };
+    sharing.Report = [&report](int done) { return report(done); };
+    if (!ShareRows(sharing))
+        return std::nullopt;
+
+    std::uint64_t squares = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const RowFigures& figures = rows[row];
+        squares += figures.SquaredErrors;
+        result.NonZeroLevels += figures.NonZeroLevels;
+        result.Bits += figures.Bits;
+        if (row > 0 && across > 0)
+            result.Bits += DcCost(figures.FirstDc - rows[row - 1].LastDc) - DcCost(figures.FirstDc);
     }
-    result.Psnr = PsnrOf(totals.SquaredErrors, image.Pixels.size());
-    result.NonZeroLevels = totals.NonZeroLevels;
-    result.Bits = totals.Bits;
+    result.Psnr = PsnrOf(squares, image.Pixels.size());
     return result;
 }
 
-ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps)
+ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps, const PassSharing& sharing)
 {
     CheckImage(image);
     CheckSteps(steps);
+    const CoderSteps coderSteps = CoderStepsOf(steps);
+    const BlockQuantiser quantise = QuantiserFor(sharing.Widest);
     ImageLevels levels;
     levels.Across = BlocksAcross(image);
     levels.Down = BlocksDown(image);
-    levels.Blocks.reserve(static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down));
-    for (int row = 0; row < levels.Down; ++row)
+    levels.Blocks.resize(static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down));
+    RowSharing rows;
+    rows.Rows = levels.Down;
+    rows.Threads = sharing.Threads;
+    rows.Work = [&](int row) {
+        LevelGrid* blocks = levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across);
         for (int col = 0; col < levels.Across; ++col)
-            levels.Blocks.push_back(Quantise(BlockAt(image, col, row), steps));
+            quantise(SoundBlockAt(image, col, row), coderSteps, blocks[col]);
+    };
+    ShareRows(rows);
     return levels;
 }
 

@@ -1,9 +1,11 @@
 // The whole picture through the block lesson's steps at one table: what a
 // decoder would show, how far it is from the original, and what it costs.
-// Plain and single-threaded, so that a window can run it on a worker thread
-// of its own and follow it through the progress calls.
+// The rows of blocks are shared among the processor's cores, and a window
+// runs the pass on a worker thread of its own, following it through the
+// progress calls; every figure is the same whatever the sharing.
 #pragma once
 
+#include "block/block_coder.h"
 #include "block/block_types.h"
 #include "block/grey_image.h"
 
@@ -31,23 +33,35 @@ struct ImageResult {
     ImageLevels Levels;             // every block's, when the pass was asked to keep them
 };
 
+// How a pass shares its work: results never depend on it, so only tests
+// and benchmarks set it.
+struct PassSharing {
+    // Threads, the caller's among them; 0 for one a core.
+    int Threads = 0;
+    // The widest arithmetic the blocks may use: the processor's own widest
+    // up to this one.
+    BlockArithmetic Widest = BlockArithmetic::Avx512;
+};
+
 struct ImagePassControl {
-    // Called with the block rows done and the block rows in all, after every
-    // ProgressEvery rows and after the last; runs on the caller's thread.
+    // Called with the block rows done and the block rows in all, at every
+    // ProgressEvery rows and after the last, in order; runs on the caller's
+    // thread.
     std::function<void(int done, int total)> Progress;
     int ProgressEvery = 16;
-    // Owned by the caller and read before each block row; once true, the
-    // pass stops and returns nothing.
+    // Owned by the caller and read before each block row is taken and after
+    // each progress call; once true, the pass stops and returns nothing.
     const std::atomic<bool>* Cancel = nullptr;
     // Whether the result keeps every block's levels, for a file of them
     // without a second pass over the picture.
     bool KeepLevels = false;
+    PassSharing Sharing;
 };
 
 // Throws std::invalid_argument for an inconsistent image or a step outside 1..255.
 std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable& steps,
     const ImagePassControl& control = {});
 
-ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps);
+ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps, const PassSharing& sharing = {});
 
 } // namespace block

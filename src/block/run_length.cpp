@@ -1,15 +1,6 @@
 #include "block/run_length.h"
 
-#include <bit>
-
 namespace block {
-
-int SizeCategory(int value)
-{
-    // Through unsigned, so that even the lowest int has a magnitude.
-    const unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    return static_cast<int>(std::bit_width(magnitude));
-}
 
 void CheckCodable(const ZigZagLevels& sequence, int previousDc)
 {

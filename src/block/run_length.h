@@ -5,6 +5,7 @@
 
 #include "block/block_types.h"
 
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -18,7 +19,12 @@ inline constexpr int kLargestAcLevel = 1023;
 
 // The number of bits of a value's magnitude: 0 for 0, 1 for ±1, 2 for ±2..3,
 // 3 for ±4..7, and so on.
-int SizeCategory(int value);
+constexpr int SizeCategory(int value)
+{
+    // Through unsigned, so that even the lowest int has a magnitude.
+    const unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    return static_cast<int>(std::bit_width(magnitude));
+}
 
 struct DcSymbol {
     int Difference = 0; // this block's DC level less the previous block's

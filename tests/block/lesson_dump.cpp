@@ -6,11 +6,11 @@
 #include "block/block_rebuild.h"
 #include "block/image_pass.h"
 #include "block/quantise.h"
-#include "block/test_images.h"
 #include "dct/comparison_text.h"
 #include "dct/jpeg_quality.h"
 #include "dct/number_text.h"
 #include "dct/quantised_text.h"
+#include "synthetic_pictures.h"
 
 #include <cstdio>
 #include <iostream>
@@ -20,36 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A picture of the given kind: the built-in ones, "photo" (smooth shading
-// with grain, as a photograph has) or "ties" (flat and two-level blocks of
-// every grey, where the rational positions land on halves often).
-block::GreyImage Picture(const std::string& name, int width, int height)
-{
-    for (const block::TestImage image : block::kTestImages)
-        if (block::TestImageName(image) == name)
-            return block::MakeTestImage(image, width, height);
-    block::GreyImage picture = block::BlankImage(width, height);
-    std::mt19937 engine(7U);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int value = 0;
-            if (name == "photo") {
-                value = 128 + (x * 97 / std::max(width, 1)) - (y * 61 / std::max(height, 1)) +
-                        static_cast<int>(engine() % 9) - 4 + ((x / 13 + y / 11) % 3) * 20;
-            } else {
-                const int block = (y / 8) * 64 + x / 8;
-                value = (block * 37) % 256;
-                if (block % 3 == 1 && (x % 8) < 4)
-                    value = (value + 128) % 256;
-                if (block % 5 == 2 && (y % 8) < 4)
-                    value = 255 - value;
-            }
-            picture.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-        }
-    return picture;
-}
 
 template <class Values>
 void Line(const Values& values)
@@ -63,7 +33,7 @@ void Line(const Values& values)
 
 void DumpPicture(const std::string& name, int width, int height, const std::vector<int>& qualities)
 {
-    const block::GreyImage image = Picture(name, width, height);
+    const block::GreyImage image = block::SyntheticPicture(name, width, height);
     std::cout << "picture " << width << ' ' << height << '\n';
     const int across = block::BlocksAcross(image);
     const int down = block::BlocksDown(image);
