@@ -139,11 +139,14 @@ photograph_exploring() {
     xdotool key Down Down Down Down Down Down Return
     sleep 0.3
     # The fifth dot stands in column 238; cosine 2 puts it at
-    # 128 + 100·cos(9π/8), 36, on row 112. Up to the +200 line, row 67.
-    x_drag_dot 238 112 100 85 67
-    # Near the top left, so that Examples opens whole to the right of the
-    # menu and over the plot rather than the fields.
-    xdotool mousemove --window "$WINDOW" 120 8 click 3
+    # 128 + 100·cos(9π/8), 36, on row 112 of the plot, below the menu bar.
+    # Up to the +200 line, row 67.
+    local bar
+    bar=$(x_menu_bar_height "$WINDOW")
+    x_drag_dot 238 $((bar + 112)) $((bar + 100)) $((bar + 85)) $((bar + 67))
+    # Near the plot's top left, so that Examples opens whole to the right of
+    # the menu and over the plot rather than the fields.
+    xdotool mousemove --window "$WINDOW" 120 $((bar + 8)) click 3
     sleep 0.3
     xdotool key Down Right
     sleep 0.5

@@ -134,6 +134,14 @@ x_open_another_main_window() {
     x_focus "$WINDOW"
 }
 
+# Prints the height of the main window's menu bar, above its client area:
+# the window opens with a client area of its designed 427x420.
+x_menu_bar_height() {
+    local HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo $((HEIGHT - 420))
+}
+
 # Drags with the left button in WINDOW from column x, row y down (or up)
 # through the rows given, one motion at a time, and releases on the last.
 x_drag_dot() {

@@ -4,6 +4,7 @@
 // controls, and those of the plot, which use the handlers of the controls.
 #include "form/form1.h"
 
+#include "form/main_menu.h"
 #include "lessons/lesson_list.h"
 #include "platform/edit.h"
 #include "platform/paint_box.h"
@@ -20,6 +21,7 @@ TForm1::TForm1(QWidget* parent, HandlerProbe beforeEachHandler)
 {
     BuildControls();
     Lessons = new lessons::LessonList(State, *this);
+    AddMainMenu(*this, *Lessons);
     BindEvents();
     emit Create();
 }

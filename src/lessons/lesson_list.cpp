@@ -52,7 +52,7 @@ LessonList::LessonList(LessonState& state, QWidget& owner) : QObject(&owner), st
         actions_.push_back(action);
         lessons_.push_back({std::move(entry), {}});
     }
-    help_ = GuardedAction(this, Tr("Help"), Qt::Key_F1, [this] { ShowHelp(); });
+    help_ = GuardedAction(this, Tr("&Help"), Qt::Key_F1, [this] { ShowHelp(); });
     help_->setObjectName("HelpAction");
     OfferTo(owner_);
 }

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/deferred_icon_style.h"
 #include "platform/failure_message.h"
 #include "platform/handler_call.h"
 #include "platform/screen_placement.h"
@@ -16,6 +17,7 @@ void Application::Initialize()
     // No display name: Qt would add it to every window's title, and the help
     // window's would say the program's name twice.
     QApplication::setDesktopFileName("io.github.dct_teacher");
+    DeferStyleIcons();
 }
 
 void Application::Run()

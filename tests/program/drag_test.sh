@@ -9,10 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 x_program_test "$@"
 x_open_main_window "$program"
 
-# The plot fills the top 244 rows of the window as designed: the third dot
-# is centred in column 139 on the zero line, row 122; the +100 line is row
-# 94, whose middle whole number is 101.
-x_drag_dot 139 122 115 105 94
+# The plot fills the top 244 rows of the client area below the menu bar as
+# designed: the third dot is centred in column 139 on the zero line, row
+# 122; the +100 line is row 94, whose middle whole number is 101.
+bar=$(x_menu_bar_height "$WINDOW")
+x_drag_dot 139 $((bar + 122)) $((bar + 115)) $((bar + 105)) $((bar + 94))
 xdotool key alt+p
 
 x_wait_for_print

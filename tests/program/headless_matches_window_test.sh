@@ -21,8 +21,11 @@ states=(
     "--samples 100,120,140,160,180,200,220,240 --count 3 --show-all|600x300"
     "--samples 0,0,200,0,0,0,0,0 -style Windows|427x244"
 )
-# The two strips of controls below the plot area.
+# The two strips of controls below the plot area, and the menu bar above
+# it, measured on each window that opens at the designed size (its height
+# depends on the style) and kept for the next of another size.
 strips_height=176
+bar=
 for index in "${!states[@]}"; do
     read -ra state <<<"${states[$index]%|*}"
     size=${states[$index]#*|}
@@ -32,8 +35,9 @@ for index in "${!states[@]}"; do
 
     window_size=()
     [[ $size == 427x244 ]] \
-        || window_size=(-qwindowgeometry "${size%x*}x$((${size#*x} + strips_height))+0+0")
+        || window_size=(-qwindowgeometry "${size%x*}x$((bar + ${size#*x} + strips_height))+0+0")
     x_open_another_main_window "$program" "${state[@]}" "${window_size[@]}"
+    [[ $size != 427x244 ]] || bar=$(x_menu_bar_height "$WINDOW")
     # Printing first: Alt+P takes the focus, so the grab shows no focus
     # frame that a test of "Show All" would otherwise see.
     xdotool key alt+p
@@ -41,7 +45,7 @@ for index in "${!states[@]}"; do
     cmp -s text.txt "$expected.txt" || x_fail "Print of \"${state[*]}\" differs from --print"
 
     x_grab_settled "$WINDOW" window.png
-    convert window.png -crop "$size+0+0" +repage plot.png
+    convert window.png -crop "$size+0+$bar" +repage plot.png
     differing=$(compare -metric AE plot.png "$expected.png" null: 2>&1 || true)
     if [[ $differing != 0 ]]; then
         cp plot.png "/tmp/window-plot-$index.png"

@@ -23,7 +23,8 @@ top=$(field "Absolute upper-left Y")
 width=$(field Width)
 height=$(field Height)
 echo "window at $left,$top, $width x $height"
-[[ $width == 854 && $height == 840 ]] || x_fail "the window is $width x $height, not 854 x 840 (427 x 420 at scale 2)"
+[[ $width == 854 && $height == 880 ]] ||
+    x_fail "the window is $width x $height, not 854 x 880 (the client area's 427 x 420 and the menu bar at scale 2)"
 ((left >= 0 && top >= 0)) || x_fail "the window starts off the screen at $left,$top"
 ((left + width == 1600)) || x_fail "the window's right edge is at $((left + width)), not on the screen's at 1600"
 ((top + height == 900)) || x_fail "the window's bottom edge is at $((top + height)), not on the screen's at 900"

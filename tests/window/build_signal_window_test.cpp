@@ -177,7 +177,7 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         for (QAction* action : form.PlotMenu->actions())
-            if (MenuText(*action) == QString("Build the Signal…\tF5"))
+            if (MenuText(*action) == QString("B&uild the Signal…\tF5"))
                 action->trigger();
         QTRY_VERIFY(form.findChild<BuildSignalWindow*>() && form.findChild<BuildSignalWindow*>()->isVisible());
     }

@@ -177,7 +177,7 @@ private slots:
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
-        form.resize(600, 700);
+        ResizeClientArea(form, QSize(600, 700));
         QTRY_COMPARE(form.PaintBox1->height(), 524);
         DragDot(form, 7, -300);
         const PlotGeometry plot = Geometry(form);

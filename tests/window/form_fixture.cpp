@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include "platform/edit.h"
+#include "form/main_menu.h"
 #include "platform/paint_box.h"
 
 #include <QApplication>
@@ -139,6 +140,17 @@ void TabTakesOverUnfinishedTyping(TForm1& form, platform::Edit* field, double be
     QCOMPARE(form.State.Model().Samples.at(index), before);
     QTest::keyClick(field, Qt::Key_Tab);
     QCOMPARE(form.State.Model().Samples.at(index), after);
+}
+
+QRect ClientArea(const TForm1& form)
+{
+    const int bar = MainMenuHeight(form);
+    return {0, bar, form.width(), form.height() - bar};
+}
+
+void ResizeClientArea(TForm1& form, QSize size)
+{
+    form.resize(size.width(), size.height() + MainMenuHeight(form));
 }
 
 QString MenuText(const QAction& action)

@@ -95,6 +95,12 @@ std::array<Part*, dct::kBlockLength> RowOf(const QObject& window, const QString&
     return row;
 }
 
+// The form's client area, below its menu bar, in the form's coordinates;
+// the form's controls and size rules are the client area's.
+QRect ClientArea(const TForm1& form);
+// Resizes the form so that its client area has size.
+void ResizeClientArea(TForm1& form, QSize size);
+
 // An entry of a menu as the menu shows it: its text with its "&" marks, then
 // a tab and its key where it has one.
 QString MenuText(const QAction& action);

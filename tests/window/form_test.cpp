@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QContextMenuEvent>
 #include <QTest>
@@ -91,8 +92,8 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         QCOMPARE(form.windowTitle(), QString("Discrete Cosine Transform"));
-        QCOMPARE(form.size(), QSize(427, 420));
-        QCOMPARE(form.PaintBox1->size(), QSize(427, 244));
+        QCOMPARE(ClientArea(form).size(), QSize(427, 420));
+        QCOMPARE(form.PaintBox1->geometry(), QRect(ClientArea(form).topLeft(), QSize(427, 244)));
         QCOMPARE(Captions(form), (std::array<std::string, 8>{"-362.0387", "-0.0000", "0.0000", "-0.0000", "-0.0000",
                                                              "-0.0000", "0.0000", "0.0000"}));
         QCOMPARE(form.Edit1->text(), QString("8"));
@@ -413,16 +414,39 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    void theMenuBarStandsAboveAClientAreaThatIsAsItWasWithout()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        form.TakeSamples({255, 0, 0, 0, 0, 0, 0, 0});
+        form.CheckBox1->setChecked(true);
+        auto* bar = PartOf<QMenuBar>(form, "MainMenu");
+        QVERIFY(bar);
+        const QRect client = ClientArea(form);
+        QVERIFY(client.top() > 0);
+        QCOMPARE(bar->geometry(), QRect(0, 0, form.width(), client.top()));
+        const QImage withBar = form.grab(client).toImage();
+
+        // The same window without its bar, at the client area's size.
+        bar->hide();
+        form.resize(client.size());
+        QTRY_COMPARE(form.PaintBox1->pos(), QPoint(0, 0));
+        const QImage without = form.grab().toImage();
+        QCOMPARE(withBar.size(), without.size());
+        QVERIFY(withBar == without);
+    }
+
     void resizingGivesTheHeightToThePlot()
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
         const QRect field = form.Data5->geometry();
         const QRect button = form.PrintButton->geometry();
-        form.resize(700, 600);
+        ResizeClientArea(form, QSize(700, 600));
         QTRY_COMPARE(form.PaintBox1->size(), QSize(700, 424));
-        QCOMPARE(form.Panel2->geometry(), QRect(0, 424, 700, 135));
-        QCOMPARE(form.Panel1->geometry(), QRect(0, 559, 700, 41));
+        const QPoint client = ClientArea(form).topLeft();
+        QCOMPARE(form.Panel2->geometry(), QRect(0, 424, 700, 135).translated(client));
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 559, 700, 41).translated(client));
         QCOMPARE(form.Data5->geometry(), field);
         QCOMPARE(form.PrintButton->geometry(), button);
         QVERIFY(fixture.Painted(1));
@@ -467,7 +491,7 @@ private slots:
         for (std::size_t i = 0; i < dct::kBlockLength; ++i)
             TypeInto(form, form.SampleFields()[i], extremes[i]);
         QTest::keyClick(form.Data8, Qt::Key_Tab);
-        form.resize(427, 4176);
+        ResizeClientArea(form, QSize(427, 4176));
         for (bool showAll : {false, true}) {
             form.CheckBox1->setChecked(showAll);
             const QImage image = form.PaintBox1->grab().toImage();

@@ -12,9 +12,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 using lessons::help::HelpWindow;
@@ -48,16 +51,67 @@ class LessonListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void thePlotMenuOffersTheLessonsInTheOrderOfTheirKeys()
+    void theMenusOfferTheLessonsInTheOrderOfTheirKeys()
     {
         FormFixture fixture;
         TForm1& form = fixture.form();
-        QStringList offered;
+        const std::vector<QAction*>& lessons = form.Lessons->Actions();
+        QStringList inKeyOrder;
+        for (std::size_t i = 0; i < lessons.size(); ++i) {
+            QCOMPARE(lessons[i]->shortcut(), QKeySequence(Qt::Key_F2 + static_cast<int>(i)));
+            inKeyOrder << MenuText(*lessons[i]);
+        }
+        QCOMPARE(inKeyOrder.mid(0, 5), QStringList({"&Basis Functions\tF2", "&DCT and DFT\tF3", "&Image Block…\tF4",
+                                                    "B&uild the Signal…\tF5", "&Quantise…\tF6"}));
+        // The plot's menu holds more than the lessons; the menu bar's only them.
+        auto* lessonsMenu = PartOf<QMenu>(form, "LessonsMenu");
+        QVERIFY(lessonsMenu);
+        QCOMPARE(lessonsMenu->actions(), QList<QAction*>(lessons.begin(), lessons.end()));
+        QList<QAction*> inPlotMenu;
         for (QAction* action : form.PlotMenu->actions())
-            if (form.Lessons->Action(action->shortcut()[0].key()) == action)
-                offered << MenuText(*action);
-        QCOMPARE(offered, QStringList({"&Basis Functions\tF2", "&DCT and DFT\tF3", "&Image Block…\tF4",
-                                       "Build the Signal…\tF5", "Quantise…\tF6"}));
+            if (std::find(lessons.begin(), lessons.end(), action) != lessons.end())
+                inPlotMenu << action;
+        QCOMPARE(inPlotMenu, lessonsMenu->actions());
+    }
+
+    void theMenuBarNamesItsMenusWithLettersOfTheirOwn()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        auto* bar = PartOf<QMenuBar>(form, "MainMenu");
+        QVERIFY(bar);
+        QVERIFY(!bar->isNativeMenuBar());
+        QStringList titles;
+        for (const QAction* menu : bar->actions())
+            titles << menu->text();
+        QCOMPARE(titles, QStringList({"&Lessons", "&Help"}));
+        QCOMPARE(PartOf<QMenu>(form, "HelpMenu")->actions(), QList<QAction*>{form.Lessons->HelpAction()});
+        QCOMPARE(MenuText(*form.Lessons->HelpAction()), QString("&Help\tF1"));
+        // Within each menu, every entry's letter is its own.
+        for (const QMenu* menu : {static_cast<QMenu*>(form.PlotMenu), PartOf<QMenu>(form, "LessonsMenu")}) {
+            QSet<QChar> letters;
+            for (const QAction* action : menu->actions()) {
+                const qsizetype mark = action->text().indexOf('&');
+                if (action->isSeparator())
+                    continue;
+                QVERIFY2(mark >= 0, qPrintable(action->text()));
+                const QChar letter = action->text().at(mark + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    void theMenuBarsLettersReachALesson()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        auto* menu = PartOf<QMenu>(form, "LessonsMenu");
+        QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Q);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(Shown(form, Qt::Key_F6));
     }
 
     void everyLessonsKeyOpensItFromEveryLessonWindow()

@@ -36,7 +36,7 @@ private slots:
         QTest::keyClicks(form.Data1, "255");
         QTest::keyClick(form.Data1, Qt::Key_Tab);
         form.CheckBox1->setChecked(showAll);
-        form.resize(windowSize);
+        ResizeClientArea(form, windowSize);
         QTRY_COMPARE(form.PaintBox1->width(), windowSize.width());
 
         const QImage screen = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -158,9 +158,9 @@ private slots:
         QAction* quantise = nullptr;
         QAction* build = nullptr;
         for (QAction* action : form.PlotMenu->actions()) {
-            if (MenuText(*action) == QString("Quantise…\tF6"))
+            if (MenuText(*action) == QString("&Quantise…\tF6"))
                 quantise = action;
-            if (MenuText(*action) == QString("Build the Signal…\tF5"))
+            if (MenuText(*action) == QString("B&uild the Signal…\tF5"))
                 build = action;
         }
         QVERIFY(quantise && build);

@@ -12,7 +12,7 @@ LessonEntry BuildSignalLesson()
         "build_signal",
         QT_TRANSLATE_NOOP("Lessons", "Build the Signal"),
         Qt::Key_F5,
-        QT_TRANSLATE_NOOP("Lessons", "Build the Signal…"),
+        QT_TRANSLATE_NOOP("Lessons", "B&uild the Signal…"),
         "Building the signal",
         [](const LessonContext& context) -> LessonWindow* {
             return new BuildSignalWindow(context.state, context.owner, context.title);

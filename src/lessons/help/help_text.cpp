@@ -66,6 +66,10 @@ constexpr HelpRow kKeyActions[] = {
                                    "the clipboard; Save Plot As… writes it as PNG or SVG; below them the "
                                    "lessons in the order of their keys: Basis Functions opens the window of "
                                    "F2, DCT and DFT that of F3, and so on to Quantise… on F6.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Alt+L, Alt+H, or a click on the menu bar"),
+     QT_TRANSLATE_NOOP("HelpText", "The main window's menu bar, above its controls. Lessons lists every "
+                                   "lesson in the order of its key, each with its letter and key, from "
+                                   "Basis Functions on F2 to Quantise… on F6; Help opens this help.")},
     {QT_TRANSLATE_NOOP("HelpText", "F1"),
      QT_TRANSLATE_NOOP("HelpText", "This help. Escape or Ctrl+W closes it, as it closes every window but the "
                                    "main one.")},

@@ -12,7 +12,7 @@ LessonEntry QuantiseLesson()
         "quantise",
         QT_TRANSLATE_NOOP("Lessons", "Quantise"),
         Qt::Key_F6,
-        QT_TRANSLATE_NOOP("Lessons", "Quantise…"),
+        QT_TRANSLATE_NOOP("Lessons", "&Quantise…"),
         "What quantisation shows",
         [](const LessonContext& context) -> LessonWindow* {
             return new QuantiseWindow(context.state, context.owner, context.title);
