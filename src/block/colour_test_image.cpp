@@ -45,9 +45,32 @@ bool OnStroke(int x, int y)
     return lean < 3 || steep < 2;
 }
 
+// Discs whose colour fades out over their radius into the wash.
+Paint WithDiscs(const ColourImage& image, int x, int y, Paint paint)
+{
+    const int side = std::max(std::min(image.Width, image.Height), 1);
+    const struct {
+        int X, Y, Radius;
+        Paint Colour;
+    } discs[] = {{image.Width / 3, image.Height / 2, side / 3, {230, 160, 40}},
+                 {2 * image.Width / 3, image.Height / 3, side / 4, {60, 170, 70}}};
+    for (const auto& disc : discs) {
+        const long dx = x - disc.X;
+        const long dy = y - disc.Y;
+        const long radius = std::max(disc.Radius, 1);
+        const long inside = radius * radius - (dx * dx + dy * dy);
+        if (inside <= 0)
+            continue;
+        const long share = inside * 256 / (radius * radius);
+        const auto mix = [share](int from, int to) { return static_cast<int>((from * (256 - share) + to * share) / 256); };
+        paint = {mix(paint.R, disc.Colour.R), mix(paint.G, disc.Colour.G), mix(paint.B, disc.Colour.B)};
+    }
+    return paint;
+}
+
 } // namespace
 
-ColourImage MakeColourTestImage(int width, int height)
+ColourImage MakeColourTestImage(int width, int height, ColourTestImage kind)
 {
     ColourImage image = BlankColourImage(width, height);
     // Local and seeded; only the engine's raw output is used, which the
@@ -57,7 +80,9 @@ ColourImage MakeColourTestImage(int width, int height)
         for (int x = 0; x < image.Width; ++x) {
             const int grain = static_cast<int>(noise() >> 28U) - 8;
             Paint paint = Wash(image, x, y);
-            if (OnStroke(x, y))
+            if (kind == ColourTestImage::Wash)
+                paint = WithDiscs(image, x, y, paint);
+            else if (OnStroke(x, y))
                 paint = kRed;
             else if (y % 11 == 5)
                 paint = kLines[static_cast<std::size_t>(x / 9 % 4)];

@@ -1,12 +1,24 @@
-// A colour picture the program draws itself, on which subsampling shows:
-// saturated red strokes on blue, thin lines of pure colours, a soft wash of
-// hues and a little grain. The same size always gives the same pixels.
+// Colour pictures the program draws itself. The same size always gives the
+// same pixels.
 #pragma once
 
 #include "block/colour_image.h"
 
+#include <array>
+
 namespace block {
 
-ColourImage MakeColourTestImage(int width, int height);
+enum class ColourTestImage {
+    // Saturated red strokes on blue and thin lines of pure colours over a
+    // wash of hues, with a little grain: what subsampling visibly bleeds.
+    Strokes,
+    // The wash with soft discs of colour and the grain, as smooth in its
+    // colours as most photographs are.
+    Wash,
+};
+
+inline constexpr std::array<ColourTestImage, 2> kColourTestImages{ColourTestImage::Strokes, ColourTestImage::Wash};
+
+ColourImage MakeColourTestImage(int width, int height, ColourTestImage kind = ColourTestImage::Strokes);
 
 } // namespace block

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "block/block_types.h"
+#include "block/chroma_subsampling.h"
+#include "block/colour_image.h"
+#include "block/colour_pass.h"
 #include "block/grey_image.h"
 #include "jpeg/jpeg_bytes.h"
 
@@ -14,5 +17,12 @@ namespace jpeg {
 // std::invalid_argument for an inconsistent image or a step outside 1..255,
 // JpegError for what libjpeg refuses (an empty image, a side above 65500).
 JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps);
+
+// The colour pixels through libjpeg's own conversion, subsampling, transform
+// and quantisation, with Y's sampling factors as the sampling has them, the
+// luminance table for Y and the chrominance one for Cb and Cr. Throws as
+// EncodeBaseline does.
+JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSampling sampling,
+                               const block::ColourTables& tables);
 
 } // namespace jpeg

@@ -6,6 +6,9 @@
 #include "jpeg/jpeg_output.h"
 #include "jpeg/jpeg_session.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace jpeg {
@@ -16,9 +19,74 @@ namespace {
 
 constexpr int kBlockSidePixels = 8;
 
+// In 64 bits, so that no size a frame may state overflows on the way.
+int Ceiling(std::int64_t value, int divisor)
+{
+    return static_cast<int>((value + divisor - 1) / divisor);
+}
+
 int BlocksFor(int pixels)
 {
-    return (pixels + kBlockSidePixels - 1) / kBlockSidePixels;
+    return Ceiling(pixels, kBlockSidePixels);
+}
+
+// Where each component's blocks stand in the scan. A grey scan codes block
+// after block; a colour scan codes MCUs, each with every component's blocks
+// of one place, a component's row by row.
+struct ScanShape {
+    int MaxAcross = 1;
+    int MaxDown = 1;
+    int McusAcross = 0;
+    int McusDown = 0;
+};
+
+ScanShape ShapeOf(const LevelFrame& frame)
+{
+    ScanShape shape;
+    for (const LevelComponent& component : frame.Components) {
+        shape.MaxAcross = std::max(shape.MaxAcross, component.HorizontalSampling);
+        shape.MaxDown = std::max(shape.MaxDown, component.VerticalSampling);
+    }
+    shape.McusAcross = Ceiling(frame.Width, kBlockSidePixels * shape.MaxAcross);
+    shape.McusDown = Ceiling(frame.Height, kBlockSidePixels * shape.MaxDown);
+    return shape;
+}
+
+bool SamplingOk(const LevelFrame& frame)
+{
+    const auto factor = [](int value) { return value == 1 || value == 2; };
+    const std::vector<LevelComponent>& components = frame.Components;
+    if (components.size() == 1)
+        return components[0].HorizontalSampling == 1 && components[0].VerticalSampling == 1;
+    return components.size() == 3 && factor(components[0].HorizontalSampling) && factor(components[0].VerticalSampling)
+        && components[1].HorizontalSampling == 1 && components[1].VerticalSampling == 1
+        && components[2].HorizontalSampling == 1 && components[2].VerticalSampling == 1;
+}
+
+// Each component's levels in the order the scan codes them, each checked
+// against the DC level coded before it in its component. The blocks that only
+// fill out an MCU repeat that DC, so they change nothing here.
+void CheckCodableInScan(const LevelFrame& frame, const ScanShape& shape)
+{
+    std::vector<int> predictors(frame.Components.size(), 0);
+    for (int mcuRow = 0; mcuRow < shape.McusDown; ++mcuRow)
+        for (int mcuCol = 0; mcuCol < shape.McusAcross; ++mcuCol)
+            for (std::size_t c = 0; c < frame.Components.size(); ++c) {
+                const LevelComponent& component = frame.Components[c];
+                const block::ImageLevels& levels = *component.Levels;
+                for (int y = 0; y < component.VerticalSampling; ++y)
+                    for (int x = 0; x < component.HorizontalSampling; ++x) {
+                        const int col = mcuCol * component.HorizontalSampling + x;
+                        const int row = mcuRow * component.VerticalSampling + y;
+                        if (col >= levels.Across || row >= levels.Down)
+                            continue;
+                        const block::LevelGrid& block =
+                            levels.Blocks[static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across)
+                                          + static_cast<std::size_t>(col)];
+                        block::CheckCodable(block::InZigZagOrder(block), predictors[c]);
+                        predictors[c] = block[0];
+                    }
+            }
 }
 
 // What is checked here rather than left to libjpeg, which would only notice
@@ -27,24 +95,24 @@ void CheckFrame(const LevelFrame& frame)
 {
     if (frame.Width < 0 || frame.Height < 0)
         throw std::invalid_argument("an image size below zero");
-    if (frame.Components.size() != 1 || frame.Tables.size() != 1)
-        throw std::invalid_argument("only a grey frame of one component and one table is written");
+    // One table for grey; for colour one or two, Y's and the differences'.
+    const std::size_t mostTables = frame.Components.size() == 1 ? 1 : 2;
+    if (!SamplingOk(frame) || frame.Tables.empty() || frame.Tables.size() > mostTables)
+        throw std::invalid_argument("only a grey frame of one component or a colour frame of three is written");
     for (const block::StepTable& steps : frame.Tables)
         block::CheckSteps(steps);
+    const ScanShape shape = ShapeOf(frame);
     for (const LevelComponent& component : frame.Components) {
-        if (component.Levels == nullptr || component.HorizontalSampling != 1 || component.VerticalSampling != 1
-            || component.Table >= frame.Tables.size())
-            throw std::invalid_argument("a component other than one at full size with a table of the frame");
+        if (component.Levels == nullptr || component.Table >= frame.Tables.size())
+            throw std::invalid_argument("a component without levels or a table of the frame");
         const block::ImageLevels& levels = *component.Levels;
-        if (levels.Across != BlocksFor(frame.Width) || levels.Down != BlocksFor(frame.Height)
+        const int width = Ceiling(std::int64_t{frame.Width} * component.HorizontalSampling, shape.MaxAcross);
+        const int height = Ceiling(std::int64_t{frame.Height} * component.VerticalSampling, shape.MaxDown);
+        if (levels.Across != BlocksFor(width) || levels.Down != BlocksFor(height)
             || levels.Blocks.size() != static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down))
             throw std::invalid_argument("the blocks do not cover the image size");
-        int previousDc = 0;
-        for (const block::LevelGrid& block : levels.Blocks) {
-            block::CheckCodable(block::InZigZagOrder(block), previousDc);
-            previousDc = block[0];
-        }
     }
+    CheckCodableInScan(frame, shape);
 }
 
 // Made before the trapped steps, which may own nothing with a destructor.
@@ -58,7 +126,7 @@ void Describe(jpeg_compress_struct& info, const LevelFrame& frame, const Prepare
     info.image_width = static_cast<JDIMENSION>(frame.Width);
     info.image_height = static_cast<JDIMENSION>(frame.Height);
     info.input_components = static_cast<int>(frame.Components.size());
-    info.in_color_space = JCS_GRAYSCALE;
+    info.in_color_space = frame.Components.size() == 1 ? JCS_GRAYSCALE : JCS_YCbCr;
     jpeg_set_defaults(&info);
     KeepBaselineSettings(info);
     for (std::size_t t = 0; t < prepared.Tables.size(); ++t)
@@ -109,9 +177,12 @@ JpegBytes EncodeFrame(const LevelFrame& frame)
         const auto common = reinterpret_cast<j_common_ptr>(&info);
         for (std::size_t c = 0; c < frame.Components.size(); ++c) {
             const LevelComponent& component = frame.Components[c];
+            // The writer reads whole MCU rows of block rows, the last one too,
+            // so the array has the rows that only fill out an MCU, as zeros.
+            const int rows = Ceiling(component.Levels->Down, component.VerticalSampling) * component.VerticalSampling;
             prepared.Arrays[c] = info.mem->request_virt_barray(
                 common, JPOOL_IMAGE, TRUE, static_cast<JDIMENSION>(component.Levels->Across),
-                static_cast<JDIMENSION>(component.Levels->Down), static_cast<JDIMENSION>(component.VerticalSampling));
+                static_cast<JDIMENSION>(rows), static_cast<JDIMENSION>(component.VerticalSampling));
         }
         jpeg_write_coefficients(&info, prepared.Arrays.data());
         for (std::size_t c = 0; c < frame.Components.size(); ++c)
@@ -135,6 +206,30 @@ JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, 
 JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps)
 {
     return EncodeLevels(block::QuantiseImage(image, steps), image.Width, image.Height, steps);
+}
+
+JpegBytes EncodeColourLevels(const std::array<block::ImageLevels, 3>& levels, block::ChromaSampling sampling, int width,
+                             int height, const block::ColourTables& tables)
+{
+    const block::SharedPixels shared = block::SharedBy(sampling);
+    LevelFrame frame;
+    frame.Width = width;
+    frame.Height = height;
+    frame.Tables = {tables.Luminance, tables.Chrominance};
+    frame.Components = {LevelComponent{&levels[0], shared.Across, shared.Down, 0}, LevelComponent{&levels[1], 1, 1, 1},
+                        LevelComponent{&levels[2], 1, 1, 1}};
+    return EncodeFrame(frame);
+}
+
+JpegBytes EncodeColourLesson(const block::ColourImage& image, block::ChromaSampling sampling,
+                             const block::ColourTables& tables)
+{
+    block::ImagePassControl control;
+    control.KeepLevels = true;
+    const std::optional<block::ColourResult> result =
+        block::CompressColour(image, block::MakePlanes(image, sampling), tables, control);
+    // Nothing cancels this pass, so it always has a result.
+    return EncodeColourLevels(result.value().Levels, sampling, image.Width, image.Height, tables);
 }
 
 } // namespace jpeg

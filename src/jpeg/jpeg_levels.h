@@ -2,12 +2,13 @@
 // libjpeg's coefficient writer (jpeg_write_coefficients) with the standard
 // Huffman tables: still a real libjpeg file, but its scan is the lesson's own
 // symbols coded, so the file, its size and the lesson's figures describe one
-// picture. The frame is described component by component, as a colour file
-// would be (three components, each with its sampling and table); only one
-// grey component at full size is written yet.
+// picture. The frame is described component by component: one grey
+// component, or Y, Cb and Cr, each with its sampling and table.
 #pragma once
 
 #include "block/block_types.h"
+#include "block/chroma_subsampling.h"
+#include "block/colour_pass.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
 #include "jpeg/jpeg_bytes.h"
@@ -40,10 +41,14 @@ struct LevelFrame {
     std::vector<LevelComponent> Components;
 };
 
+// A frame of one component is grey, of three Y, Cb and Cr. Each component's
+// grid holds the blocks of its own samples, those that only fill out an MCU
+// left to libjpeg, which codes them as the colour lesson counts them.
 // Throws std::invalid_argument for a frame other than one grey component at
-// 1x1 with one table, a grid that does not match the size or a step outside
-// 1..255; std::out_of_range for a level no baseline scan codes; JpegError for
-// what libjpeg refuses (a side of 0 or above 65500).
+// 1x1 with one table or three components of sampling factors 1 or 2 (the
+// last two at 1x1) with one or two tables, a table that is not the frame's, a grid that does not match the size or a
+// step outside 1..255; std::out_of_range for a level no baseline scan codes;
+// JpegError for what libjpeg refuses (a side of 0 or above 65500).
 JpegBytes EncodeFrame(const LevelFrame& frame);
 
 // A grey file of width x height pixels with these levels at these steps.
@@ -53,5 +58,15 @@ JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, 
 // The lesson's own file of the picture: every block's levels at the steps, as
 // the lesson works them out. Throws as EncodeFrame does.
 JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps);
+
+// A colour file of width x height pixels with the colour pass's levels (kept
+// by it), Y at the luminance table and Cb and Cr at the chrominance one.
+// Throws as EncodeFrame does.
+JpegBytes EncodeColourLevels(const std::array<block::ImageLevels, 3>& levels, block::ChromaSampling sampling, int width,
+                             int height, const block::ColourTables& tables);
+
+// The lesson's own colour file of the picture. Throws as EncodeFrame does.
+JpegBytes EncodeColourLesson(const block::ColourImage& image, block::ChromaSampling sampling,
+                             const block::ColourTables& tables);
 
 } // namespace jpeg

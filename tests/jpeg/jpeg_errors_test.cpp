@@ -61,21 +61,32 @@ TEST(JpegErrors, InputsAreCheckedBeforeLibjpegSeesThem)
     EXPECT_THROW(jpeg::EncodeLevels(levels, 16, 8, steps), std::invalid_argument);
 }
 
-// Only one grey component at full size is written: a frame laid out for
-// colour is refused before libjpeg starts, not written wrong.
-TEST(JpegErrors, FramesOtherThanOneGreyComponentAreRefused)
+// Only one grey component at full size, or Y, Cb and Cr with the colour
+// differences at 1x1, is written: any other frame is refused before libjpeg
+// starts, not written wrong.
+TEST(JpegErrors, FramesOtherThanGreyOrYCbCrAreRefused)
 {
     const block::StepTable steps = dct::ScaledLuminanceTable(50);
     const block::ImageLevels levels = block::QuantiseImage(block::BlankImage(16, 8), steps);
+    const block::ImageLevels half = block::QuantiseImage(block::BlankImage(8, 8), steps);
     const jpeg::LevelFrame grey{16, 8, {steps}, {jpeg::LevelComponent{&levels}}};
+    const jpeg::LevelFrame colour{16, 8, {steps, steps},
+        {jpeg::LevelComponent{&levels, 2, 1, 0}, jpeg::LevelComponent{&half, 1, 1, 1}, jpeg::LevelComponent{&half, 1, 1, 1}}};
     EXPECT_FALSE(jpeg::EncodeFrame(grey).empty());
+    EXPECT_FALSE(jpeg::EncodeFrame(colour).empty());
     std::vector<jpeg::LevelFrame> refused(5, grey);
-    refused[0].Components = {jpeg::LevelComponent{&levels}, jpeg::LevelComponent{&levels},
-                             jpeg::LevelComponent{&levels}};
+    refused[0].Components = {jpeg::LevelComponent{&levels}, jpeg::LevelComponent{&levels}};
     refused[1].Components[0].HorizontalSampling = 2;
     refused[2].Components[0].Table = 1;
     refused[3].Tables = {steps, steps};
     refused[4].Components[0].Levels = nullptr;
+    for (std::size_t i = 0; i < 5; ++i)
+        refused.push_back(colour);
+    refused[5].Components[1].HorizontalSampling = 2; // a colour difference not at 1x1
+    refused[6].Components[0].HorizontalSampling = 3; // a factor beyond 2
+    refused[7].Components[0].HorizontalSampling = 1; // the chroma grids then cover too little
+    refused[8].Components[2].Table = 2;
+    refused[9].Tables = {steps, steps, steps};
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_THROW(jpeg::EncodeFrame(refused[i]), std::invalid_argument) << i;
 }
