@@ -126,6 +126,10 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
 {
     CheckImage(image);
     CheckSteps(steps);
+    // Before the tens of megabytes of a large picture's results are laid
+    // out: a window restarts passes faster than they finish.
+    if (control.Cancel != nullptr && control.Cancel->load(std::memory_order_relaxed))
+        return std::nullopt;
     const CoderSteps coderSteps = CoderStepsOf(steps);
     const BlockCoder code = CoderFor(control.Sharing.Widest);
     ImageResult result;

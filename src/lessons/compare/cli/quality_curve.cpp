@@ -27,6 +27,8 @@ std::optional<QualityFigures> Figures(const ComparedPicture& picture, int qualit
     block::ImagePassControl control;
     control.Cancel = cancel;
     control.KeepLevels = true;
+    // The curve shares its qualities among the cores already.
+    control.Sharing.Threads = 1;
     const std::optional<block::ImageResult> result = block::CompressImage(*picture.grey, steps, control);
     if (!result)
         return std::nullopt;
