@@ -57,14 +57,14 @@ const UpDown* UpDownOf(const Edit* edit)
     return nullptr;
 }
 
-// A window of the program's own, made directly from QWidget; dialogs and
-// message boxes keep the roles Qt gives them.
+// A window of the program's own: one made from QWidget, through any classes
+// of ours, reaches the plain widget's name without Qt having spoken for it
+// first. Dialogs, message boxes and menus meet their own Qt class on the way
+// and keep the roles Qt gives them.
 bool IsOwnWindow(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    const QMetaObject* meta = object->metaObject();
-    return widget && widget->isWindow() && className == QLatin1String(meta->className()) &&
-           meta->superClass() == &QWidget::staticMetaObject;
+    return widget && widget->windowType() == Qt::Window && className == QLatin1String(QWidget::staticMetaObject.className());
 }
 
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object)

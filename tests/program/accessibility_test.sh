@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program as a screen reader meets it: on a private X server and a
-# private session bus, with Qt's accessibility bridge on, its tree is walked
-# over AT-SPI and checked; the tree is left in TREE-FILE.
+# private session bus, with Qt's accessibility bridge on, the main window's
+# tree and then every lesson window's, each opened by its key, are walked
+# over AT-SPI and checked, and a change in a lesson is heard on the event
+# stream; the trees are left in TREE-FILE.
 #
 # Usage: accessibility_test.sh PROGRAM TREE-FILE
 set -euo pipefail
@@ -28,4 +30,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x_open_main_window "$program"
 # Only a program that never shows up on the bus meets the bound.
 timeout 110 /usr/bin/python3 "$here/atspi_tree.py" "Discrete Cosine Transform" "$tree_file"
+
+for lesson in "F2 Basis Functions" "F3 DCT and DFT" "F4 Image Block" "F5 Build the Signal" "F6 Quantise"; do
+    x_focus "$WINDOW"
+    xdotool key "${lesson%% *}"
+    x_find_window "${lesson#* }" 30 >/dev/null
+done
+timeout 110 /usr/bin/python3 "$here/atspi_lessons.py" "$tree_file"
 echo "PASS"

@@ -214,9 +214,9 @@ private slots:
         QVERIFY(PartOf<QLabel>(*window, "RowTitle0")->text().startsWith("k = 0"));
         QCOMPARE(PartOf<QLabel>(*window, "RowTitle3")->text(), QString("k = 3 · 1½ waves"));
         for (const char* name : {"black: used (k < N)", "grey: left out (k ≥ N)",
-                                 "Weighted by the coefficients", "The basis functions themselves", "Figures"})
+                                 "Weighted by the coefficients", "The basis functions themselves"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
-        QVERIFY(descriptions.contains(PartOf<QLabel>(*window, "Figures")->text()));
+        QVERIFY(names.contains("Figures: " + PartOf<QLabel>(*window, "Figures")->text()));
         QVERIFY(PartOf<QLabel>(*window, "Figures")->text().startsWith("Energy kept with N = 7: "));
         QVERIFY(window->windowTitle() == "Basis Functions");
         QToolTip::hideText();

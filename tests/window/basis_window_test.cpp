@@ -324,7 +324,8 @@ private slots:
         CollectNames(QAccessible::queryAccessibleInterface(window), names);
         for (const char* name : {"Basis Functions", "Weighted basis functions", "Row k = 0", "Row k = 7",
                                  "Coefficient k = 0: -362.0387", "Bar k = 7: 0.0000, used", "Samples as grey levels",
-                                 "Rebuilt signal as grey levels", "Figures"})
+                                 "Rebuilt signal as grey levels",
+                                 "Figures: Energy kept with N = 8: 100.00 %\nRMS error: 0.0000\nLargest error: 0.0000"})
             QVERIFY2(names.contains(name), name);
     }
 

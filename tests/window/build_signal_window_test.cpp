@@ -122,9 +122,11 @@ private slots:
         TypeInto(PartOf<QDoubleSpinBox>(*window, "Coefficient0"), QString::number(answer[0] + 4.0, 'f', 2).toLatin1().constData());
         const double rms = dct::ScoreOf(window->Exercise()).rmsError;
         QVERIFY(rms > 1.0 && rms < 2.0);
-        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Matched"));
+        // The verdict says how close, with the error as the figures show it.
+        const QString shown = QString::number(rms, 'f', 4);
+        QCOMPARE(PartOf<QLabel>(*window, "Verdict")->text(), "Matched: the RMS error " + shown + " is under 2.0.");
         PartOf<QComboBox>(*window, "Threshold")->setCurrentIndex(1); // 1.0
-        QVERIFY(PartOf<QLabel>(*window, "Verdict")->text().startsWith("Not yet"));
+        QCOMPARE(PartOf<QLabel>(*window, "Verdict")->text(), "Not yet: the RMS error is " + shown + "; bring it under 1.0.");
     }
 
     void useAsSamplesSendsTheBuiltRowRounded()

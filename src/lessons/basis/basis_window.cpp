@@ -7,6 +7,7 @@
 #include "plot/legend_swatch.h"
 #include "platform/label.h"
 #include "platform/paint_box.h"
+#include "platform/read_aloud_label.h"
 #include "lessons/basis/basis_row_texts.h"
 #include "lessons/common/reconstruction_figures_text.h"
 
@@ -140,9 +141,7 @@ QWidget* BasisWindow::BuildContent()
 {
     auto* content = new QWidget;
     content->setObjectName("BasisContent");
-    Figures = new QLabel(content);
-    Figures->setTextFormat(Qt::PlainText);
-    Figures->setAccessibleName(tr("Figures"));
+    Figures = new platform::ReadAloudLabel(tr("Figures"), content);
     Figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(content);
@@ -261,10 +260,7 @@ void BasisWindow::Refresh(LessonState::Changes what)
 {
     if (!LessonState::RowChanged(what))
         return;
-    const QString figures = ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_));
-    Figures->setText(figures);
-    // A screen reader names the label "Figures" and reads them from here.
-    Figures->setAccessibleDescription(figures);
+    Figures->Show(ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_)));
     ShowRows();
 }
 

@@ -22,6 +22,7 @@ class QScrollArea;
 namespace platform {
 class Label;
 class PaintBox;
+class ReadAloudLabel;
 } // namespace platform
 
 namespace lessons::basis {
@@ -51,7 +52,7 @@ private:
     std::array<platform::PaintBox*, dct::kBlockLength> Bars{};
     platform::PaintBox* SampleStrip;
     platform::PaintBox* RebuiltStrip;
-    QLabel* Figures;
+    platform::ReadAloudLabel* Figures;
     QScrollArea* Scroll;
     // Opens the lesson of what JPEG throws away: the same row, quantised.
     QPushButton* QuantiseButton;

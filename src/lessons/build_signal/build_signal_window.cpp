@@ -5,6 +5,7 @@
 #include "lessons/common/figure_text.h"
 #include "dct/signal_exercise.h"
 #include "platform/paint_box.h"
+#include "platform/read_aloud_label.h"
 #include "plot/exercise_plot.h"
 
 #include <QComboBox>
@@ -84,10 +85,8 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
         std::find(dct::kMatchThresholds.begin(), dct::kMatchThresholds.end(), dct::kDefaultMatchThreshold) -
         dct::kMatchThresholds.begin()));
 
-    Figures = new QLabel(this);
-    Figures->setAccessibleName(tr("Errors"));
-    Verdict = new QLabel(this);
-    Verdict->setAccessibleName(tr("Verdict"));
+    Figures = new platform::ReadAloudLabel(tr("Errors"), this);
+    Verdict = new platform::ReadAloudLabel(tr("Verdict"), this);
     ShowAnswer = new QPushButton(tr("Show the &answer"), this);
     UseAsSamples = new QPushButton(tr("&Use as samples"), this);
 
@@ -229,9 +228,11 @@ void BuildSignalWindow::Score()
 {
     const double threshold = Threshold->currentData().toDouble();
     const dct::ExerciseScore score = dct::ScoreOf(exercise_, threshold);
-    Figures->setText(tr("RMS error: %1\nLargest error: %2").arg(FixedText(score.rmsError), FixedText(score.largestError)));
-    Verdict->setText(score.matched ? tr("Matched: the RMS error is under %1.").arg(FixedText(threshold, 1))
-                                   : tr("Not yet: bring the RMS error under %1.").arg(FixedText(threshold, 1)));
+    Figures->Show(tr("RMS error: %1\nLargest error: %2").arg(FixedText(score.rmsError), FixedText(score.largestError)));
+    // How close, not only whether: the student hears the error fall.
+    const QString rms = FixedText(score.rmsError);
+    Verdict->Show(score.matched ? tr("Matched: the RMS error %1 is under %2.").arg(rms, FixedText(threshold, 1))
+                                : tr("Not yet: the RMS error is %1; bring it under %2.").arg(rms, FixedText(threshold, 1)));
     Plot->Invalidate();
 }
 

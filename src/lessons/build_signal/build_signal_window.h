@@ -16,12 +16,12 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
-class QLabel;
 class QPushButton;
 class QSlider;
 
 namespace platform {
 class PaintBox;
+class ReadAloudLabel;
 } // namespace platform
 
 namespace lessons::build_signal {
@@ -49,8 +49,8 @@ private:
     std::array<QSlider*, dct::kBlockLength> Sliders{};
     QComboBox* Threshold;
     platform::PaintBox* Plot;
-    QLabel* Figures;
-    QLabel* Verdict;
+    platform::ReadAloudLabel* Figures;
+    platform::ReadAloudLabel* Verdict;
     QPushButton* ShowAnswer;
     QPushButton* UseAsSamples;
 

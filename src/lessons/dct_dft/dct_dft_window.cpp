@@ -9,6 +9,7 @@
 #include "plot/extension_plot.h"
 #include "plot/rebuilt_pair.h"
 #include "platform/paint_box.h"
+#include "platform/read_aloud_label.h"
 #include "lessons/dct_dft/dct_dft_text.h"
 
 #include <QGridLayout>
@@ -49,11 +50,9 @@ QLabel* Heading(QWidget* parent, const QString& text)
     return label;
 }
 
-QLabel* Numbers(QWidget* parent, const QString& name)
+platform::ReadAloudLabel* Numbers(QWidget* parent, const QString& name)
 {
-    auto* label = new QLabel(parent);
-    label->setAccessibleName(name);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new platform::ReadAloudLabel(name, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -153,10 +152,10 @@ void DctDftWindow::ShowRow()
 {
     const dct::DftBlock transform = dct::ForwardDFT(model_.Samples);
     const int count = model_.CoefficientCount;
-    ValueNumbers->setText(TransformValuesText(model_.Coefficients, transform));
-    RebuiltErrors->setText(
+    ValueNumbers->Show(TransformValuesText(model_.Coefficients, transform));
+    RebuiltErrors->Show(
         RebuiltErrorsText(count, dct::ReconstructionFiguresOf(model_), dct::DftReconstructionFiguresOf(model_.Samples, count)));
-    CompactionNumbers->setText(CompactionText(dct::EnergyCompactionOf(model_.Samples)));
+    CompactionNumbers->Show(CompactionText(dct::EnergyCompactionOf(model_.Samples)));
     for (PaintBox* part : {Values, Periodic, Mirrored, Rebuilt, Compaction})
         part->Invalidate();
 }

@@ -10,10 +10,9 @@
 
 #include "lessons/common/lesson_window.h"
 
-class QLabel;
-
 namespace platform {
 class PaintBox;
+class ReadAloudLabel;
 } // namespace platform
 
 namespace lessons::dct_dft {
@@ -33,9 +32,9 @@ private:
     platform::PaintBox* Mirrored;
     platform::PaintBox* Rebuilt;
     platform::PaintBox* Compaction;
-    QLabel* ValueNumbers;
-    QLabel* RebuiltErrors;
-    QLabel* CompactionNumbers;
+    platform::ReadAloudLabel* ValueNumbers;
+    platform::ReadAloudLabel* RebuiltErrors;
+    platform::ReadAloudLabel* CompactionNumbers;
 
     static plot::TransformBandNames BandNames();
     void ShowRow();

@@ -272,8 +272,8 @@ QString HelpHtml(const QString& exportPath)
                                                 "target row in grey and set the eight coefficients yourself, each "
                                                 "with a box and a slider. Their weighted basis functions, added up, "
                                                 "are drawn over the target as you go, with the RMS and largest "
-                                                "error, and a verdict once the RMS error is under the threshold you "
-                                                "choose.")));
+                                                "error, and a verdict that says how close you are: the RMS error "
+                                                "against the threshold you choose.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "The Image Block window"),
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "F4 takes the transform from eight samples to the 64 pixels of an "

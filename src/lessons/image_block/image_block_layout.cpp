@@ -6,6 +6,7 @@
 #include "plot/block_drawings.h"
 #include "platform/paint_box.h"
 #include "platform/qpainter_canvas.h"
+#include "platform/read_aloud_label.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/picture_view.h"
 
@@ -110,6 +111,11 @@ QSize PlaceFor(const QLabel& label, const QStringList& longest)
     return {width + margins + 4, int(longest.size()) * metrics.lineSpacing() + margins + 4};
 }
 
+platform::ReadAloudLabel* Result(QWidget* parent, const QString& heading)
+{
+    return new platform::ReadAloudLabel(heading, parent);
+}
+
 CellShades ShadesOf(const block::PixelBlock& pixels)
 {
     CellShades shades{};
@@ -157,14 +163,13 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     QSizePolicy keepsPlace = Progress->sizePolicy();
     keepsPlace.setRetainSizeWhenHidden(true);
     Progress->setSizePolicy(keepsPlace);
-    PictureFigures = Caption(side, {});
+    PictureFigures = Result(side, tr("Picture figures"));
     PictureFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     PictureFigures->setToolTip(tr("JPEG file: the file Save JPEG… writes, holding exactly the levels of this lesson, "
                                   "so its size is the sum of the blocks' bits.\nlibjpeg's own DCT: the size of the "
                                   "file libjpeg makes when it transforms the pixels itself with this table, for "
                                   "comparison; its integer DCT rounds a few levels the other way."));
-    PictureFigures->setAccessibleName(tr("Picture figures"));
     PictureFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* files = new QHBoxLayout;
@@ -233,10 +238,9 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     // Texts that change with every move hold a place of fixed size, so
     // nothing around them is laid out and painted again; the zig-zag order
     // and its symbols, up to 64 of each, scroll in a box of their own.
-    ZigZag = Caption(side, {});
+    ZigZag = Result(side, tr("Zig-zag order"));
     ZigZag->setWordWrap(true);
     ZigZag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZigZag->setAccessibleName(tr("Zig-zag order"));
     ZigZag->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CodeBox = new QScrollArea(side);
     CodeBox->setWidget(ZigZag);
@@ -245,11 +249,9 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     CodeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     CodeBox->setAccessibleName(tr("Zig-zag order and its code"));
-    BlockBits = Caption(side, {});
-    BlockBits->setAccessibleName(tr("Block bits"));
-    BlockFigures = Caption(side, {});
+    BlockBits = Result(side, tr("Block bits"));
+    BlockFigures = Result(side, tr("Block figures"));
     BlockFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    BlockFigures->setAccessibleName(tr("Block figures"));
     RowChoice = new QSpinBox(side);
     RowChoice->setRange(0, 7);
     RowChoice->setAccessibleName(tr("Row of the block"));

@@ -15,6 +15,7 @@
 #include "picture/grey_picture.h"
 #include "platform/handler_call.h"
 #include "platform/paint_box.h"
+#include "platform/read_aloud_label.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/image_pass_runner.h"
 #include "lessons/image_block/picture_view.h"
@@ -245,6 +246,8 @@ void ImageBlockWindow::Restudy()
         return;
     lesson_ = block::StudyBlock(*image_, col_, row_, steps_);
     Original->SetChosenBlock(col_, row_);
+    // Spoken with the picture, so a move of the arrow keys is heard.
+    Original->setAccessibleName(tr("Picture in grey, block %1, %2 chosen").arg(col_).arg(row_));
     Compressed->SetChosenBlock(col_, row_);
     FillBlockTable(*SampleTable, Texts(lesson_.Samples, [](std::uint8_t v) { return Whole(v); }));
     FillBlockTable(*CoefficientTable, block::CoefficientTexts(lesson_.Samples, 1));
@@ -262,13 +265,13 @@ void ImageBlockWindow::Restudy()
             sequence.append(" ");
         sequence.append(Whole(level));
     }
-    ZigZag->setText(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4")
+    ZigZag->Show(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4")
                         .arg(col_)
                         .arg(row_)
                         .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_))));
-    BlockBits->setText(tr("%1 bits for this block").arg(lesson_.Bits));
+    BlockBits->Show(tr("%1 bits for this block").arg(lesson_.Bits));
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
-    BlockFigures->setText(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
+    BlockFigures->Show(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
                               .arg(nonZero)
                               .arg(QString::fromStdString(block::BlockRmsText(lesson_.Errors)))
                               .arg(lesson_.Errors.Largest));
@@ -318,7 +321,7 @@ void ImageBlockWindow::ShowPictureFigures()
         const QString state = failure_.isEmpty()
                                   ? tr("Working out the whole picture…") + "\n"
                                   : tr("The whole picture could not be worked out:") + "\n" + failure_;
-        PictureFigures->setText(size + "\n" + state + "\n");
+        PictureFigures->Show(size + "\n" + state + "\n");
         return;
     }
     const QString psnr = std::isinf(outcome->Result.Psnr)
@@ -334,7 +337,7 @@ void ImageBlockWindow::ShowPictureFigures()
     } else {
         file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n";
     }
-    PictureFigures->setText(size + "\n" + tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels) +
+    PictureFigures->Show(size + "\n" + tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels) +
                             "\n" + file);
 }
 

@@ -26,6 +26,7 @@ class QTableWidget;
 
 namespace platform {
 class PaintBox;
+class ReadAloudLabel;
 } // namespace platform
 
 namespace lessons::image_block {
@@ -93,7 +94,7 @@ private:
     PictureView* Original;
     PictureView* Compressed;
     QProgressBar* Progress;
-    QLabel* PictureFigures;
+    platform::ReadAloudLabel* PictureFigures;
     QTableWidget* SampleTable;
     QTableWidget* CoefficientTable;
     QTableWidget* StepTable_;
@@ -104,9 +105,9 @@ private:
     platform::PaintBox* RebuiltBlock;
     platform::PaintBox* DifferenceBlock;
     QScrollArea* CodeBox;
-    QLabel* ZigZag;
-    QLabel* BlockBits;
-    QLabel* BlockFigures;
+    platform::ReadAloudLabel* ZigZag;
+    platform::ReadAloudLabel* BlockBits;
+    platform::ReadAloudLabel* BlockFigures;
     QSpinBox* RowChoice;
     QPushButton* UseRowButton;
 

@@ -8,6 +8,7 @@
 #include "dct/quantised_text.h"
 #include "options/option_values.h"
 #include "platform/paint_box.h"
+#include "platform/read_aloud_label.h"
 #include "plot/quantised_plot.h"
 #include "lessons/quantise/quantisation_figures_text.h"
 #include "lessons/common/reconstruction_figures_text.h"
@@ -81,8 +82,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
 
     Step = new QLineEdit(StepText(step_), this);
     Step->setAccessibleName(tr("Step"));
-    StepRefusal = new QLabel(this);
-    StepRefusal->setAccessibleName(tr("Step refused"));
+    StepRefusal = new platform::ReadAloudLabel(tr("Step refused"), this);
     StepRefusal->setVisible(false);
     QPalette warning = StepRefusal->palette();
     warning.setColor(QPalette::WindowText, Qt::red);
@@ -110,8 +110,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    StepLegend = new QLabel(this);
-    StepLegend->setAccessibleName(tr("Steps"));
+    StepLegend = new platform::ReadAloudLabel(tr("Steps"), this);
     StepLegend->setWordWrap(true);
 
     Plot = new PaintBox(this, [this](Canvas& canvas, int width, int height) {
@@ -120,8 +119,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
     Plot->setMinimumSize(280, 200);
 
-    Figures = new QLabel(this);
-    Figures->setAccessibleName(tr("Figures"));
+    Figures = new platform::ReadAloudLabel(tr("Figures"), this);
     Figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* controls = new QFormLayout;
@@ -204,7 +202,7 @@ void QuantiseWindow::StepEdited(const QString& text)
     const std::optional<double> step = dct::ParseStep(text.toStdString());
     StepRefusal->setVisible(!step);
     if (!step) {
-        StepRefusal->setText(tr("Not taken: a step is a plain decimal number above 0 and at most %1, such as 12.5.")
+        StepRefusal->Show(tr("Not taken: a step is a plain decimal number above 0 and at most %1, such as 12.5.")
                                  .arg(QString::fromStdString(dct::FormatFixed(dct::kLargestStep, 0))));
         return;
     }
@@ -218,7 +216,7 @@ void QuantiseWindow::Show()
     const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(model_, State().RowQuantisation());
     ShowTable(row);
     ShowLegend(row);
-    Figures->setText(row ? QuantisationFiguresText(model_.CoefficientCount, dct::QuantisationFiguresOf(model_, *row))
+    Figures->Show(row ? QuantisationFiguresText(model_.CoefficientCount, dct::QuantisationFiguresOf(model_, *row))
                          : ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_)));
     Plot->Invalidate();
 }
@@ -259,11 +257,11 @@ void QuantiseWindow::ShowTable(const std::optional<dct::QuantisedRow>& row)
 void QuantiseWindow::ShowLegend(const std::optional<dct::QuantisedRow>& row)
 {
     if (!row) {
-        StepLegend->setText(tr("Off: every coefficient is kept as it is, with nothing divided or rounded."));
+        StepLegend->Show(tr("Off: every coefficient is kept as it is, with nothing divided or rounded."));
         return;
     }
     const QString how = tr("Level = coefficient \u00f7 row step, rounded; dequantised = level \u00d7 row step.");
-    StepLegend->setText((row->perBlock ? tr("Row step = table step \u00f7 \u221a8: the row stands for a block of eight "
+    StepLegend->Show((row->perBlock ? tr("Row step = table step \u00f7 \u221a8: the row stands for a block of eight "
                                             "equal rows, whose coefficients are \u221a8 times the row's, and the "
                                             "table's step divides those.")
                                        : tr("Row step = table step: the one step divides every coefficient.")) +

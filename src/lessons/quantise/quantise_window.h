@@ -10,13 +10,13 @@
 #include "lessons/common/lesson_window.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 
 namespace platform {
 class PaintBox;
+class ReadAloudLabel;
 } // namespace platform
 
 namespace lessons::quantise {
@@ -45,13 +45,13 @@ private:
     QSpinBox* Quality;
     QLineEdit* Step;
     // Says why the step's text was not taken; hidden while it is a step.
-    QLabel* StepRefusal;
+    platform::ReadAloudLabel* StepRefusal;
     QTableWidget* Table;
     // How the row's step comes from the table's, and what a level and a
     // dequantised value are made of.
-    QLabel* StepLegend;
+    platform::ReadAloudLabel* StepLegend;
     platform::PaintBox* Plot;
-    QLabel* Figures;
+    platform::ReadAloudLabel* Figures;
 
     // The quantisation chosen in the controls, for the state and every window.
     void Take(const dct::Quantisation& quantisation);
