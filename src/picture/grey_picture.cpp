@@ -51,10 +51,12 @@ block::GreyImage FromIndexed8(const QImage& indexed)
 }
 
 // ARGB32 without premultiplication keeps each pixel's colour as stored,
-// whatever its alpha.
+// whatever its alpha. A picture decoded as RGB32 or ARGB32 is read as it is:
+// a copy in the other would cost as much room again as the decoded picture.
 block::GreyImage FromColour(const QImage& colour)
 {
-    const QImage argb = colour.convertToFormat(QImage::Format_ARGB32);
+    const bool asStored = colour.format() == QImage::Format_RGB32 || colour.format() == QImage::Format_ARGB32;
+    const QImage argb = asStored ? colour : colour.convertToFormat(QImage::Format_ARGB32);
     block::GreyImage result = block::BlankImage(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));

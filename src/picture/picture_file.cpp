@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -62,28 +63,41 @@ void AllowPicturesUpToTheProgramsBound(QImage::Format format)
     QImageReader::setAllocationLimit(static_cast<int>((bytes + kMegabyte - 1) / kMegabyte) + 1);
 }
 
-// Whether two decodings agree in every pixel's bits, each row's padding aside.
-bool SamePixels(const QImage& one, const QImage& other)
+// A digest of the pixels' bits, each row's padding aside, with the size and
+// format: two decodings that differ in one pixel differ here but for a chance
+// of 2^-64, and only one decoding need be held at a time.
+std::uint64_t PixelDigest(const QImage& image)
 {
-    if (one.size() != other.size() || one.format() != other.format())
-        return false;
-    const auto bits = static_cast<std::size_t>(one.width()) * static_cast<std::size_t>(one.depth());
+    std::uint64_t digest = 0x9E3779B97F4A7C15u;
+    const auto mix = [&digest](std::uint64_t word) {
+        word *= 0xFF51AFD7ED558CCDu;
+        digest = std::rotl(digest ^ word, 31) * 0xC4CEB9FE1A85EC53u;
+    };
+    mix(static_cast<std::uint64_t>(image.width()));
+    mix(static_cast<std::uint64_t>(image.height()));
+    mix(static_cast<std::uint64_t>(image.format()));
+    const auto bits = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.depth());
     const std::size_t whole = bits / 8;
     const unsigned rest = static_cast<unsigned>(bits % 8);
-    for (int y = 0; y < one.height(); ++y) {
-        const uchar* a = one.constScanLine(y);
-        const uchar* b = other.constScanLine(y);
-        if (std::memcmp(a, b, whole) != 0)
-            return false;
-        // Formats of fewer bits than a byte keep the first pixel in the
-        // high bits (Mono) or the low ones (MonoLSB): compare both ends' worth.
-        if (rest != 0) {
-            const unsigned mask = one.format() == QImage::Format_MonoLSB ? (1u << rest) - 1u : (0xFFu << (8 - rest)) & 0xFFu;
-            if (((a[whole] ^ b[whole]) & mask) != 0)
-                return false;
+    // Formats of fewer bits than a byte keep the first pixel in the high bits
+    // (Mono) or the low ones (MonoLSB): only the row's own bits count.
+    const unsigned lastMask =
+        image.format() == QImage::Format_MonoLSB ? (1u << rest) - 1u : (0xFFu << (8 - rest)) & 0xFFu;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        std::size_t at = 0;
+        for (; at + 8 <= whole; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, row + at, 8);
+            mix(word);
         }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, row + at, whole - at);
+        if (rest != 0)
+            tail |= std::uint64_t{row[whole] & lastMask} << 56;
+        mix(tail);
     }
-    return true;
+    return digest;
 }
 
 } // namespace
@@ -91,7 +105,9 @@ bool SamePixels(const QImage& one, const QImage& other)
 QImage ReadPictureFile(const std::string& path)
 {
     const std::string file = files::ReadRegularFile(path, kLargestPictureFile);
-    QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
+    // The file's bytes themselves, not a copy of them: a picture stored
+    // without compression takes as much room as its pixels.
+    QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
     QByteArray format;
     {
         QBuffer probe(&bytes);
@@ -122,12 +138,19 @@ QImage ReadPictureFile(const std::string& path)
     // A reader that stops early may leave rows unwritten and still report
     // success. Decoded twice, into images set all to 0 and all to 1 bits
     // beforehand, a pixel it never wrote differs between the two.
-    const Decoded first = Decode(bytes, format, 0x00);
+    // Only the first decoding's digest is kept while the second is made, so
+    // the check costs no second picture's room.
+    Decoded first = Decode(bytes, format, 0x00);
     if (first.image.isNull())
         files::ThrowReadError(path, first.intoOwn ? files::FileReason::PictureCutShort : files::FileReason::NotAnImage);
-    if (first.intoOwn && !SamePixels(first.image, Decode(bytes, format, 0xFF).image))
+    if (!first.intoOwn)
+        return first.image;
+    const std::uint64_t digest = PixelDigest(first.image);
+    first.image = QImage();
+    const Decoded second = Decode(bytes, format, 0xFF);
+    if (second.image.isNull() || PixelDigest(second.image) != digest)
         files::ThrowReadError(path, files::FileReason::PictureCutShort);
-    return first.image;
+    return second.image;
 }
 
 } // namespace picture
