@@ -44,20 +44,44 @@ void CheckPass(benchmark::State& state, const std::optional<block::ImageResult>&
 }
 
 // The pass as the program runs it: the picture's rows of blocks shared
-// among every core, each block with the widest arithmetic the processor has.
+// among every core (or as many threads as a third argument gives), each
+// block with the widest arithmetic the processor has.
 void WholeImageAtNewQuality(benchmark::State& state)
 {
     const block::GreyImage image = Picture(state);
+    block::ImagePassControl control;
+    control.Sharing.Threads = static_cast<int>(state.range(2));
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
-        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality));
+        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
         CheckPass(state, result, image);
         benchmark::DoNotOptimize(result->Bits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
-BENCHMARK(WholeImageAtNewQuality)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WholeImageAtNewQuality)->Args({512, 512, 0})->Args({4000, 3000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WholeImageAtNewQuality)->Name("WholeImageOnThreads")->ArgsProduct({{512}, {512}, {2, 4, 8}})
+    ->ArgsProduct({{4000}, {3000}, {2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same on threads kept from pass to pass, as the window keeps them:
+// none is started for the pass.
+void WholeImageOnKeptThreads(benchmark::State& state)
+{
+    const block::GreyImage image = Picture(state);
+    block::RowWorkers workers;
+    block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
+        CheckPass(state, result, image);
+        benchmark::DoNotOptimize(result->Bits);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on one core, with the arithmetic given as the third argument
 // (0 portable, 1 AVX2, 2 AVX-512; a processor without it runs the widest it has).

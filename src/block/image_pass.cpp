@@ -4,7 +4,6 @@
 #include "block/huffman_lengths.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
-#include "block/shared_rows.h"
 #include "block/zigzag.h"
 
 #include <algorithm>
@@ -147,6 +146,7 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     sharing.Rows = down;
     sharing.Threads = control.Sharing.Threads;
     sharing.Cancel = control.Cancel;
+    sharing.Workers = control.Sharing.Workers;
     sharing.Work = [&](int row) {
         LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
                                              : nullptr;
@@ -182,6 +182,7 @@ ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps, const 
     RowSharing rows;
     rows.Rows = levels.Down;
     rows.Threads = sharing.Threads;
+    rows.Workers = sharing.Workers;
     rows.Work = [&](int row) {
         LevelGrid* blocks = levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across);
         for (int col = 0; col < levels.Across; ++col)

@@ -8,6 +8,7 @@
 #include "block/block_coder.h"
 #include "block/block_types.h"
 #include "block/grey_image.h"
+#include "block/shared_rows.h"
 
 #include <atomic>
 #include <cstdint>
@@ -41,6 +42,8 @@ struct PassSharing {
     // The widest arithmetic the blocks may use: the processor's own widest
     // up to this one.
     BlockArithmetic Widest = BlockArithmetic::Avx512;
+    // Threads kept for pass after pass; without them a pass starts its own.
+    RowWorkers* Workers = nullptr;
 };
 
 struct ImagePassControl {

@@ -87,6 +87,10 @@ bool ShareRows(const RowSharing& sharing)
     Sharing shared(sharing);
     const int wanted = sharing.Threads > 0 ? sharing.Threads : ThreadsAvailable();
     const int threads = std::min(wanted, sharing.Rows);
+    if (sharing.Workers != nullptr && threads > 1) {
+        sharing.Workers->Run(threads - 1, [&shared] { shared.TakeRows(false); }, [&shared] { shared.TakeRows(true); });
+        return shared.Finish();
+    }
     {
         // Joined before the sharing's end is read: a thread's rows are all
         // written by then.
@@ -100,6 +104,72 @@ bool ShareRows(const RowSharing& sharing)
         shared.TakeRows(true);
     }
     return shared.Finish();
+}
+
+RowWorkers::RowWorkers(int threads)
+{
+    const int helpers = (threads > 0 ? threads : ThreadsAvailable()) - 1;
+    try {
+        for (int i = 0; i < helpers; ++i)
+            threads_.emplace_back([this] { Wait(); });
+    } catch (const std::system_error&) {
+        // As many helpers as could be had.
+    }
+}
+
+RowWorkers::~RowWorkers()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    threads_.clear();
+}
+
+void RowWorkers::Wait()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || (job_ != nullptr && places_ > 0); });
+        if (stopping_)
+            return;
+        --places_;
+        ++busy_;
+        const std::function<void()>& job = *job_;
+        lock.unlock();
+        job();
+        lock.lock();
+        if (--busy_ == 0)
+            done_.notify_all();
+    }
+}
+
+void RowWorkers::Run(int helpers, const std::function<void()>& helperJob, const std::function<void()>& callerJob)
+{
+    const std::lock_guard turn(turn_);
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = &helperJob;
+        places_ = std::min(helpers, Helpers());
+    }
+    wake_.notify_all();
+    // Closed first, so that a helper waking late takes no part in a job
+    // that is over; then every helper that took part has finished, even
+    // when the caller's part has failed.
+    const auto close = [this] {
+        std::unique_lock lock(mutex_);
+        job_ = nullptr;
+        places_ = 0;
+        done_.wait(lock, [this] { return busy_ == 0; });
+    };
+    try {
+        callerJob();
+    } catch (...) {
+        close();
+        throw;
+    }
+    close();
 }
 
 } // namespace block

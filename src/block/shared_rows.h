@@ -4,9 +4,15 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace block {
+
+class RowWorkers;
 
 struct RowSharing {
     int Rows = 0;
@@ -21,6 +27,10 @@ struct RowSharing {
     // each row it finishes itself and once after the last row of all;
     // returning false stops the sharing.
     std::function<bool(int done)> Report;
+    // Threads kept waiting for work, as a window keeps them for pass after
+    // pass; without them the sharing starts threads of its own, which costs
+    // tens of microseconds each.
+    RowWorkers* Workers = nullptr;
 };
 
 // Whether every row was done and no report refused to go on. An exception
@@ -30,5 +40,37 @@ bool ShareRows(const RowSharing& sharing);
 
 // The threads a sharing of Threads = 0 uses: one a core, at least one.
 int ThreadsAvailable();
+
+// Threads that wait for sharings to help with, one sharing at a time (the
+// callers of several take turns), until the workers are destroyed.
+class RowWorkers {
+public:
+    // Helpers for a caller's thread: threads - 1 of them, or one a core
+    // but one for 0.
+    explicit RowWorkers(int threads = 0);
+    ~RowWorkers();
+    RowWorkers(const RowWorkers&) = delete;
+    RowWorkers& operator=(const RowWorkers&) = delete;
+
+    int Helpers() const { return static_cast<int>(threads_.size()); }
+
+    // Runs helperJob on up to helpers of the waiting threads while the
+    // caller runs callerJob, and returns once every helper that took part
+    // is done.
+    void Run(int helpers, const std::function<void()>& helperJob, const std::function<void()>& callerJob);
+
+private:
+    void Wait();
+
+    std::mutex turn_; // one Run at a time
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void()>* job_ = nullptr;
+    int places_ = 0; // helpers the open job still takes
+    int busy_ = 0;   // helpers in the job now
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
 
 } // namespace block

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -58,14 +59,16 @@ TEST_P(PassSharing, GivesThePlainFunctionsResultsInEveryArithmeticOnAnyThreads)
     const block::GreyImage image = block::SyntheticPicture(name, 61, 43);
     const block::StepTable steps = dct::ScaledLuminanceTable(quality);
     const block::ImageResult expected = Reference(image, steps);
+    block::RowWorkers kept(5);
     for (const block::BlockArithmetic arithmetic : kArithmetics) {
         if (!block::Runs(arithmetic))
             continue;
-        for (const int threads : {1, 3, 8}) {
-            SCOPED_TRACE(testing::Message() << "arithmetic " << static_cast<int>(arithmetic) << ", threads " << threads);
+        for (const auto& [threads, workers] : {std::pair{1, &kept}, {3, nullptr}, {8, nullptr}, {3, &kept}, {8, &kept}}) {
+            SCOPED_TRACE(testing::Message() << "arithmetic " << static_cast<int>(arithmetic) << ", threads " << threads
+                                            << (workers != nullptr ? " kept" : " started"));
             block::ImagePassControl control;
             control.KeepLevels = true;
-            control.Sharing = {threads, arithmetic};
+            control.Sharing = {threads, arithmetic, workers};
             const auto result = block::CompressImage(image, steps, control);
             ASSERT_TRUE(result.has_value());
             EXPECT_EQ(result->Levels.Blocks, expected.Levels.Blocks);

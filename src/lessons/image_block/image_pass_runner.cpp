@@ -24,9 +24,10 @@ constexpr int kWorkerNiceness = 10;
 // Everything the window shows of the pass, or nothing once cancelled.
 std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
                                            QSize fittedSize, const std::atomic<bool>& cancel,
-                                           std::function<void(int, int)> progress)
+                                           std::function<void(int, int)> progress, block::RowWorkers& workers)
 {
     block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
     control.Cancel = &cancel;
     control.Progress = std::move(progress);
     control.KeepLevels = true;
@@ -109,7 +110,8 @@ void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const
         std::shared_ptr<const PassOutcome> outcome;
         std::exception_ptr failure;
         try {
-            outcome = RunPass(image, steps, fittedSize, *cancel, progress);
+            std::call_once(workersMade_, [this] { workers_ = std::make_unique<block::RowWorkers>(); });
+            outcome = RunPass(image, steps, fittedSize, *cancel, progress, *workers_);
         } catch (...) {
             failure = std::current_exception();
         }

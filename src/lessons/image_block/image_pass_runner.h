@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace lessons::image_block {
@@ -57,6 +58,10 @@ signals:
 
 private:
     QThreadPool pool_;
+    // Made by the first pass, on a worker, so that its threads share the
+    // worker's lower priority; kept for every pass after.
+    std::once_flag workersMade_;
+    std::unique_ptr<block::RowWorkers> workers_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
