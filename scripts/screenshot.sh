@@ -10,6 +10,9 @@
 # quality 15; with -s, the Build the Signal window alone, part way through
 # building the ramp.
 # With -i, the Image Block window on its built-in edge picture.
+# With -c, the Compare Qualities window on a photo-like picture drawn here
+# (clouds of every scale with a sharp-edged disc in them), a block on the
+# disc's edge chosen; with -k as well, under a dark colour scheme.
 #
 # Usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
@@ -18,12 +21,15 @@
 #   -q          the Quantise window
 #   -s          the Build the Signal window
 #   -i          the Image Block window (F4)
+#   -c          the Compare Qualities window (F7)
+#   -k          with -c, in dark colours
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
 #               docs/basis-window.png with -b, docs/explore.png with -e,
 #               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
-#               docs/build-signal.png with -s, docs/image-block.png with -i
+#               docs/build-signal.png with -s, docs/image-block.png with -i,
+#               docs/compare.png with -c, docs/compare-dark.png with -c -k
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -35,7 +41,9 @@ dft=false
 quantise=false
 build=false
 image_block=false
-while getopts bedqsip: option; do
+compare=false
+dark=false
+while getopts bedqsickp: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
@@ -43,8 +51,10 @@ while getopts bedqsip: option; do
         q) quantise=true ;;
         s) build=true ;;
         i) image_block=true ;;
+        c) compare=true ;;
+        k) dark=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i|-c [-k]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -60,6 +70,10 @@ elif $build; then
     output=${1:-$root/docs/build-signal.png}
 elif $image_block; then
     output=${1:-$root/docs/image-block.png}
+elif $compare && $dark; then
+    output=${1:-$root/docs/compare-dark.png}
+elif $compare; then
+    output=${1:-$root/docs/compare.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -197,8 +211,35 @@ photograph_image_block() {
     x_grab_settled "$block" "$output"
 }
 
+# The Image Block window opens on the picture and block; F7 compares it.
+photograph_compare() {
+    local block compare
+    block=$(x_find_window "Image Block" 30)
+    xdotool windowmove --sync "$WINDOW" 0 0
+    x_focus "$block"
+    xdotool key F7
+    compare=$(x_find_window "Compare Qualities" 30)
+    xdotool windowmove --sync "$compare" 0 0
+    x_focus "$compare"
+    # The magnifier, four times.
+    xdotool key alt+m Down
+    sleep 1
+    x_grab_settled "$compare" "$output"
+}
+
 trap x_cleanup EXIT
-if $quantise; then
+if $compare; then
+    x_temp_dir picture_dir
+    convert -size 640x480 -seed 7 plasma:fractal -blur 0x1 -colorspace Gray \
+        -fill grey85 -draw "circle 400,240 400,330" -blur 0x0.6 -depth 8 "$picture_dir/photo.png"
+    style=()
+    if $dark; then
+        printf '%s\n' '* { background-color: #202124; color: #e8e8e8; }' \
+            'QSpinBox, QComboBox { background-color: #303134; }' >"$picture_dir/dark.qss"
+        style=(-stylesheet "$picture_dir/dark.qss")
+    fi
+    x_open_main_window "$program" --image "$picture_dir/photo.png" --block 38,30 "${style[@]}"
+elif $quantise; then
     x_open_main_window "$program" --samples 20,30,40,200,210,220,60,50 --quality 15
 else
     x_open_main_window "$program"
@@ -215,6 +256,8 @@ elif $build; then
     photograph_build
 elif $image_block; then
     photograph_image_block
+elif $compare; then
+    photograph_compare
 else
     photograph_spike
 fi

@@ -2,6 +2,7 @@
 
 #include "lessons/basis/basis_lesson.h"
 #include "lessons/build_signal/build_signal_lesson.h"
+#include "lessons/compare/compare_lesson.h"
 #include "lessons/common/lesson_window.h"
 #include "lessons/dct_dft/dct_dft_lesson.h"
 #include "lessons/help/help_window.h"
@@ -21,7 +22,7 @@ namespace lessons {
 std::vector<LessonEntry> LessonEntries()
 {
     return {basis::BasisLesson(), dct_dft::DctDftLesson(), image_block::ImageBlockLesson(),
-            build_signal::BuildSignalLesson(), quantise::QuantiseLesson()};
+            build_signal::BuildSignalLesson(), quantise::QuantiseLesson(), compare::CompareLesson()};
 }
 
 namespace {

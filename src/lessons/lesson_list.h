@@ -1,6 +1,6 @@
 // Every lesson of the program, once: each is offered through one action (its
 // key, its menu text) wherever lessons are offered, in one order, the order
-// of their keys, F2 to F6. Beside them the help, on F1. The list opens each
+// of their keys, F2 to F7. Beside them the help, on F1. The list opens each
 // window once, beside the main window, and brings it back when asked again.
 #pragma once
 

@@ -25,7 +25,7 @@ described=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$rendered" | grep -oE -- '^      
 }
 # Every key that opens a window, and every exit status --help names.
 keys=$(sed -n '/^KEYS AND MOUSE$/,/^[A-Z]/p' <<<"$rendered")
-for key in F1 F2 F3 F4 F5 F6; do
+for key in F1 F2 F3 F4 F5 F6 F7; do
     grep -qE -- "^       $key( |$)" <<<"$keys" || { echo "FAIL: the manual page's keys lack $key" >&2; exit 1; }
 done
 statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' <<<"$rendered" | grep -oE -- '^       [0-9]+' | tr -d ' ')

@@ -27,7 +27,7 @@ using lessons::quantise::QuantiseWindow;
 
 namespace {
 
-constexpr Qt::Key kLessonKeys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
+constexpr Qt::Key kLessonKeys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
 
 // The lesson's window, once its key opened it and it is shown.
 LessonWindow* Shown(TForm1& form, Qt::Key key)
@@ -61,8 +61,8 @@ private slots:
             QCOMPARE(lessons[i]->shortcut(), QKeySequence(Qt::Key_F2 + static_cast<int>(i)));
             inKeyOrder << MenuText(*lessons[i]);
         }
-        QCOMPARE(inKeyOrder.mid(0, 5), QStringList({"&Basis Functions\tF2", "&DCT and DFT\tF3", "&Image Block…\tF4",
-                                                    "B&uild the Signal…\tF5", "&Quantise…\tF6"}));
+        QCOMPARE(inKeyOrder, QStringList({"&Basis Functions\tF2", "&DCT and DFT\tF3", "&Image Block…\tF4",
+                                                    "B&uild the Signal…\tF5", "&Quantise…\tF6", "C&ompare Qualities…\tF7"}));
         // The plot's menu holds more than the lessons; the menu bar's only them.
         auto* lessonsMenu = PartOf<QMenu>(form, "LessonsMenu");
         QVERIFY(lessonsMenu);

@@ -1,5 +1,7 @@
 #include "lessons/common/lesson_state.h"
 
+#include <utility>
+
 namespace lessons {
 
 LessonState::LessonState(QObject* parent) : QObject(parent) {}
@@ -37,6 +39,12 @@ void LessonState::SetQuantisation(const dct::Quantisation& quantisation)
 {
     quantisation_ = quantisation;
     pending_ |= Change::Quantised;
+}
+
+void LessonState::SetStudied(StudiedPicture studied)
+{
+    studied_ = std::move(studied);
+    pending_ |= Change::Studied;
 }
 
 void LessonState::OfferSamples(const dct::SampleBlock& samples)

@@ -1,6 +1,6 @@
 // What the lessons share: the main window's model (its samples, their
 // coefficients and the count used), whether "Show All" is ticked, and the
-// quantisation of the row. The form's handlers are the only writers of the
+// quantisation of the row, and the picture the block lessons study. The form's handlers are the only writers of the
 // model, as they always were; the Quantise lesson writes the quantisation.
 // Writes are gathered and said once, in Changed, when the writer is done, so
 // every window that follows the state updates once per event.
@@ -11,12 +11,30 @@
 
 #include <QFlags>
 #include <QObject>
+#include <QString>
 
 #include <cstddef>
+#include <memory>
 
 class TForm1;
 
+namespace block {
+struct GreyImage;
+} // namespace block
+
 namespace lessons {
+
+// The picture the block lessons study and the block chosen in it, as the
+// Image Block window shows them. Every lesson of the whole picture takes
+// its picture from here, so a colour choice added here reaches them all.
+struct StudiedPicture {
+    // Null until a picture is studied.
+    std::shared_ptr<const block::GreyImage> grey;
+    // What the window's title says of it.
+    QString name;
+    int col = 0;
+    int row = 0;
+};
 
 class LessonState : public QObject {
     Q_OBJECT
@@ -27,6 +45,7 @@ public:
         Count = 1u << 1,        // CoefficientCount
         ShowAll = 1u << 2,      // "Show All"
         Quantised = 1u << 3,    // the row's quantisation
+        Studied = 1u << 4,      // the studied picture or its chosen block
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -41,6 +60,9 @@ public:
     const dct::Quantisation& RowQuantisation() const { return quantisation_; }
 
     void SetQuantisation(const dct::Quantisation& quantisation);
+
+    const StudiedPicture& Studied() const { return studied_; }
+    void SetStudied(StudiedPicture studied);
 
     // A lesson's row for the main window, which takes it as if typed.
     void OfferSamples(const dct::SampleBlock& samples);
@@ -66,6 +88,7 @@ private:
     DctModel model_;
     bool showAll_ = false;
     dct::Quantisation quantisation_;
+    StudiedPicture studied_;
     Changes pending_;
 };
 

@@ -65,11 +65,11 @@ constexpr HelpRow kKeyActions[] = {
                                    "coefficient 1 to 7 (the keys 1 to 7 in the menu), or random ones. Copy Plot puts the picture on "
                                    "the clipboard; Save Plot As… writes it as PNG or SVG; below them the "
                                    "lessons in the order of their keys: Basis Functions opens the window of "
-                                   "F2, DCT and DFT that of F3, and so on to Quantise… on F6.")},
+                                   "F2, DCT and DFT that of F3, and so on to Compare Qualities… on F7.")},
     {QT_TRANSLATE_NOOP("HelpText", "Alt+L, Alt+H, or a click on the menu bar"),
      QT_TRANSLATE_NOOP("HelpText", "The main window's menu bar, above its controls. Lessons lists every "
                                    "lesson in the order of its key, each with its letter and key, from "
-                                   "Basis Functions on F2 to Quantise… on F6; Help opens this help.")},
+                                   "Basis Functions on F2 to Compare Qualities… on F7; Help opens this help.")},
     {QT_TRANSLATE_NOOP("HelpText", "F1"),
      QT_TRANSLATE_NOOP("HelpText", "This help. Escape or Ctrl+W closes it, as it closes every window but the "
                                    "main one.")},
@@ -100,6 +100,11 @@ constexpr HelpRow kKeyActions[] = {
     {QT_TRANSLATE_NOOP("HelpText", "F6"),
      QT_TRANSLATE_NOOP("HelpText", "Quantise: the coefficients divided by JPEG's steps at a quality, "
                                    "or by one step, rounded to levels and rebuilt.")},
+    {QT_TRANSLATE_NOOP("HelpText", "F7"),
+     QT_TRANSLATE_NOOP("HelpText", "Compare Qualities: the Image Block's picture at four qualities side by "
+                                   "side, each changeable, with one magnifier (×1, ×4, ×8) over all four; a "
+                                   "click or the arrow keys in any pane move it. Below, bytes and PSNR at every "
+                                   "quality.")},
 };
 
 // The words the lessons use, a row each: the word and what it means here.
@@ -299,6 +304,30 @@ QString HelpHtml(const QString& exportPath)
                                                     "file libjpeg writes with the same table, which Save JPEG… "
                                                     "saves. Use row as samples puts one row of the block into the "
                                                     "main window.")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Comparing qualities"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "F7 answers the question every JPEG raises: how much smaller, and "
+                                                "how much worse? It shows the picture of the Image Block window at "
+                                                "four qualities side by side, 90, 50, 20 and 5 at first; type or "
+                                                "step any of them. One magnifier, ×1, ×4 or ×8, shows the same "
+                                                "place in all four, starting on the Image Block's chosen block; "
+                                                "below each, the same place of the picture at that quality less "
+                                                "the original, four times, around mid grey, so that what the "
+                                                "quality lost shows as light and dark.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "Each quality's figures are the Image Block's for the whole "
+                                                    "picture at that quality. Bytes: the size of the JPEG file of "
+                                                    "the lesson's own levels, as Save JPEG… writes it. Bits per "
+                                                    "pixel: eight times the bytes over the pixels, to three "
+                                                    "decimals. PSNR: 10 log10 (255² / the mean of the squared "
+                                                    "differences between the rebuilt and the original pixels), in "
+                                                    "dB to two decimals; no difference at all has none.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "The curve below gives the bytes (solid, left scale) and the "
+                                                    "PSNR (dashed, right scale) at every quality from 1 to 100, "
+                                                    "each worked out as above; the four qualities are marked on "
+                                                    "it. It is worked out in the background, with a bar showing "
+                                                    "how far it is, and anew for a new picture.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Words"), Rows(std::begin(kWords), std::end(kWords)));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Rows(std::begin(kKeyActions), std::end(kKeyActions)));
     return html;

@@ -168,6 +168,7 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
     // The rebuilt picture shown stays until the pass of this one replaces it.
     Restudy();
     StartPass();
+    Publish();
 }
 
 void ImageBlockWindow::LoadFile(const std::string& path)
@@ -203,6 +204,21 @@ void ImageBlockWindow::ChooseBlock(int col, int row)
     col_ = std::clamp(col, 0, std::max(0, block::BlocksAcross(*image_) - 1));
     row_ = std::clamp(row, 0, std::max(0, block::BlocksDown(*image_) - 1));
     Restudy();
+    Publish();
+}
+
+void ImageBlockWindow::Publish()
+{
+    State().SetStudied({image_, name_, col_, row_});
+    State().SayChanged();
+}
+
+StudiedPicture FirstStudiedPicture()
+{
+    const block::TestImage first = block::kTestImages.front();
+    const std::string_view name = block::TestImageName(first);
+    return {std::make_shared<const block::GreyImage>(block::MakeTestImage(first, kTestWidth, kTestHeight)),
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), 0, 0};
 }
 
 void ImageBlockWindow::SetQuality(int quality)

@@ -35,6 +35,10 @@ class ImagePassRunner;
 class PictureView;
 struct PassOutcome;
 
+// The built-in picture the window opens on, its first block chosen: what
+// the lessons of the whole picture study before the window has shown one.
+StudiedPicture FirstStudiedPicture();
+
 class ImageBlockWindow : public LessonWindow {
     Q_OBJECT
 
@@ -128,6 +132,8 @@ private:
     void AskToOpen();
     void AskToSave();
     void UseRow();
+    // The picture and block shown, for every lesson of the whole picture.
+    void Publish();
 
     std::shared_ptr<const block::GreyImage> image_;
     QString name_;

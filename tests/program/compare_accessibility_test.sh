@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Compare Qualities window as a screen reader meets it, over a private
+# accessibility bus: its four qualities are spin buttons, and each pane's
+# figures are named with the very numbers the command line's --figures gives
+# at that quality.
+#
+# Usage: compare_accessibility_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+
+DBUS_PID=
+stop_bus() {
+    x_cleanup
+    [[ $BASHPID == "$X_OWNER" && -n $DBUS_PID ]] || return 0
+    kill "$DBUS_PID" 2>/dev/null || true
+    DBUS_PID=
+}
+trap stop_bus EXIT
+
+x_temp_dir pictures
+convert -size 90x70 xc: -fx '(i * 7 + j * j * 5) % 256 / 255' -depth 8 -colorspace Gray "$pictures/texture.png"
+# "Quality Q: B bytes, P bits per pixel, PSNR D dB", from --figures.
+expected=()
+for quality in 90 50 20 5; do
+    figures=$("$program" --image "$pictures/texture.png" --quality $quality --figures)
+    value() { awk -F'\t' -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
+    expected+=("Quality $quality: $(value bytes) bytes, $(value bits-per-pixel) bits per pixel, PSNR $(value psnr) dB")
+done
+
+bus_info=$(timeout 10 dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
+DBUS_PID=$(sed -n 2p <<<"$bus_info")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+x_open_main_window "$program" --image "$pictures/texture.png"
+block=$(x_find_window "Image Block" 30)
+x_focus "$block"
+xdotool key F7
+x_find_window "Compare Qualities" 30 >/dev/null
+timeout 110 /usr/bin/python3 "$here/compare_atspi.py" "Compare Qualities" "${expected[@]}"
+echo "PASS"
