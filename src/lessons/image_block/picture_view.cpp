@@ -1,5 +1,8 @@
 #include "lessons/image_block/picture_view.h"
 
+#include "block/box_reduce.h"
+#include "picture/grey_picture.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,10 +19,29 @@ constexpr double kNarrowestGrid = 4.0;
 
 } // namespace
 
+int ReductionFactor(QSize picture, QSize size)
+{
+    if (size.isEmpty())
+        return 1;
+    return std::max(1, std::min(picture.width() / size.width(), picture.height() / size.height()));
+}
+
+QImage ReducedPicture(const QImage& full, int factor)
+{
+    if (factor < 2 || full.format() != QImage::Format_Grayscale8)
+        return full;
+    return picture::QImageOf(block::BoxReduced({full.constBits(), full.bytesPerLine(), full.width(), full.height()}, factor));
+}
+
+QImage ScaledPicture(const QImage& picture, QSize size)
+{
+    const bool magnifies = size.width() >= picture.width() && size.height() >= picture.height();
+    return picture.scaled(size, Qt::IgnoreAspectRatio, magnifies ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
 QImage FittedPicture(const QImage& full, QSize size)
 {
-    const bool magnifies = size.width() >= full.width() && size.height() >= full.height();
-    return full.scaled(size, Qt::IgnoreAspectRatio, magnifies ? Qt::FastTransformation : Qt::SmoothTransformation);
+    return ScaledPicture(ReducedPicture(full, ReductionFactor(full.size(), size)), size);
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
@@ -31,6 +53,8 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 void PictureView::SetPicture(const QImage& full, const QImage& fitted)
 {
     full_ = full;
+    reduced_ = QImage();
+    reductionFactor_ = 0;
     if (!fitted.isNull() && fitted.size() == FittedSize())
         fitted_ = fitted;
     else
@@ -67,7 +91,18 @@ QRect PictureView::PictureRect() const
 
 void PictureView::Refit()
 {
-    fitted_ = full_.isNull() ? QImage() : FittedPicture(full_, FittedSize());
+    if (full_.isNull()) {
+        fitted_ = QImage();
+        return;
+    }
+    // Resizing by a step changes the factor seldom: the reduced picture is
+    // kept, and only it is scaled again.
+    const int factor = ReductionFactor(full_.size(), FittedSize());
+    if (factor != reductionFactor_) {
+        reduced_ = ReducedPicture(full_, factor);
+        reductionFactor_ = factor;
+    }
+    fitted_ = ScaledPicture(reduced_, FittedSize());
 }
 
 QPoint PictureView::BlockAt(QPoint position) const

@@ -11,8 +11,19 @@ namespace lessons::image_block {
 
 // The picture scaled to size: each pixel a whole square of the same grey
 // where that magnifies it, so a small picture shows its own pixels, and
-// smoothed where it shrinks it.
+// where it shrinks it, a grey picture first reduced by the largest whole
+// factor that leaves it no smaller than size (each pixel the mean of its
+// square), then smoothed: smoothing alone would first copy the whole
+// picture at four bytes a pixel.
 QImage FittedPicture(const QImage& full, QSize size);
+
+// The largest whole factor that leaves a picture of that size no smaller
+// than size, and at least 1.
+int ReductionFactor(QSize picture, QSize size);
+// The picture reduced by that factor, or itself for 1 or a picture not grey.
+QImage ReducedPicture(const QImage& full, int factor);
+// Scaled as FittedPicture scales the reduced picture.
+QImage ScaledPicture(const QImage& picture, QSize size);
 
 class PictureView : public QWidget {
     Q_OBJECT
@@ -53,6 +64,9 @@ private:
     void Refit();
 
     QImage full_;
+    // full_ reduced by reductionFactor_ (0 while none is made yet).
+    QImage reduced_;
+    int reductionFactor_ = 0;
     QImage fitted_;
     int col_ = 0;
     int row_ = 0;
