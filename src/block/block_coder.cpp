@@ -3,6 +3,7 @@
 #include "block/block_rebuild.h"
 #include "block/quantise.h"
 #include "block/weighted_cosines.h"
+#include "block/zigzag.h"
 
 #include <bit>
 #include <cstdint>
@@ -242,9 +243,31 @@ struct Wide {
         }
     }
 
+    // Bit v * 8 + u set where level (v, u) is not 0: the comparisons as
+    // bytes of 0 or 1, eight of them gathered into one by a product whose
+    // partial products never overlap.
+    [[gnu::always_inline]] static std::uint64_t NonZeroCells(const LevelGrid& levels)
+    {
+        alignas(64) std::uint8_t flags[dct::kBlockCells];
+        for (std::size_t i = 0; i < levels.size(); i += Lanes) {
+            Whole level;
+            std::memcpy(&level, &levels[i], sizeof level);
+            const Bytes flag = __builtin_convertvector(level != 0, Bytes) & 1;
+            std::memcpy(&flags[i], &flag, sizeof flag);
+        }
+        std::uint64_t cells = 0;
+        for (std::size_t v = 0; v < kSide; ++v) {
+            std::uint64_t row;
+            std::memcpy(&row, &flags[v * kSide], sizeof row);
+            cells |= ((row * 0x0102040810204080U) >> 56) << (v * kSide);
+        }
+        return cells;
+    }
+
     [[gnu::always_inline]] static void Code(const PixelBlock& pixels, const CoderSteps& steps, CodedBlock& coded)
     {
         LevelsOf(pixels, steps, coded.Levels);
+        coded.NonZeroPositions = InZigZagBits(NonZeroCells(coded.Levels));
         RebuiltOf(coded.Levels, steps, coded.Rebuilt);
     }
 };

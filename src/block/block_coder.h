@@ -7,6 +7,7 @@
 #include "block/block_types.h"
 
 #include <array>
+#include <cstdint>
 
 namespace block {
 
@@ -38,6 +39,8 @@ CoderSteps CoderStepsOf(const StepTable& steps);
 struct CodedBlock {
     LevelGrid Levels{};
     PixelBlock Rebuilt{};
+    // The zig-zag positions whose levels are not 0, bit i for position i.
+    std::uint64_t NonZeroPositions = 0;
 };
 
 using BlockCoder = void (*)(const PixelBlock& pixels, const CoderSteps& steps, CodedBlock& coded);

@@ -1,6 +1,7 @@
 #include "block/block_grid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace block {
@@ -41,6 +42,12 @@ PixelBlock SoundBlockAt(const GreyImage& image, int col, int row)
     const int top = row * kBlockSide;
     const int width = std::min(kBlockSide, image.Width - left);
     const auto stride = static_cast<std::size_t>(image.Width);
+    if (width == kBlockSide && top + kBlockSide <= image.Height) {
+        const std::uint8_t* source = image.Pixels.data() + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(kBlockSide); ++y)
+            std::memcpy(block.data() + y * kBlockSide, source + y * stride, kBlockSide);
+        return block;
+    }
     for (int y = 0; y < kBlockSide; ++y) {
         const std::uint8_t* source = image.Pixels.data() + static_cast<std::size_t>(std::min(top + y, image.Height - 1)) * stride
             + static_cast<std::size_t>(left);

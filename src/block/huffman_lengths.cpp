@@ -1,5 +1,7 @@
 #include "block/huffman_lengths.h"
 
+#include "block/zigzag.h"
+
 #include <bit>
 #include <stdexcept>
 
@@ -46,19 +48,24 @@ int BlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTabl
 
 int CodableBlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTables& tables)
 {
-    const int difference = sequence[0] - previousDc;
-    const int dcSize = SizeCategory(difference);
-    int bits = tables.Dc[static_cast<std::size_t>(dcSize)] + dcSize;
-    // The AC levels that are not zero, one bit each in zig-zag order, so
-    // that a block of few levels costs a few steps rather than 63.
     std::uint64_t nonZero = 0;
     for (std::size_t i = 1; i < sequence.size(); ++i)
         nonZero |= static_cast<std::uint64_t>(sequence[i] != 0) << i;
+    return CodableBlockBitsOf(FromZigZagOrder(sequence), nonZero, previousDc, tables);
+}
+
+int CodableBlockBitsOf(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc,
+    const CodeLengthTables& tables)
+{
+    const int difference = levels[0] - previousDc;
+    const int dcSize = SizeCategory(difference);
+    int bits = tables.Dc[static_cast<std::size_t>(dcSize)] + dcSize;
+    std::uint64_t rest = nonZeroPositions & ~std::uint64_t{1};
     int last = 0;
-    while (nonZero != 0) {
-        const int at = std::countr_zero(nonZero);
-        nonZero &= nonZero - 1;
-        const int level = sequence[static_cast<std::size_t>(at)];
+    while (rest != 0) {
+        const int at = std::countr_zero(rest);
+        rest &= rest - 1;
+        const int level = levels[static_cast<std::size_t>(kZigZag[static_cast<std::size_t>(at)])];
         int run = at - last - 1;
         for (; run > 15; run -= 16)
             bits += tables.Ac[static_cast<std::size_t>(kSixteenZeros.Run * 16)];
@@ -66,7 +73,7 @@ int CodableBlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLen
         bits += tables.Ac[static_cast<std::size_t>(run * 16 + size)] + size;
         last = at;
     }
-    if (last < static_cast<int>(sequence.size()) - 1)
+    if (last < dct::kBlockCells - 1)
         bits += tables.Ac[0];
     return bits;
 }

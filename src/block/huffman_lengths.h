@@ -78,4 +78,10 @@ int BlockBits(const ZigZagLevels& sequence, int previousDc, const CodeLengthTabl
 int CodableBlockBits(const ZigZagLevels& sequence, int previousDc,
     const CodeLengthTables& tables = kLuminanceCodeLengths);
 
+// The same count from the levels row by row and the set of zig-zag
+// positions whose levels are not 0 (bit i for position i; the DC's bit is
+// not read), so that a block of few levels costs a few steps rather than 63.
+int CodableBlockBitsOf(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc,
+    const CodeLengthTables& tables = kLuminanceCodeLengths);
+
 } // namespace block

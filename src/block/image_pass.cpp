@@ -4,9 +4,9 @@
 #include "block/huffman_lengths.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
-#include "block/zigzag.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace block {
@@ -24,14 +24,28 @@ struct RowFigures {
     int LastDc = 0;
 };
 
-std::int64_t NonZeroCount(const LevelGrid& levels)
-{
-    return std::count_if(levels.begin(), levels.end(), [](int level) { return level != 0; });
-}
-
 int DcCost(int difference)
 {
     return DcBits(DcSymbol{difference, SizeCategory(difference)});
+}
+
+// An inner block, in loops of known length the compiler can vectorise.
+std::uint64_t PlaceWholeBlock(const GreyImage& original, GreyImage& rebuilt, int left, int top, const PixelBlock& block)
+{
+    const auto stride = static_cast<std::size_t>(original.Width);
+    const std::size_t start = static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);
+    PixelBlock before{};
+    for (std::size_t y = 0; y < static_cast<std::size_t>(kBlockSide); ++y) {
+        std::memcpy(rebuilt.Pixels.data() + start + y * stride, block.data() + y * kBlockSide, kBlockSide);
+        std::memcpy(before.data() + y * kBlockSide, original.Pixels.data() + start + y * stride, kBlockSide);
+    }
+    // At most 64 * 255^2 a block: an int holds the sum.
+    int sum = 0;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const int difference = block[i] - before[i];
+        sum += difference * difference;
+    }
+    return static_cast<std::uint64_t>(sum);
 }
 
 // Writes the part of the rebuilt block that lies inside the picture and adds
@@ -43,6 +57,8 @@ std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col,
     const auto width = static_cast<std::size_t>(std::min(kBlockSide, original.Width - left));
     const int height = std::min(kBlockSide, original.Height - top);
     std::uint64_t squares = 0;
+    if (width == static_cast<std::size_t>(kBlockSide) && height == kBlockSide)
+        return PlaceWholeBlock(original, rebuilt, left, top, block);
     for (int y = 0; y < height; ++y) {
         const std::size_t start = static_cast<std::size_t>(top + y) * static_cast<std::size_t>(original.Width)
             + static_cast<std::size_t>(left);
@@ -73,8 +89,8 @@ void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSte
         code(pixels, steps, coded);
         if (kept != nullptr)
             kept[col] = coded.Levels;
-        figures.NonZeroLevels += NonZeroCount(coded.Levels);
-        figures.Bits += CodableBlockBits(InZigZagOrder(coded.Levels), previousDc);
+        figures.NonZeroLevels += std::popcount(coded.NonZeroPositions);
+        figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc);
         previousDc = coded.Levels[0];
         if (col == 0)
             figures.FirstDc = previousDc;

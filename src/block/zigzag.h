@@ -5,6 +5,8 @@
 
 #include "block/block_types.h"
 
+#include <cstdint>
+
 namespace block {
 
 // Entry i is the row-by-row cell index (v * 8 + u) of zig-zag position i.
@@ -20,6 +22,10 @@ inline constexpr std::array<int, dct::kBlockCells> kZigZag{
 };
 
 ZigZagLevels InZigZagOrder(const LevelGrid& levels);
+
+// A set of cells, bit v * 8 + u for cell (v, u), as the set of their
+// zig-zag positions, bit i for position i.
+std::uint64_t InZigZagBits(std::uint64_t cells);
 
 // The inverse: the row-by-row grid of levels listed in zig-zag order.
 LevelGrid FromZigZagOrder(const ZigZagLevels& sequence);
