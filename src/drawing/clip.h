@@ -29,4 +29,21 @@ std::optional<ClipSegment> ClipToArea(int x0, int y0, int x1, int y1, const Rect
 // pixel in area.
 bool BoxMeetsArea(int x1, int y1, int x2, int y2, const Rect& area);
 
+struct StraightLine {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    friend bool operator==(const StraightLine&, const StraightLine&) = default;
+};
+
+// The part of the line from (x0, y0) to (x1, y1), its pen reaching reach
+// pixels beyond its ends and sides, that lights what the whole line lights
+// in area, or nothing when it lights nothing there. An upright or level line
+// is cut short: its start moves on only by whole periods, so that a dash
+// pattern repeating every period pixels from the start lights the same
+// pixels (a period of 0 keeps the start), and its end stops beyond the area.
+// A slanting line, whose pixels depend on both its ends, stays whole.
+std::optional<StraightLine> CutStraightLine(const StraightLine& line, const Rect& area, int period, int reach);
+
 } // namespace drawing

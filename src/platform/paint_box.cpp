@@ -2,6 +2,8 @@
 
 #include "platform/qpainter_canvas.h"
 
+#include "drawing/call_list.h"
+
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -67,12 +69,25 @@ void PaintBox::Draw(Canvas& canvas)
     emit Paint();
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+// One rectangle of the region at a time: clipped to a plain rectangle, the
+// painter fills and draws lines straight into the window's buffer, where a
+// region of many rectangles sends every pixel through a test against each;
+// and what lies beside the rectangle is not drawn at all. The drawing runs
+// once and its calls are played on each rectangle.
+void PaintBox::paintEvent(QPaintEvent* event)
 {
+    drawing::CallList calls(PlotInks(palette()));
+    Draw(calls);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    QPainterCanvas canvas(painter, rect(), palette());
-    Draw(canvas);
+    for (const QRect& area : event->region()) {
+        // Every pass starts from the painter as it came, as a single one would.
+        painter.save();
+        painter.setClipRect(area);
+        painter.fillRect(area, palette().window());
+        QPainterCanvas canvas(painter, rect(), area, palette());
+        calls.PlayOn(canvas);
+        painter.restore();
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

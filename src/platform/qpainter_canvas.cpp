@@ -4,14 +4,19 @@
 
 #include <QFontMetrics>
 #include <QLineF>
+#include <QPaintEngine>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using drawing::BoxMeetsArea;
 using drawing::BrushStyle;
 using drawing::Canvas;
 using drawing::ClipPoint;
 using drawing::ClipToArea;
+using drawing::CutStraightLine;
 using drawing::Colour;
 using drawing::Inks;
 using drawing::PenStyle;
@@ -24,10 +29,52 @@ namespace {
 // leaves room for pen ends and dot outlines, and keeps coordinates small
 // enough for the painter's fixed-point rasteriser.
 constexpr int kSlack = 64;
+// How far a one-pixel pen lights beyond a shape's coordinates, with room to
+// spare for the rounding of ends and outlines.
+constexpr int kReach = 2;
+
+drawing::Rect ToRect(QRect rect)
+{
+    return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+// The pixels after which the pen's dashes repeat: 1 for a solid pen, 0 when
+// they do not repeat after a whole number of pixels.
+int DashPeriod(const QPen& pen)
+{
+    if (pen.style() == Qt::SolidLine)
+        return 1;
+    qreal length = 0.0;
+    for (const qreal dash : pen.dashPattern())
+        length += dash * pen.widthF();
+    const int period = static_cast<int>(length);
+    return period == length ? period : 0;
+}
+
+// Where the painter's target lies in its own coordinates, when these are
+// its pixels moved by whole pixels; nothing when they are scaled or turned,
+// as on a screen of more than one pixel to a point.
+std::optional<drawing::Rect> TargetPixels(const QPainter& painter)
+{
+    const QTransform transform = painter.deviceTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || !engine->paintDevice() || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::round(transform.dx()) || transform.dy() != std::round(transform.dy()))
+        return std::nullopt;
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    const QPaintDevice& target = *engine->paintDevice();
+    return drawing::Rect{-dx, -dy, target.width() - dx, target.height() - dy};
+}
 
 ClipPoint ToClipPoint(QPoint point)
 {
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
+}
+
+drawing::Rect Widened(const drawing::Rect& area)
+{
+    return {area.left - kReach, area.top - kReach, area.right + kReach, area.bottom + kReach};
 }
 
 } // namespace
@@ -53,17 +100,24 @@ Inks PlotInks(const QPalette& palette)
 }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette)
+    : QPainterCanvas(painter, bounds, bounds, palette)
+{
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QRect painted, const QPalette& palette)
     : Canvas(PlotInks(palette)), painter_(painter),
       bounds_{bounds.left() - kSlack, bounds.top() - kSlack, bounds.right() + 1 + kSlack,
               bounds.bottom() + 1 + kSlack},
-      pen_(painter.pen()), brush_(painter.brush())
+      painted_(ToRect(painted)), target_(TargetPixels(painter)), pen_(painter.pen()), brush_(painter.brush())
 {
     pen_.setWidth(1);
+    dashPeriod_ = DashPeriod(pen_);
 }
 
 void QPainterCanvas::SetPenStyle(PenStyle style)
 {
     pen_.setStyle(style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    dashPeriod_ = DashPeriod(pen_);
 }
 
 void QPainterCanvas::SetPenColor(Colour colour)
@@ -93,17 +147,40 @@ void QPainterCanvas::LineTo(int x, int y)
     const auto visible = ClipToArea(from.x(), from.y(), x, y, bounds_);
     if (!visible)
         return;
-    painter_.setPen(pen_);
     // Uncut, a line is drawn as the integer line it is.
-    if (visible->from == ToClipPoint(from) && visible->to == ToClipPoint(current_))
-        painter_.drawLine(from, current_);
-    else
-        painter_.drawLine(QLineF(visible->from.x, visible->from.y, visible->to.x, visible->to.y));
+    if (visible->from == ToClipPoint(from) && visible->to == ToClipPoint(current_)) {
+        const auto needed = CutStraightLine({from.x(), from.y(), x, y}, painted_, StartStep(from), kReach);
+        if (!needed)
+            return;
+        painter_.setPen(pen_);
+        painter_.drawLine(needed->x0, needed->y0, needed->x1, needed->y1);
+        return;
+    }
+    const QLineF cut(visible->from.x, visible->from.y, visible->to.x, visible->to.y);
+    const QRectF box = QRectF(cut.p1(), cut.p2()).normalized();
+    if (!BoxMeetsArea(static_cast<int>(std::floor(box.left())), static_cast<int>(std::floor(box.top())),
+                      static_cast<int>(std::ceil(box.right())), static_cast<int>(std::ceil(box.bottom())),
+                      Widened(painted_)))
+        return;
+    painter_.setPen(pen_);
+    painter_.drawLine(cut);
+}
+
+// The painter starts a line's dashes where the line enters its target, so a
+// dashed line from outside keeps its start; one of scaled pixels keeps it
+// too, its dashes being the target's pixels.
+int QPainterCanvas::StartStep(QPoint start) const
+{
+    if (dashPeriod_ == 1)
+        return 1;
+    const bool inTarget = target_ && start.x() >= target_->left && start.x() < target_->right &&
+                          start.y() >= target_->top && start.y() < target_->bottom;
+    return inTarget ? dashPeriod_ : 0;
 }
 
 void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!BoxMeetsArea(x1, y1, x2, y2, bounds_))
+    if (!BoxMeetsArea(x1, y1, x2, y2, bounds_) || !BoxMeetsArea(x1, y1, x2, y2, Widened(painted_)))
         return;
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
@@ -130,8 +207,15 @@ void QPainterCanvas::RightAlignedText(int right, int middle, const std::string& 
     const QString line = QString::fromStdString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     const int baseline = middle + (metrics.ascent() - metrics.descent()) / 2;
+    const int left = right - metrics.horizontalAdvance(line);
+    // Glyphs may reach past their advance and the font's ascent and descent;
+    // a line height beyond them is room enough.
+    const int spare = metrics.height();
+    if (!BoxMeetsArea(left - spare, baseline - metrics.ascent() - spare, right + spare,
+                      baseline + metrics.descent() + spare, painted_))
+        return;
     painter_.setPen(QPen(pen_.color()));
-    painter_.drawText(QPoint(right - metrics.horizontalAdvance(line), baseline), line);
+    painter_.drawText(QPoint(left, baseline), line);
 }
 
 } // namespace platform

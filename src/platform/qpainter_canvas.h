@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
+
 namespace platform {
 
 drawing::Colour ToColour(const QColor& colour);
@@ -26,6 +28,10 @@ public:
     // cut down before it reaches the painter. The drawing's black and grey
     // are the palette's PlotInks.
     QPainterCanvas(QPainter& painter, QRect bounds, const QPalette& palette);
+    // Only painted is being painted, its pixels lit as a whole drawing in
+    // bounds lights them: shapes beside it are left out and straight lines
+    // cut short, so a small area costs a small paint.
+    QPainterCanvas(QPainter& painter, QRect bounds, QRect painted, const QPalette& palette);
 
     void SetPenStyle(drawing::PenStyle style) override;
     void SetPenColor(drawing::Colour colour) override;
@@ -38,9 +44,14 @@ public:
     void RightAlignedText(int right, int middle, const std::string& text) override;
 
 private:
+    int StartStep(QPoint start) const;
+
     QPainter& painter_;
     drawing::Rect bounds_;
+    drawing::Rect painted_;
+    std::optional<drawing::Rect> target_;
     QPen pen_;
+    int dashPeriod_ = 0;
     QBrush brush_;
     QPoint current_;
 };

@@ -94,3 +94,56 @@ TEST(BoxMeetsArea, TellsBoxesThatShowFromThoseThatCannot)
 }
 
 } // namespace
+
+namespace {
+
+using drawing::CutStraightLine;
+using drawing::StraightLine;
+
+// Columns and rows 10 to 19, a pen reaching 2 beyond, dots every 3 pixels.
+constexpr Rect kPainted{10, 10, 20, 20};
+constexpr int kReach = 2;
+constexpr int kPeriod = 3;
+
+TEST(CutStraightLine, KeepsWhatLightsTheAreaAndTheDashesWhereTheyWere)
+{
+    const struct {
+        const char* name;
+        StraightLine line;
+        int period;
+        std::optional<StraightLine> expected;
+    } cases[] = {
+        // From column 0 the first needed column is 8: the start moves on by
+        // one period, keeping one more before it, and the end stops at 21.
+        {"level, forward", {0, 15, 100, 15}, kPeriod, StraightLine{3, 15, 21, 15}},
+        {"level, backward", {100, 15, 0, 15}, kPeriod, StraightLine{25, 15, 8, 15}},
+        {"upright, downward", {15, -50, 15, 50}, kPeriod, StraightLine{15, 4, 15, 21}},
+        {"upright, upward", {15, 50, 15, -50}, kPeriod, StraightLine{15, 26, 15, 8}},
+        {"solid, any start", {0, 15, 100, 15}, 1, StraightLine{7, 15, 21, 15}},
+        {"a start less than two periods before", {4, 15, 100, 15}, kPeriod, StraightLine{4, 15, 21, 15}},
+        {"no whole period", {0, 15, 100, 15}, 0, StraightLine{0, 15, 21, 15}},
+        {"inside", {12, 15, 18, 15}, kPeriod, StraightLine{12, 15, 18, 15}},
+        {"within the pen's reach below", {0, 21, 100, 21}, kPeriod, StraightLine{3, 21, 21, 21}},
+        {"beyond the pen's reach below", {0, 22, 100, 22}, kPeriod, std::nullopt},
+        {"ending before the area", {0, 15, 7, 15}, kPeriod, std::nullopt},
+        {"ending within the pen's reach", {0, 15, 8, 15}, kPeriod, StraightLine{3, 15, 8, 15}},
+        {"a point inside", {15, 15, 15, 15}, kPeriod, StraightLine{15, 15, 15, 15}},
+        {"a point outside", {15, 40, 15, 40}, kPeriod, std::nullopt},
+        {"slanting, across", {0, 0, 30, 30}, kPeriod, StraightLine{0, 0, 30, 30}},
+        {"slanting, within the pen's reach", {21, 0, 40, 9}, kPeriod, StraightLine{21, 0, 40, 9}},
+        {"slanting, beyond the pen's reach", {22, 0, 40, 9}, kPeriod, std::nullopt},
+        {"slanting, beside", {0, 40, 30, 70}, kPeriod, std::nullopt},
+        {"level, from the int limits", {kMin, 15, kMax, 15}, kPeriod, StraightLine{4, 15, 21, 15}},
+        {"slanting, between the int limits", {kMin, kMin, kMax, kMax}, kPeriod, StraightLine{kMin, kMin, kMax, kMax}},
+    };
+    for (const auto& c : cases) {
+        const auto cut = CutStraightLine(c.line, kPainted, c.period, kReach);
+        ASSERT_EQ(cut.has_value(), c.expected.has_value()) << c.name;
+        if (cut) {
+            EXPECT_EQ(*cut, *c.expected) << c.name << ": " << cut->x0 << "," << cut->y0 << " to " << cut->x1 << ","
+                                         << cut->y1;
+        }
+    }
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 // The plot's canvas on a painter: the screen, a picture of a widget and an
 // image light the same pixels for every shape.
+#include "platform/paint_box.h"
 #include "platform/qpainter_canvas.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QTest>
 
 #include <functional>
@@ -46,6 +48,25 @@ void Drawing(Canvas& canvas)
     canvas.Ellipse(50, 20, 57, 27);
     canvas.SetBrushColor(GreyOfLevel(90));
     canvas.FillRect(60, 40, 75, 48);
+}
+
+// Level and upright lines of both styles from every phase of a dash, either
+// way and beyond the box, and some text, over the drawing above.
+void DrawingWithText(Canvas& canvas)
+{
+    Drawing(canvas);
+    for (int start = 0; start < 6; ++start) {
+        canvas.SetPenStyle(start % 2 == 0 ? PenStyle::Dot : PenStyle::Solid);
+        canvas.MoveTo(start, 8 + 2 * start);
+        canvas.LineTo(start % 3 == 0 ? 200 : 90 - start, 8 + 2 * start);
+        canvas.MoveTo(93 - start, 60 - 3 * start);
+        canvas.LineTo(start, 60 - 3 * start);
+        canvas.MoveTo(70 + 2 * start, start - 40);
+        canvas.LineTo(70 + 2 * start, 63 - start);
+    }
+    canvas.SetPenColor(canvas.Black());
+    canvas.RightAlignedText(80, 30, "-300");
+    canvas.RightAlignedText(30, 50, "k = 3");
 }
 
 QPalette Palette()
@@ -146,6 +167,36 @@ private slots:
             }
         }
         QCOMPARE(copies, painted);
+    }
+
+    // A paint box painting only some areas of itself lights there what a
+    // paint of all of it lights, whatever the areas cut through.
+    void aPaintInAreasLightsWhatAWholePaintLights()
+    {
+        platform::PaintBox box(nullptr, [](Canvas& canvas, int, int) { DrawingWithText(canvas); });
+        box.setPalette(Palette());
+        box.resize(kArea);
+        const auto rendered = [&](const std::vector<QRegion>& regions) {
+            QImage image(kArea, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            // The region's corner is drawn at the offset given.
+            for (const QRegion& region : regions)
+                box.render(&image, region.boundingRect().topLeft(), region);
+            return image;
+        };
+        const QImage whole = rendered({QRegion(QRect(QPoint(0, 0), kArea))});
+        QVERIFY(whole.pixelColor(0, 0) != QColor(Qt::magenta));
+        // Tiles as a chequerboard stay apart, as areas of a region do; its
+        // black and white squares are painted in turn.
+        for (const QSize tile : {QSize(1, 1), QSize(2, 3), QSize(5, 7), QSize(7, 5), QSize(13, 11),
+                                 QSize(kArea.width(), 1), QSize(1, kArea.height())}) {
+            QRegion squares[2];
+            for (int y = 0; y < kArea.height(); y += tile.height())
+                for (int x = 0; x < kArea.width(); x += tile.width())
+                    squares[(x / tile.width() + y / tile.height()) % 2] += QRect(QPoint(x, y), tile);
+            QVERIFY(squares[0].rectCount() > 1 || tile.width() == kArea.width() || tile.height() == kArea.height());
+            QCOMPARE(rendered({squares[0], squares[1]}), whole);
+        }
     }
 };
 
