@@ -8,6 +8,10 @@ install(FILES ${dct_packaging_dir}/io.github.dct_teacher.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${dct_packaging_dir}/io.github.dct_teacher.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Lesson files, by their suffix, are the program's own: a double click opens one.
+install(FILES ${dct_packaging_dir}/io.github.dct_teacher.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME io.github.dct_teacher.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/lesson-file.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dct-teacher)
 
 # A placeholder until whoever publishes the package puts their own address here.
 set(DCT_PACKAGE_MAINTAINER "DCT Teacher developers <dct-teacher@example.org>"

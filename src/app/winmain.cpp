@@ -1,6 +1,11 @@
 #include "platform/application.h"
 #include "form/form1.h"
 #include "form/form_start_state.h"
+#include "form/cli/lesson_file_command_line.h"
+#include "form/lesson_file_actions.h"
+#include "lesson_file/given_beside.h"
+#include "lesson_file/lesson_file_error.h"
+#include "lessons/lesson_file_read.h"
 #include "text_commands/failure_text.h"
 #include "lessons/lesson_start.h"
 #include "cli/headless_run.h"
@@ -49,6 +54,7 @@ std::vector<std::string> ArgumentList(int argc, char* argv[])
 struct PictureStart {
     block::GreyImage picture;
     QString name;
+    std::string path;
     options::BlockPlace block;
     int quality = options::kDefaultQuality;
 };
@@ -61,7 +67,7 @@ std::optional<PictureStart> ReadChosenPicture(const lessons::image_block::Pictur
     try {
         PictureStart picture{picture::ReadGreyImage(chosen.path),
                              QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen.path))).fileName(),
-                             chosen.block, chosen.quality};
+                             chosen.path, chosen.block, chosen.quality};
         lessons::image_block::CheckBlockInside(picture.picture, chosen.block);
         return picture;
     } catch (const files::FileError& error) {
@@ -72,19 +78,47 @@ std::optional<PictureStart> ReadChosenPicture(const lessons::image_block::Pictur
     return std::nullopt;
 }
 
-int WinMain(int argc, char* argv[], const options::StartState& start, const std::optional<lessons::image_block::PictureChoice>& chosen)
+// Reads the lesson file of --lesson whole, once the application exists, as
+// its picture needs. Says why on standard error and gives nothing when it is
+// refused.
+std::optional<lessons::OpenedLesson> ReadChosenLesson(const std::string& path)
+{
+    try {
+        return lessons::ReadLessonFile(path);
+    } catch (const files::FileError& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, text_commands::FailureText(error.Failure()).c_str());
+    } catch (const lesson_file::LessonFileError& error) {
+        std::fprintf(stderr, "%s: %s\n", DCT_PROGRAM_NAME, text_commands::FailureText(error.Failure()).c_str());
+    }
+    return std::nullopt;
+}
+
+int WinMain(int argc, char* argv[], const options::StartState& start,
+            const std::optional<lessons::image_block::PictureChoice>& chosen, const std::optional<std::string>& lessonPath)
 {
     platform::Application application(argc, argv);
     std::optional<PictureStart> picture;
     if (chosen && !(picture = ReadChosenPicture(*chosen)))
         return 2;
+    std::optional<lessons::OpenedLesson> lesson;
+    if (lessonPath && !(lesson = ReadChosenLesson(*lessonPath)))
+        return 2;
     try {
         application.Initialize();
         application.CreateForm(Form1);
-        ApplyStartState(start, *Form1);
-        if (picture)
-            lessons::OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name,
-                                    picture->block.col, picture->block.row, picture->quality);
+        new LessonFileActions(*Form1);
+        if (lesson) {
+            lessons::GiveBeside(*lesson, start);
+            if (picture)
+                lessons::GivePictureBeside(*lesson, std::move(picture->picture), picture->name, picture->path,
+                                           picture->block.col, picture->block.row, picture->quality);
+            RestoreLesson(*Form1, *lesson);
+        } else {
+            ApplyStartState(start, *Form1);
+            if (picture)
+                lessons::OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name,
+                                        picture->block.col, picture->block.row, picture->quality);
+        }
         application.Run();
     } catch (const std::exception& error) {
         application.ShowException(error);
@@ -96,20 +130,31 @@ int main(int argc, char* argv[])
 {
     // The program's other half answers these before Qt is loaded; they are
     // answered here alike for a command line given to this half directly.
-    const commands::CommandLineReading reading =
+    commands::CommandLineReading reading =
         commands::ReadCommandLine(ArgumentList(argc, argv), lessons::AllLessonCommandLines());
     if (const std::optional<int> status = text_commands::AnswerWithoutQt(reading))
         return *status;
-    const commands::CommandLine& line = *reading.line;
-    if (!line.outputs.empty())
+    commands::CommandLine& line = *reading.line;
+    const std::optional<std::string>& lessonPath = line.Find<form::LessonFileCommandLine>()->LessonPath();
+    if (!line.outputs.empty()) {
+        if (lessonPath) {
+            // Read whole, its picture too, by an application of its own; the
+            // outputs then start from its row.
+            const platform::HeadlessApplication reader(true, argc, argv);
+            const std::optional<lessons::OpenedLesson> lesson = ReadChosenLesson(*lessonPath);
+            if (!lesson)
+                return 2;
+            line.start = lesson_file::StartOf(lesson->lesson, line.start);
+        }
         return cli::RunHeadless(line, argc, argv);
+    }
     const std::optional<lessons::image_block::PictureChoice> chosen = line.Find<lessons::image_block::ImageBlockCommandLine>()->Picture();
     if (!options::WindowCanOpen(line.platformAsked, std::getenv)) {
         // A bad picture is a bad command line whether or not there is a
         // display: without one it is read under an application of its own.
-        if (chosen) {
+        if (chosen || lessonPath) {
             const platform::HeadlessApplication reader(true, argc, argv);
-            if (!ReadChosenPicture(*chosen))
+            if ((chosen && !ReadChosenPicture(*chosen)) || (lessonPath && !ReadChosenLesson(*lessonPath)))
                 return 2;
         }
         SayOnStandardError(QString(DCT_PROGRAM_NAME) + ": " +
@@ -117,5 +162,5 @@ int main(int argc, char* argv[])
                                          "is set (--print, --coefficients and --plot need none)"));
         return 1;
     }
-    return WinMain(argc, argv, line.start, chosen);
+    return WinMain(argc, argv, line.start, chosen, lessonPath);
 }

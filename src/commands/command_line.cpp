@@ -1,5 +1,7 @@
 #include "commands/command_line.h"
 
+#include "options/picture_names.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -28,6 +30,13 @@ std::optional<CommandLineFault> Scan(const std::vector<std::string>& arguments, 
 {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        const auto bare = std::find_if(rules.begin(), rules.end(), [&argument](const OptionRule& rule) {
+            return !rule.bareSuffix.empty() && !argument.starts_with('-') && options::HasSuffix(argument, rule.bareSuffix);
+        });
+        if (bare != rules.end()) {
+            given.push_back({bare->names.front(), argument});
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-' || argument == "--")
             return CommandLineFault{Kind::UnexpectedArgument, argument, {}, {}};
         const std::string word = argument.substr(argument.starts_with("--") ? 2 : 1);

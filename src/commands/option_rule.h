@@ -27,6 +27,10 @@ struct OptionRule {
     std::string needs{};
     std::string notUsedWith{};
     ValueCheck check{};
+    // A bare argument whose name ends in this suffix, in any letter case, is
+    // the option's value: how a desktop hands over a file opened with the
+    // program. Empty for an option that is always named.
+    std::string bareSuffix{};
 
     bool TakesValue() const { return !valueName.empty(); }
 };

@@ -91,6 +91,25 @@ void LessonList::Open(int key)
     Window(key).ShowBeside();
 }
 
+LessonWindow* LessonList::MadeWindow(int key) const
+{
+    for (const Lesson& lesson : lessons_)
+        if (lesson.entry.key == key)
+            return lesson.window;
+    return nullptr;
+}
+
+void LessonList::OfferToEveryWindow(const QList<QAction*>& actions)
+{
+    everyWindowActions_ = actions;
+    OfferTo(owner_);
+    for (const Lesson& lesson : lessons_)
+        if (lesson.window)
+            OfferTo(*lesson.window);
+    if (helpWindow_)
+        OfferTo(*helpWindow_);
+}
+
 void LessonList::ShowHelp()
 {
     if (!helpWindow_) {
@@ -105,6 +124,10 @@ void LessonList::OfferTo(QWidget& window) const
 {
     window.addAction(help_);
     window.addActions({actions_.begin(), actions_.end()});
+    if (!everyWindowActions_.isEmpty()) {
+        window.addActions(everyWindowActions_);
+        window.setAcceptDrops(true);
+    }
 }
 
 } // namespace lessons

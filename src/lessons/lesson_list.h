@@ -42,6 +42,13 @@ public:
     // The lesson's window, made the first time. Open shows it beside the others.
     LessonWindow& Window(int key);
     void Open(int key);
+    // The window if it was made; null before.
+    LessonWindow* MadeWindow(int key) const;
+
+    // Actions that every window of the program takes, those made later too,
+    // as it takes the lessons' keys; every window then takes drops, for the
+    // lesson files dropped on it.
+    void OfferToEveryWindow(const QList<QAction*>& actions);
 
 private:
     struct Lesson {
@@ -60,6 +67,7 @@ private:
     std::vector<QAction*> actions_;
     QAction* help_;
     QPointer<help::HelpWindow> helpWindow_;
+    QList<QAction*> everyWindowActions_;
 };
 
 } // namespace lessons

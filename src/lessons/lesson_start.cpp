@@ -2,10 +2,15 @@
 
 #include "lessons/image_block/image_block_lesson.h"
 #include "lessons/image_block/image_block_window.h"
+#include "export/file_failure.h"
+#include "lesson_file/given_beside.h"
+#include "lessons/lesson_file_read.h"
 #include "lessons/lesson_list.h"
 #include "lessons/quantise/quantise_lesson.h"
 
 #include <QAction>
+
+#include <algorithm>
 
 namespace lessons {
 
@@ -24,6 +29,38 @@ void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString
     window.SetQuality(quality);
     window.ChooseBlock(col, row);
     QMetaObject::invokeMethod(lessons.Action(key), &QAction::trigger, Qt::QueuedConnection);
+}
+
+namespace {
+
+void OpenWith(OpenedLesson& opened, const char* id)
+{
+    std::vector<std::string>& windows = opened.lesson.windows;
+    if (std::find(windows.begin(), windows.end(), id) == windows.end())
+        windows.emplace_back(id);
+}
+
+} // namespace
+
+void GiveBeside(OpenedLesson& opened, const options::StartState& start)
+{
+    opened.lesson = lesson_file::WithGiven(std::move(opened.lesson), start);
+    if (!std::holds_alternative<dct::NoQuantisation>(start.quantisation))
+        OpenWith(opened, quantise::QuantiseLesson().id);
+}
+
+void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QString& name, const std::string& path,
+                       int col, int row, int quality)
+{
+    lesson_file::Lesson& lesson = opened.lesson;
+    opened.picture = std::move(picture);
+    opened.pictureName = name;
+    opened.source = lesson_file::PictureFile{files::AbsoluteName(path)};
+    lesson.picture = opened.source;
+    lesson.block = {col, row};
+    lesson.quality = quality;
+    lesson.table.reset();
+    OpenWith(opened, image_block::ImageBlockLesson().id);
 }
 
 } // namespace lessons

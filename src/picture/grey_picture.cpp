@@ -92,6 +92,11 @@ block::GreyImage ReadGreyImage(const std::string& path)
     return GreyImageOf(ReadPictureFile(path));
 }
 
+block::GreyImage GreyImageOfBytes(const std::string& file, const std::string& name)
+{
+    return GreyImageOf(DecodePictureBytes(file, name));
+}
+
 QImage QImageOf(const block::GreyImage& image)
 {
     block::CheckImage(image);

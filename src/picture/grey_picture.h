@@ -19,6 +19,8 @@ block::GreyImage GreyImageOf(const QImage& image);
 // The picture file as ReadPictureFile reads it, in grey. Throws FileError as
 // ReadPictureFile does.
 block::GreyImage ReadGreyImage(const std::string& path);
+// The same of a file's bytes already read, as DecodePictureBytes takes them.
+block::GreyImage GreyImageOfBytes(const std::string& file, const std::string& name);
 
 // The same pixels as a Format_Grayscale8 image of its own.
 QImage QImageOf(const block::GreyImage& image);

@@ -104,7 +104,11 @@ std::uint64_t PixelDigest(const QImage& image)
 
 QImage ReadPictureFile(const std::string& path)
 {
-    const std::string file = files::ReadRegularFile(path, kLargestPictureFile);
+    return DecodePictureBytes(files::ReadRegularFile(path, kLargestPictureFile), path);
+}
+
+QImage DecodePictureBytes(const std::string& file, const std::string& path)
+{
     // The file's bytes themselves, not a copy of them: a picture stored
     // without compression takes as much room as its pixels.
     QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));

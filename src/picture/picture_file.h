@@ -26,4 +26,9 @@ inline constexpr std::int64_t kMostPicturePixels = 256'000'000;
 // PictureCutShort when the reader stopped before the picture's last pixel.
 QImage ReadPictureFile(const std::string& path);
 
+// The picture in a file's bytes already read, such as one kept inside a
+// lesson file, checked as ReadPictureFile checks a file; name is what a
+// FileError names.
+QImage DecodePictureBytes(const std::string& file, const std::string& name);
+
 } // namespace picture

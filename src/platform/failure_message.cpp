@@ -2,6 +2,7 @@
 
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
+#include "lesson_file/lesson_file_error.h"
 
 #include <QCoreApplication>
 
@@ -86,6 +87,17 @@ public:
         }
         return {};
     }
+
+    static QString Sentence(const lesson_file::LessonFileFailure& failure)
+    {
+        const lesson_file::LessonRefusal& refusal = failure.refusal;
+        const QString reason = QString::fromStdString(refusal.reason);
+        QString why = refusal.field.empty() ? reason
+                                            : tr("\"%1\" is %2").arg(QString::fromStdString(refusal.field), reason);
+        if (failure.picture)
+            why += ": " + Sentence(*failure.picture);
+        return tr("Could not open the lesson %1: %2").arg(QString::fromStdString(failure.path), why);
+    }
 };
 
 } // namespace
@@ -100,8 +112,15 @@ QString FailureMessage(const jpeg::JpegFailure& failure)
     return FailureText::Sentence(failure);
 }
 
+QString FailureMessage(const lesson_file::LessonFileFailure& failure)
+{
+    return FailureText::Sentence(failure);
+}
+
 QString ErrorMessage(const std::exception& error)
 {
+    if (const auto* lesson = dynamic_cast<const lesson_file::LessonFileError*>(&error))
+        return FailureMessage(lesson->Failure());
     if (const auto* file = dynamic_cast<const files::FileError*>(&error))
         return FailureMessage(file->Failure());
     if (const auto* jpeg = dynamic_cast<const jpeg::JpegError*>(&error))

@@ -12,6 +12,9 @@ struct FileFailure;
 namespace jpeg {
 struct JpegFailure;
 } // namespace jpeg
+namespace lesson_file {
+struct LessonFileFailure;
+} // namespace lesson_file
 
 namespace platform {
 
@@ -19,6 +22,9 @@ namespace platform {
 QString FailureMessage(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 QString FailureMessage(const jpeg::JpegFailure& failure);
+// "Could not open the lesson <path>: "<field>" is <reason>", and why its
+// picture could not be read.
+QString FailureMessage(const lesson_file::LessonFileFailure& failure);
 
 // What an error box says for an exception: the sentence of a known failure,
 // or the exception's own text.

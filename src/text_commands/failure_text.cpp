@@ -2,6 +2,7 @@
 
 #include "export/file_failure.h"
 #include "jpeg/jpeg_error.h"
+#include "lesson_file/lesson_file_error.h"
 
 namespace text_commands {
 
@@ -77,6 +78,15 @@ std::string FailureText(const jpeg::JpegFailure& failure)
         return "the file has no quantisation table for its first component";
     }
     return {};
+}
+
+std::string FailureText(const lesson_file::LessonFileFailure& failure)
+{
+    const lesson_file::LessonRefusal& refusal = failure.refusal;
+    std::string why = refusal.field.empty() ? refusal.reason : "\"" + refusal.field + "\" is " + refusal.reason;
+    if (failure.picture)
+        why += ": " + FailureText(*failure.picture);
+    return "Could not open the lesson " + failure.path + ": " + why;
 }
 
 } // namespace text_commands

@@ -10,6 +10,9 @@ struct FileFailure;
 namespace jpeg {
 struct JpegFailure;
 } // namespace jpeg
+namespace lesson_file {
+struct LessonFileFailure;
+} // namespace lesson_file
 
 namespace text_commands {
 
@@ -17,5 +20,8 @@ namespace text_commands {
 std::string FailureText(const files::FileFailure& failure);
 // libjpeg's own text, or what our reading of the file met.
 std::string FailureText(const jpeg::JpegFailure& failure);
+// "Could not open the lesson <path>: "<field>" is <reason>", and why its
+// picture could not be read.
+std::string FailureText(const lesson_file::LessonFileFailure& failure);
 
 } // namespace text_commands

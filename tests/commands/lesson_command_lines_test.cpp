@@ -1,6 +1,7 @@
 // The real lessons' halves of the command line, read as a program without Qt
 // would read them: this test links no Qt (its CMakeLists checks that).
 #include "lessons/command_lines/lesson_command_lines.h"
+#include "form/cli/lesson_file_command_line.h"
 #include "lessons/image_block/cli/image_block_command_line.h"
 
 #include "commands/command_line.h"
@@ -46,3 +47,20 @@ TEST(LessonCommandLines, WithAPictureTheQualityIsTheBlockLessons)
 }
 
 } // namespace
+
+TEST(LessonCommandLines, ALessonFileNamedAloneIsTheLesson)
+{
+    // As a desktop hands over the file a double click opened, in any case of its suffix.
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"Class One.DCT-LESSON", "--count", "2"},
+                                                      {"--lesson", "Class One.DCT-LESSON", "--count", "2"}}) {
+        const commands::CommandLineReading reading = Read(arguments);
+        ASSERT_TRUE(reading.line.has_value());
+        EXPECT_EQ(reading.line->Find<form::LessonFileCommandLine>()->LessonPath(), "Class One.DCT-LESSON");
+        EXPECT_EQ(reading.line->start.count, 2);
+    }
+    for (const std::vector<std::string>& twice : {std::vector<std::string>{"a.dct-lesson", "b.dct-lesson"},
+                                                  {"a.dct-lesson", "--lesson", "b.dct-lesson"}})
+        EXPECT_EQ(Read(twice).fault->kind, commands::CommandLineFault::Kind::GivenTwice);
+    for (const char* other : {"a.dct-lesson.txt", ".dct-lesson", "lesson"})
+        EXPECT_EQ(Read({other}).fault->kind, commands::CommandLineFault::Kind::UnexpectedArgument) << other;
+}

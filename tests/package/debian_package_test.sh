@@ -59,6 +59,7 @@ for file in \
     "usr/share/icons/hicolor/48x48/apps/$id.png" \
     "usr/share/icons/hicolor/256x256/apps/$id.png" \
     "usr/share/metainfo/$id.metainfo.xml" \
+    "usr/share/mime/packages/$id.xml" \
     usr/share/man/man1/dct-teacher.1.gz \
     usr/share/doc/dct-teacher/copyright \
     usr/share/doc/dct-teacher/changelog.Debian.gz; do
@@ -68,6 +69,17 @@ done
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || x_fail "the desktop entry's icon is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" \
     || x_fail "the metainfo does not launch $id.desktop"
+
+# A lesson file is of the type the desktop entry opens, by the suffix the program takes alone.
+mime_type=$(sed -n 's:.*<mime-type type="\([^"]*\)".*:\1:p' "$root/usr/share/mime/packages/$id.xml")
+grep -qx "MimeType=$mime_type;" "$root/usr/share/applications/$id.desktop" \
+    || x_fail "the desktop entry does not open $mime_type"
+grep -qx 'Exec=dct-teacher %f' "$root/usr/share/applications/$id.desktop" || x_fail "the desktop entry hands over no file"
+mkdir -p "$scratch/mime/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$scratch/mime/packages/"
+update-mime-database "$scratch/mime" || x_fail "the MIME database does not take $id.xml"
+grep -qx "50:$mime_type:\*.dct-lesson" "$scratch/mime/globs2" || x_fail "*.dct-lesson is not $mime_type"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || x_fail "the desktop entry is not valid"
 
 version=$(dpkg-deb --field "$deb" Version)
 zcat "$root/usr/share/doc/dct-teacher/changelog.Debian.gz" >"$scratch/changelog"
@@ -83,5 +95,10 @@ installed_version=$("$root/usr/bin/dct-teacher" --version)
 [[ $installed_version == "dct-teacher ${version%-*}" ]] || x_fail "--version says \"$installed_version\""
 "$root/usr/bin/dct-teacher" --samples 100,120,140,160,180,200,220,240 --print - >"$scratch/printed"
 [[ $(stat -c %s "$scratch/printed") == 1595 ]] || x_fail "--print - wrote $(stat -c %s "$scratch/printed") bytes"
+# As a double click starts it: the lesson file alone.
+printf '{"format": "dct-teacher lesson", "version": 1, "samples": [100, 120, 140, 160, 180, 200, 220, 240]}' \
+    >"$scratch/ramp.dct-lesson"
+"$root/usr/bin/dct-teacher" "$scratch/ramp.dct-lesson" --print - >"$scratch/printed"
+[[ $(stat -c %s "$scratch/printed") == 1595 ]] || x_fail "a lesson file alone gave $(stat -c %s "$scratch/printed") bytes"
 x_close_expecting_success "$close_window"
 echo "PASS"

@@ -611,6 +611,59 @@ expect_cannot_write missing/out.jpg "No such file or directory"
 cannot_write_image --compressed missing/out.png
 expect_cannot_write missing/out.png "No such file or directory"
 
+# --- Lesson files -----------------------------------------------------------
+lessons=$scratch/lessons
+mkdir -p "$lessons"
+lesson() { printf '{"format": "dct-teacher lesson", "version": 1%s}' "$2" >"$lessons/$1.dct-lesson"; }
+lesson ramp ', "samples": [100, 120, 140, 160, 180, 200, 220, 240], "count": 3, "quantise": {"step": 16}'
+
+# The lesson's row, written as the same options on their own write it.
+run --samples $ramp --count 3 --step 16 --coefficients --print -
+cp out "$scratch/own-options"
+for named in "--lesson $lessons/ramp.dct-lesson" "$lessons/ramp.dct-lesson"; do
+    run $named --coefficients --print -
+    expect_status 0
+    expect_no_stderr
+    cmp -s out "$scratch/own-options" || fail "the lesson's outputs differ from its options'"
+done
+# Options beside it win over the file.
+run --samples 1,2,3,4,5,6,7,8 --count 8 --quality 20 --coefficients
+cp out "$scratch/own-options"
+run --lesson "$lessons/ramp.dct-lesson" --samples 1,2,3,4,5,6,7,8 --count 8 --quality 20 --coefficients
+expect_status 0
+cmp -s out "$scratch/own-options" || fail "the options beside --lesson did not override it"
+
+# A refused lesson writes nothing and names the file, the field and why.
+lesson version ', "version": 2'
+lesson count ', "count": 9'
+lesson picture ', "picture": {"file": "missing.png"}'
+lesson block ', "picture": {"builtIn": "edge"}, "block": [40, 0]'
+lesson field ', "colour": true'
+printf '{"format": "dct-teacher lesson", "vers' >"$lessons/cut.dct-lesson"
+while IFS='|' read -r name said; do
+    run --lesson "$lessons/$name.dct-lesson" --print text.txt
+    expect_status 2
+    expect_no_stdout
+    expect_files
+    IFS=';' read -ra texts <<<"$said"
+    expect_stderr_has "Could not open the lesson $lessons/$name.dct-lesson: " "${texts[@]}"
+done <<'CASES'
+version|"version" is not 1
+count|"count" is not a whole number from 1 to 8
+picture|"picture.file" is not a picture that can be read: Could not read;missing.png: No such file or directory
+block|"block" is outside the picture
+field|"colour" is not a field of a lesson file
+cut|not JSON
+CASES
+run --lesson "$lessons/none.dct-lesson" --print text.txt
+expect_status 2
+expect_files
+expect_stderr_has "Could not read $lessons/none.dct-lesson: No such file or directory"
+# Without a display the lesson is still read first: a bad one is a bad command line.
+run --lesson "$lessons/count.dct-lesson"
+expect_status 2
+expect_stderr_has '"count" is not a whole number'
+
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
     exit 1

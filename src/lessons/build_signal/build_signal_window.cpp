@@ -177,6 +177,21 @@ int BuildSignalWindow::MainSamplesTargetIndex() const
     return RandomTargetIndex() + 1;
 }
 
+int BuildSignalWindow::TargetIndex() const
+{
+    return Target->currentIndex();
+}
+
+void BuildSignalWindow::ChooseTarget(int index, const std::optional<dct::SampleBlock>& row)
+{
+    Target->setCurrentIndex(index);
+    TargetChosen(index);
+    if (index == RandomTargetIndex() && row) {
+        exercise_ = dct::ExerciseModel(*row, exercise_.Coefficients);
+        Score();
+    }
+}
+
 void BuildSignalWindow::Refresh(LessonState::Changes what)
 {
     if (LessonState::RowChanged(what) && Target->currentIndex() == MainSamplesTargetIndex())

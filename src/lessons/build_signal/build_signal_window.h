@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <random>
 
 class QComboBox;
@@ -38,6 +39,11 @@ public:
     // The entries of Target after the examples.
     int RandomTargetIndex() const;
     int MainSamplesTargetIndex() const;
+
+    int TargetIndex() const;
+    // The target at index, as if chosen in the list; a random row is row
+    // when one is given, a row drawn afresh otherwise.
+    void ChooseTarget(int index, const std::optional<dct::SampleBlock>& row = std::nullopt);
 
 protected:
     // The main window's samples changed: a target taken from them follows.

@@ -1,6 +1,7 @@
 #include "lessons/command_lines/lesson_command_lines.h"
 
 #include "form/cli/form_command_line.h"
+#include "form/cli/lesson_file_command_line.h"
 #include "lessons/compare/cli/compare_command_line.h"
 #include "lessons/dct_dft/cli/dct_dft_command_line.h"
 #include "lessons/image_block/cli/image_block_command_line.h"
@@ -13,6 +14,7 @@ namespace lessons {
 LessonCommandLines AllLessonCommandLines()
 {
     LessonCommandLines lessons;
+    lessons.push_back(std::make_unique<form::LessonFileCommandLine>());
     lessons.push_back(std::make_unique<form::FormCommandLine>());
     lessons.push_back(std::make_unique<dct_dft::DctDftCommandLine>());
     lessons.push_back(std::make_unique<form::PlotSizeCommandLine>());

@@ -70,6 +70,13 @@ constexpr HelpRow kKeyActions[] = {
      QT_TRANSLATE_NOOP("HelpText", "The main window's menu bar, above its controls. Lessons lists every "
                                    "lesson in the order of its key, each with its letter and key, from "
                                    "Basis Functions on F2 to Compare Qualities… on F7; Help opens this help.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Ctrl+S, Ctrl+Shift+S"),
+     QT_TRANSLATE_NOOP("HelpText", "Save Lesson…: write everything the lessons set into a lesson file "
+                                   "(.dct-lesson); with Shift, Save Lesson with Picture… puts the Image "
+                                   "Block picture itself into the file. In every window.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Ctrl+O, or a lesson file dropped on a window"),
+     QT_TRANSLATE_NOOP("HelpText", "Open Lesson…: bring a saved lesson back, windows and all. In every "
+                                   "window.")},
     {QT_TRANSLATE_NOOP("HelpText", "F1"),
      QT_TRANSLATE_NOOP("HelpText", "This help. Escape or Ctrl+W closes it, as it closes every window but the "
                                    "main one.")},
@@ -226,6 +233,17 @@ QString HelpHtml(const QString& exportPath)
                                                 "The fields and the tooltips count the samples from 1 to 8, as people "
                                                 "count. The formula and text.txt number them from 0 to 7, as the "
                                                 "mathematics does: sample 1 is s[0].")));
+    html += Section(QT_TRANSLATE_NOOP("HelpText", "Lessons kept in files"),
+                    Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                "Save Lesson… keeps the samples, the count and Show All, the "
+                                                "Quantise setting, Build the Signal's target, the Image Block "
+                                                "picture with its block, quality and table, and which lessons' "
+                                                "windows are open, in a lesson file; Open Lesson… brings them all "
+                                                "back. A picture beside the lesson file, or in a folder below it, "
+                                                "is found again wherever the two are copied together; Save Lesson "
+                                                "with Picture… carries it inside the file. A lesson file that "
+                                                "cannot be read or holds a value a lesson refuses is refused "
+                                                "whole, with the field and the reason, and nothing changes.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "What Print writes"),
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "Print writes 71 lines, one for each position 0.0, 0.1, … 7.0: the "

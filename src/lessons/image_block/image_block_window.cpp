@@ -13,6 +13,7 @@
 #include "options/option_values.h"
 #include "options/picture_names.h"
 #include "picture/grey_picture.h"
+#include "platform/file_dialog.h"
 #include "platform/handler_call.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
@@ -83,29 +84,6 @@ std::string SymbolsText(const block::BlockLesson& lesson)
     return text;
 }
 
-QString AskInDialog(QWidget* parent, const QString& title, const QString& folder, QFileDialog::AcceptMode mode,
-                    const QString& filter)
-{
-    QFileDialog dialog(parent, title, folder);
-    dialog.setAcceptMode(mode);
-    dialog.setNameFilter(filter);
-    if (mode == QFileDialog::AcceptSave) {
-        dialog.setDefaultSuffix("jpg");
-        dialog.selectFile("picture.jpg");
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-// A name from a dialog as the bytes the system knows the file by.
-std::string FileBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
@@ -132,10 +110,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(Original, &PictureView::BlockStepped, this,
             [this](int across, int down) { ChooseBlock(col_ + across, row_ + down); });
     connect(Compressed, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
-    connect(TestImages, &QComboBox::activated, this, [this](int index) {
-        const block::TestImage image = block::kTestImages.at(static_cast<std::size_t>(index));
-        ShowPicture(block::MakeTestImage(image, kTestWidth, kTestHeight), TestImages->itemText(index));
-    });
+    connect(TestImages, &QComboBox::activated, this,
+            [this](int index) { ShowTestImage(block::kTestImages.at(static_cast<std::size_t>(index))); });
     connect(OpenButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToOpen);
     connect(SaveButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToSave);
     connect(UseRowButton, &QPushButton::clicked, this, &ImageBlockWindow::UseRow);
@@ -146,7 +122,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
 
-    ShowPicture(block::MakeTestImage(block::kTestImages.front(), kTestWidth, kTestHeight), TestImages->itemText(0));
+    ShowTestImage(block::kTestImages.front());
     // The picture has the keys first, so the arrows walk its blocks at once.
     Original->setFocus();
     resize(sizeHint().expandedTo(QSize(960, 680)));
@@ -154,11 +130,25 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
 
 ImageBlockWindow::~ImageBlockWindow() = default;
 
+void ImageBlockWindow::ShowTestImage(block::TestImage image)
+{
+    const auto index = static_cast<int>(std::find(block::kTestImages.begin(), block::kTestImages.end(), image) -
+                                        block::kTestImages.begin());
+    ShowPicture(TestPicture(image), TestImages->itemText(index));
+    source_ = lesson_file::BuiltInPicture{image};
+}
+
+block::GreyImage ImageBlockWindow::TestPicture(block::TestImage image)
+{
+    return block::MakeTestImage(image, kTestWidth, kTestHeight);
+}
+
 void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
 {
     block::CheckImage(image);
     image_ = std::make_shared<const block::GreyImage>(std::move(image));
     name_ = name;
+    source_.reset();
     // The list names the built-in picture shown, and none for a file.
     TestImages->setCurrentIndex(TestImages->findText(name));
     col_ = 0;
@@ -177,6 +167,7 @@ void ImageBlockWindow::LoadFile(const std::string& path)
     if (image.Pixels.empty())
         files::ThrowReadError(path, files::FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
+    source_ = lesson_file::PictureFile{files::AbsoluteName(path)};
 }
 
 void ImageBlockWindow::SaveJpeg(const std::string& path)
@@ -224,6 +215,19 @@ StudiedPicture FirstStudiedPicture()
 void ImageBlockWindow::SetQuality(int quality)
 {
     Quality->setValue(quality);
+}
+
+int ImageBlockWindow::CurrentQuality() const
+{
+    return Quality->value();
+}
+
+void ImageBlockWindow::SetSteps(const block::StepTable& steps)
+{
+    if (steps == steps_)
+        return;
+    steps_ = steps;
+    StepsChanged();
 }
 
 void ImageBlockWindow::QualityMoved(int quality)
@@ -369,24 +373,24 @@ void ImageBlockWindow::AskToOpen()
 {
     const QString folder = openFolder_.isEmpty() ? QDir::currentPath() : openFolder_;
     const QString path = AskImageName ? AskImageName(this, folder)
-                                      : AskInDialog(this, tr("Open Image"), folder, QFileDialog::AcceptOpen,
-                                                    OpenFilter());
+                                      : platform::AskFileName(this, tr("Open Image"), folder,
+                                                              QFileDialog::AcceptOpen, OpenFilter(), {});
     if (path.isEmpty())
         return;
     openFolder_ = QFileInfo(path).absolutePath();
-    platform::CallHandler([&] { LoadFile(FileBytes(path)); });
+    platform::CallHandler([&] { LoadFile(platform::FileNameBytes(path)); });
 }
 
 void ImageBlockWindow::AskToSave()
 {
     const QString folder = saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_;
     const QString path = AskJpegName ? AskJpegName(this, folder)
-                                     : AskInDialog(this, tr("Save JPEG"), folder, QFileDialog::AcceptSave,
-                                                   tr("JPEG image (*.jpg *.jpeg)"));
+                                     : platform::AskFileName(this, tr("Save JPEG"), folder, QFileDialog::AcceptSave,
+                                                             tr("JPEG image (*.jpg *.jpeg)"), "jpg", "picture.jpg");
     if (path.isEmpty())
         return;
     saveFolder_ = QFileInfo(path).absolutePath();
-    platform::CallHandler([&] { SaveJpeg(FileBytes(path)); });
+    platform::CallHandler([&] { SaveJpeg(platform::FileNameBytes(path)); });
 }
 
 void ImageBlockWindow::UseRow()

@@ -9,10 +9,12 @@
 #include "block/block_lesson.h"
 #include "block/grey_image.h"
 #include "dct/dct.h"
+#include "lesson_file/lesson.h"
 #include "lessons/common/lesson_window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -56,11 +58,24 @@ public:
     // writer. Throws FileError or JpegError.
     void SaveJpeg(const std::string& path);
 
+    // One of the pictures the lesson draws itself, as its list shows it.
+    void ShowTestImage(block::TestImage image);
+    static block::GreyImage TestPicture(block::TestImage image);
+    // Where the picture shown came from, for a lesson file to name it: built
+    // in, a file, or a file's bytes; nothing for pixels handed over.
+    const std::optional<lesson_file::PictureSource>& Source() const { return source_; }
+    void SetSource(lesson_file::PictureSource source) { source_ = std::move(source); }
+
     // Clamped to the picture's blocks.
     void ChooseBlock(int col, int row);
     void SetQuality(int quality);
+    int CurrentQuality() const;
+    // A table of its own in place of the quality's, each step 1 to 255.
+    void SetSteps(const block::StepTable& steps);
 
     const block::GreyImage& Picture() const { return *image_; }
+    // What the title says of the picture.
+    const QString& PictureName() const { return name_; }
     int ChosenCol() const { return col_; }
     int ChosenRow() const { return row_; }
     const block::StepTable& Steps() const { return steps_; }
@@ -137,6 +152,7 @@ private:
 
     std::shared_ptr<const block::GreyImage> image_;
     QString name_;
+    std::optional<lesson_file::PictureSource> source_;
     int col_ = 0;
     int row_ = 0;
     block::StepTable steps_{};

@@ -1,0 +1,69 @@
+#include "lessons/lesson_file_restore.h"
+
+#include "dct/jpeg_quality.h"
+#include "lessons/build_signal/build_signal_lesson.h"
+#include "lessons/build_signal/build_signal_window.h"
+#include "lessons/common/lesson_state.h"
+#include "lessons/image_block/image_block_lesson.h"
+#include "lessons/image_block/image_block_window.h"
+#include "lessons/lesson_file_read.h"
+#include "lessons/lesson_list.h"
+#include "lessons/lesson_target.h"
+#include "lessons/quantise/quantise_lesson.h"
+#include "lessons/quantise/quantise_window.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace lessons {
+
+namespace {
+
+void RestoreImageBlock(image_block::ImageBlockWindow& window, const OpenedLesson& opened)
+{
+    const lesson_file::Lesson& lesson = opened.lesson;
+    if (const auto* builtIn = std::get_if<lesson_file::BuiltInPicture>(&opened.source)) {
+        window.ShowTestImage(builtIn->image);
+    } else {
+        window.ShowPicture(opened.picture, opened.pictureName);
+        window.SetSource(opened.source);
+    }
+    window.SetQuality(lesson.quality);
+    window.SetSteps(lesson.table ? *lesson.table : dct::ScaledLuminanceTable(lesson.quality));
+    window.ChooseBlock(lesson.block.col, lesson.block.row);
+}
+
+} // namespace
+
+void RestoreLessonWindows(LessonList& lessons, LessonState& state, const OpenedLesson& opened)
+{
+    const lesson_file::Lesson& lesson = opened.lesson;
+    const lesson_file::Lesson start;
+    const auto listed = [&lesson](const LessonEntry& entry) {
+        return std::find(lesson.windows.begin(), lesson.windows.end(), entry.id) != lesson.windows.end();
+    };
+
+    state.SetQuantisation(lesson.quantisation);
+    state.SayChanged();
+    const int quantiseKey = quantise::QuantiseLesson().key;
+    if (auto* window = static_cast<quantise::QuantiseWindow*>(lessons.MadeWindow(quantiseKey)))
+        window->SetQuantisation(lesson.quantisation);
+
+    const int targetKey = build_signal::BuildSignalLesson().key;
+    if (lessons.MadeWindow(targetKey) || lesson.target != start.target)
+        ChooseTarget(static_cast<build_signal::BuildSignalWindow&>(lessons.Window(targetKey)), lesson.target);
+
+    const int imageKey = image_block::ImageBlockLesson().key;
+    if (lessons.MadeWindow(imageKey) || !lesson_file::ImageBlockAtStart(lesson))
+        RestoreImageBlock(static_cast<image_block::ImageBlockWindow&>(lessons.Window(imageKey)), opened);
+
+    for (const LessonEntry& entry : LessonEntries()) {
+        if (listed(entry))
+            QMetaObject::invokeMethod(lessons.Action(entry.key), &QAction::trigger, Qt::QueuedConnection);
+        else if (LessonWindow* window = lessons.MadeWindow(entry.key))
+            window->close();
+    }
+}
+
+} // namespace lessons
