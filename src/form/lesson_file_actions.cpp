@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 
 #include <algorithm>
@@ -78,6 +79,11 @@ LessonFileActions::LessonFileActions(TForm1& form) : QObject(&form), form_(form)
     connect(SaveWithPictureAction, &QAction::triggered, this, [this] { AskToSave(true); });
     connect(OpenAction, &QAction::triggered, this, &LessonFileActions::AskToOpen);
     form_.Lessons->OfferToEveryWindow({SaveAction, SaveWithPictureAction, OpenAction});
+    // First on the main window's bar, before the lessons.
+    if (auto* bar = form_.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QMenu* file = FileMenu(bar);
+        bar->insertMenu(bar->actions().value(0), file);
+    }
     // Drops reach the control under the pointer first, and several of them
     // take drops of their own: only the application sees every one.
     qApp->installEventFilter(this);

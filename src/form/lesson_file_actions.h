@@ -23,8 +23,8 @@ class LessonFileActions : public QObject {
     Q_OBJECT
 
 public:
-    // Made once for the main window, which owns it; no window of the form
-    // knows of it.
+    // Made once for the main window, which owns it, and puts its File menu
+    // first on the window's menu bar; no window of the form knows of it.
     explicit LessonFileActions(TForm1& form);
 
     QAction* SaveAction;

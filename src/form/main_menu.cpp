@@ -32,7 +32,8 @@ QMenuBar* AddMainMenu(QWidget& window, const lessons::LessonList& lessons)
     // A desktop's global menu would take the lessons out of the window, and
     // out of a projector's picture of it.
     bar->setNativeMenuBar(false);
-    // One line for each menu, in the order they stand on the bar.
+    // One line for each menu, in the order they stand on the bar; the lesson
+    // files' File menu goes before them once those are offered.
     AddMenu(*bar, "LessonsMenu", Tr("&Lessons"), lessons.Actions());
     AddMenu(*bar, "HelpMenu", Tr("&Help"), {lessons.HelpAction()});
 

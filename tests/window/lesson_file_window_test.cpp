@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -311,6 +313,23 @@ private slots:
                      qPrintable(c.said + (": " + message)));
             QCOMPARE(Shown(form), before);
         }
+    }
+
+    void theFileMenuComesFirstOnTheMainWindowsBar()
+    {
+        FormFixture fixture;
+        Files(fixture.form());
+        auto* bar = fixture.form().findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QStringList menus;
+        for (const QAction* menu : bar->actions())
+            menus << menu->text();
+        QCOMPARE(menus.first(), QString("&File"));
+        QStringList entries;
+        for (const QAction* entry : bar->actions().first()->menu()->actions())
+            entries << MenuText(*entry);
+        QCOMPARE(entries, (QStringList{"&Open Lesson…\tCtrl+O", "&Save Lesson…\tCtrl+S",
+                                       "Save Lesson with &Picture…\tCtrl+Shift+S"}));
     }
 
     void everyWindowSavesWithItsKeyAndOpensALessonDroppedOnIt()
