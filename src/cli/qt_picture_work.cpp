@@ -1,5 +1,6 @@
 #include "cli/qt_picture_work.h"
 
+#include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 #include "picture/plot_picture.h"
 
@@ -22,6 +23,16 @@ block::GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
 std::string QtPictureWork::GreyPngFile(const block::GreyImage& image) const
 {
     return picture::GreyPngBytes(image);
+}
+
+block::ColourImage QtPictureWork::ReadColourPicture(const std::string& path) const
+{
+    return picture::ReadColourImage(path);
+}
+
+std::string QtPictureWork::ColourPngFile(const block::ColourImage& image) const
+{
+    return picture::ColourPngBytes(image);
 }
 
 } // namespace cli

@@ -15,6 +15,8 @@ public:
                             bool showAll) const override;
     block::GreyImage ReadGreyPicture(const std::string& path) const override;
     std::string GreyPngFile(const block::GreyImage& image) const override;
+    block::ColourImage ReadColourPicture(const std::string& path) const override;
+    std::string ColourPngFile(const block::ColourImage& image) const override;
 
 private:
     const platform::HeadlessApplication& application_;

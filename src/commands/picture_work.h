@@ -3,6 +3,7 @@
 // reading and writing pictures of formats they do not know.
 #pragma once
 
+#include "block/colour_image.h"
 #include "block/grey_image.h"
 #include "dct/dct.h"
 #include "options/option_values.h"
@@ -22,6 +23,9 @@ public:
     // Any picture the program reads, in grey. Throws FileError.
     virtual block::GreyImage ReadGreyPicture(const std::string& path) const = 0;
     virtual std::string GreyPngFile(const block::GreyImage& image) const = 0;
+    // The same picture in colour. Throws FileError.
+    virtual block::ColourImage ReadColourPicture(const std::string& path) const = 0;
+    virtual std::string ColourPngFile(const block::ColourImage& image) const = 0;
 };
 
 } // namespace commands

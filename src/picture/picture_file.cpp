@@ -4,7 +4,9 @@
 #include "picture/svg_references.h"
 
 #include <QBuffer>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QTransform>
 
 #include <algorithm>
 #include <bit>
@@ -21,6 +23,9 @@ struct Decoded {
     // Whether the reader wrote into the image it was handed, every pixel of
     // which was set beforehand.
     bool intoOwn = false;
+    // How the picture is to be turned to stand as it was taken: a
+    // photograph's orientation tag.
+    QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
 };
 
 // One decoding into an image of the announced size and format with every
@@ -47,7 +52,24 @@ Decoded Decode(const QByteArray& bytes, const QByteArray& format, unsigned char 
     if (size.isValid() && decoded.image.size() != size)
         return {QImage(), true};
     decoded.intoOwn = own != nullptr && decoded.image.constBits() == own;
+    decoded.transformation = reader.transformation();
     return decoded;
+}
+
+// The picture turned as its tag says, as every viewer shows it. Done here
+// rather than by the reader's own automatic transform, which would hand
+// back an image other than the one it was given to write into and so hide
+// a reader that stopped early. Mirrored first, then turned a quarter
+// clockwise, as the tag's values are defined.
+QImage Upright(const QImage& image, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return image;
+    QImage upright = image.mirrored(transformation.testFlag(QImageIOHandler::TransformationMirror),
+                                    transformation.testFlag(QImageIOHandler::TransformationFlip));
+    if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+        upright = upright.transformed(QTransform().rotate(90));
+    return upright;
 }
 
 // Qt refuses to decode a picture whose pixels would take more than its
@@ -148,13 +170,13 @@ QImage DecodePictureBytes(const std::string& file, const std::string& path)
     if (first.image.isNull())
         files::ThrowReadError(path, first.intoOwn ? files::FileReason::PictureCutShort : files::FileReason::NotAnImage);
     if (!first.intoOwn)
-        return first.image;
+        return Upright(first.image, first.transformation);
     const std::uint64_t digest = PixelDigest(first.image);
     first.image = QImage();
     const Decoded second = Decode(bytes, format, 0xFF);
     if (second.image.isNull() || PixelDigest(second.image) != digest)
         files::ThrowReadError(path, files::FileReason::PictureCutShort);
-    return second.image;
+    return Upright(second.image, second.transformation);
 }
 
 } // namespace picture

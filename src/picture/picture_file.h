@@ -19,7 +19,8 @@ inline constexpr std::size_t kLargestPictureFile = std::size_t{256} * 1024 * 102
 // room to spare, and still within what the whole picture's lesson can hold.
 inline constexpr std::int64_t kMostPicturePixels = 256'000'000;
 
-// The picture in the file, as Qt decodes it. Throws FileError as
+// The picture in the file, as Qt decodes it, turned upright as a photograph's
+// orientation tag says. Throws FileError as
 // ReadRegularFile does, RefersToOtherFiles for an SVG picture that names
 // another file, NotAnImage for what no reader takes, PictureTooLarge before
 // decoding a picture whose file announces more than kMostPicturePixels, and

@@ -26,6 +26,14 @@ public:
     {
         throw std::logic_error("a text output asked for a PNG file");
     }
+    block::ColourImage ReadColourPicture(const std::string&) const override
+    {
+        throw std::logic_error("a text output asked for a picture");
+    }
+    std::string ColourPngFile(const block::ColourImage&) const override
+    {
+        throw std::logic_error("a text output asked for a PNG file");
+    }
 };
 
 // 0 once every byte reached standard output, else 1.

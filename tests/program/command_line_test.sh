@@ -390,8 +390,8 @@ echo "not a picture" >"$pictures/text.png"
 ramp_png="$pictures/ramp.png"
 
 run --help
-for option in --image --block --quality --block-samples --block-coefficients --block-levels --zigzag \
-    --compressed --jpeg --figures; do
+for option in --image --colour --channel --block --quality --block-samples --block-coefficients --block-levels \
+    --zigzag --compressed --jpeg --figures; do
     grep -qE -- "^ +$option( |$)" out || fail "the help does not list $option"
 done
 
@@ -470,6 +470,27 @@ expect_status 0
 psnr=$(awk -F'\t' '$1 == "psnr" { print $2 }' out)
 awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p > 40) }' || fail "psnr at quality 100: $psnr"
 
+# In colour: the figures of the file written beside them, which any JPEG
+# reader takes as a colour file of the sampling asked for, and the rebuilt
+# picture in colour.
+convert -size 67x45 -seed 7 plasma: -depth 8 "$pictures/plasma-colour.png"
+for sampling in 4:4:4:1x1 4:2:2:2x1 4:2:0:2x2; do
+    run --image "$pictures/plasma-colour.png" --colour "${sampling%:*}" --quality 50 --figures --jpeg colour.jpg \
+        --compressed colour.png
+    expect_status 0
+    expect_no_stderr
+    [[ $(cut -f 1 out | tr '\n' ' ') == "psnr psnr-y nonzero bytes bits-per-pixel ratio-to-rgb bits-y bits-cb bits-cr share-y share-cb share-cr libjpeg-bytes " ]] \
+        || fail "the colour figures are: $(cut -f 1 out | tr '\n' ' ')"
+    [[ $(awk -F'\t' '$1 == "bytes" { print $2 }' out) == $(stat -c %s colour.jpg) ]] || fail "bytes is not the file's size"
+    [[ $(identify -format '%w %h %[colorspace] %[jpeg:sampling-factor]' colour.jpg) == "67 45 sRGB ${sampling##*:},1x1,1x1" ]] \
+        || fail "colour.jpg at ${sampling%:*} is: $(identify -format '%w %h %[colorspace] %[jpeg:sampling-factor]' colour.jpg)"
+    [[ $(file -b colour.png) == "PNG image data, 67 x 45, 8-bit/color RGB,"* ]] || fail "colour.png is: $(file -b colour.png)"
+done
+# The chosen plane's block: a Cb block at 4:2:0 is one of the plane's own.
+run --image "$pictures/plasma-colour.png" --colour 4:2:0 --channel Cb --block 4,2 --block-samples --zigzag
+expect_status 0
+[[ $(wc -l <out) == 9 ]] || fail "the Cb block's outputs have $(wc -l <out) lines"
+
 # A name that is no UTF-8 reads and writes as given.
 odd=$(printf 'pic\xff.png')
 cp "$ramp_png" "$scratch/$odd"
@@ -534,6 +555,12 @@ done <<CASES
 --compressed c.png                                    |--compressed;needs --image
 --block 1,1 --print text.txt                          |--block;needs --image
 --image                                               |--image
+--image $ramp_png --channel Cb --figures              |--channel;needs --colour
+--image $ramp_png --colour 4:1:1 --figures            |--colour;'4:1:1';4:2:0
+--image $ramp_png --colour 4:2:0 --channel cb --zigzag |--channel;'cb';Cr
+--image $ramp_png --colour 4:2:0 --colour 4:2:0 --figures |--colour;more than once
+--image $ramp_png --colour 4:2:0 --channel Cb --block 0,1 --zigzag --jpeg a.jpg |--block;'0,1';outside the Cb plane;2x1 blocks
+--colour 4:2:0 --figures                              |--colour;needs --image
 CASES
 
 # --- The curve of size and PSNR against quality -----------------------------

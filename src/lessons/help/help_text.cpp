@@ -302,8 +302,9 @@ QString HelpHtml(const QString& exportPath)
                                                 "F4 takes the transform from eight samples to the 64 pixels of an "
                                                 "8x8 block of a picture, as JPEG does. It starts on a built-in test "
                                                 "picture (choose another in its list); Open Image… or a file dropped "
-                                                "onto the window shows any picture, in grey. Click a block, or move "
-                                                "with the arrow keys while the picture has the focus.")) +
+                                                "onto the window shows any picture, in grey, turned upright as a "
+                                                "photograph's orientation tag says. Click a block, or move with the "
+                                                "arrow keys while the picture has the focus.")) +
                         Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                     "For the chosen block it shows the 64 grey values, their 64 "
                                                     "coefficients (the 2-D DCT: the row transform on every row, then "

@@ -1,5 +1,6 @@
 #include "lessons/image_block/cli/image_block_outputs.h"
 
+#include "block/colour_figures_text.h"
 #include "block/worksheet_text.h"
 #include "export/file_read.h"
 #include "options/picture_names.h"
@@ -35,7 +36,7 @@ protected:
     virtual std::optional<std::string> Refusal() const { return std::nullopt; }
     std::optional<std::string> JpegRefusal(const std::string& option) const
     {
-        return run_->FitsJpeg() ? std::nullopt : std::optional(TooLargeForJpegText(option, run_->Picture()));
+        return run_->FitsJpeg() ? std::nullopt : std::optional(TooLargeForJpegText(option, run_->Width(), run_->Height()));
     }
     // A file of the picture's own must never replace the picture.
     std::optional<std::string> SameFileRefusal(const std::string& option) const
@@ -81,6 +82,8 @@ public:
     }
     std::string Content(const RunInputs&) override
     {
+        if (Run().InColour())
+            return block::ColourFiguresText(Run().ColourCompressed(), Run().Jpeg().size(), Run().LibjpegBytes());
         return block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
     }
     std::string Header(const RunInputs&) const override { return "figure\tvalue"; }
@@ -94,6 +97,8 @@ public:
     using ImageOutput::ImageOutput;
     std::string Content(const RunInputs& inputs) override
     {
+        if (Run().InColour())
+            return inputs.pictures.ColourPngFile(Run().ColourCompressed().Rebuilt);
         return inputs.pictures.GreyPngFile(Run().Compressed().Rebuilt);
     }
 

@@ -23,15 +23,22 @@ void CheckBlockInside(const block::GreyImage& image, options::BlockPlace block)
 std::string BlockOutsideText(const BlockOutside& refusal)
 {
     const auto number = [](int value) { return std::to_string(value); };
+    const std::string place =
+        refusal.plane ? "the " + std::string(block::ChannelName(*refusal.plane)) + " plane" : std::string("the picture");
     return "--block '" + number(refusal.block.col) + "," + number(refusal.block.row) +
-           "': outside the picture, which has " + number(refusal.across) + "x" + number(refusal.down) +
+           "': outside " + place + ", which has " + number(refusal.across) + "x" + number(refusal.down) +
            " blocks (columns 0 to " + number(refusal.across - 1) + ", rows 0 to " + number(refusal.down - 1) + ")";
+}
+
+std::string TooLargeForJpegText(const std::string& option, int width, int height)
+{
+    return option + ": the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels, and a JPEG file holds at most " + std::to_string(jpeg::kJpegLargestSide) + " a side";
 }
 
 std::string TooLargeForJpegText(const std::string& option, const block::GreyImage& picture)
 {
-    return option + ": the picture is " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height) +
-           " pixels, and a JPEG file holds at most " + std::to_string(jpeg::kJpegLargestSide) + " a side";
+    return TooLargeForJpegText(option, picture.Width, picture.Height);
 }
 
 std::string SameFileText(const std::string& option, const std::string& path)
@@ -43,10 +50,47 @@ void ImageRun::Open(const PictureWork& pictures)
 {
     if (lesson_)
         return;
+    if (InColour()) {
+        OpenColour(pictures);
+        return;
+    }
     image_ = pictures.ReadGreyPicture(choice.path);
     CheckBlockInside(image_, choice.block);
     steps_ = dct::ScaledLuminanceTable(choice.quality);
     lesson_ = block::StudyBlock(image_, choice.block.col, choice.block.row, steps_);
+}
+
+void ImageRun::OpenColour(const PictureWork& pictures)
+{
+    colourImage_ = pictures.ReadColourPicture(choice.path);
+    planes_ = block::MakePlanes(colourImage_, *choice.colour);
+    const block::ColourPlane& plane = planes_->Of(choice.channel);
+    const int across = block::PlaneBlocksAcross(plane);
+    const int down = block::PlaneBlocksDown(plane);
+    if (choice.block.col >= across || choice.block.row >= down)
+        throw ImageRefusal(BlockOutside{choice.block, across, down, choice.channel});
+    tables_ = block::ScaledColourTables(choice.quality);
+    lesson_ = block::StudyColourBlock(*planes_, choice.channel, choice.block.col, choice.block.row, tables_);
+}
+
+int ImageRun::Width() const
+{
+    return InColour() ? colourImage_.Width : image_.Width;
+}
+
+int ImageRun::Height() const
+{
+    return InColour() ? colourImage_.Height : image_.Height;
+}
+
+const block::ColourResult& ImageRun::ColourCompressed()
+{
+    if (!colourCompressed_) {
+        block::ImagePassControl control;
+        control.KeepLevels = true;
+        colourCompressed_ = block::CompressColour(colourImage_, *planes_, tables_, control);
+    }
+    return *colourCompressed_;
 }
 
 const block::ImageResult& ImageRun::Compressed()
@@ -62,6 +106,8 @@ const block::ImageResult& ImageRun::Compressed()
 
 const jpeg::JpegBytes& ImageRun::Jpeg()
 {
+    if (!jpeg_ && InColour())
+        jpeg_ = jpeg::EncodeColourLevels(ColourCompressed().Levels, *choice.colour, Width(), Height(), tables_);
     if (!jpeg_)
         jpeg_ = jpeg::EncodeLevels(Compressed().Levels, image_.Width, image_.Height, steps_);
     return *jpeg_;
@@ -69,11 +115,13 @@ const jpeg::JpegBytes& ImageRun::Jpeg()
 
 bool ImageRun::FitsJpeg() const
 {
-    return jpeg::FitsJpeg(image_.Width, image_.Height);
+    return jpeg::FitsJpeg(Width(), Height());
 }
 
 std::size_t ImageRun::LibjpegBytes() const
 {
+    if (InColour())
+        return jpeg::EncodeColourBaseline(colourImage_, *choice.colour, tables_).size();
     return jpeg::EncodeBaseline(image_, steps_).size();
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "block/block_lesson.h"
+#include "block/chroma_subsampling.h"
+#include "block/colour_pass.h"
+#include "block/colour_planes.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
 #include "commands/picture_work.h"
@@ -16,11 +19,13 @@
 
 namespace lessons::image_block {
 
-// A --block that the picture does not have, and the blocks it does have.
+// A --block that the picture does not have, and the blocks it does have:
+// the picture's, or in colour those of the plane of --channel.
 struct BlockOutside {
     options::BlockPlace block;
     int across = 0;
     int down = 0;
+    std::optional<block::Channel> plane = std::nullopt;
 };
 
 class ImageRefusal : public std::exception {
@@ -38,19 +43,24 @@ private:
 // Throws ImageRefusal unless the picture has that block.
 void CheckBlockInside(const block::GreyImage& image, options::BlockPlace block);
 
-// "--block 'C,R': outside the picture, which has ...".
+// "--block 'C,R': outside the picture, which has ...", or "outside the Cb
+// plane, which has ...".
 std::string BlockOutsideText(const BlockOutside& refusal);
 // "<option>: the picture is WxH pixels, ...": more than a JPEG file holds.
+std::string TooLargeForJpegText(const std::string& option, int width, int height);
 std::string TooLargeForJpegText(const std::string& option, const block::GreyImage& picture);
 // "<option> '<path>': the same file as --image, ...".
 std::string SameFileText(const std::string& option, const std::string& path);
 
-// What --image, --block and --quality chose.
+// What --image, --block, --quality, --colour and --channel chose.
 struct PictureChoice {
     // Byte for byte as given.
     std::string path;
     options::BlockPlace block;
     int quality = options::kDefaultQuality;
+    // Nothing for the grey lesson.
+    std::optional<block::ChromaSampling> colour;
+    block::Channel channel = block::Channel::Y;
 };
 
 class ImageRun {
@@ -63,22 +73,31 @@ public:
     void Open(const commands::PictureWork& pictures);
 
     // After Open. Each whole-picture result is worked out once, at its first
-    // use.
+    // use: the grey ones without --colour, the colour ones with it.
     const block::BlockLesson& Block() const { return *lesson_; }
-    const block::GreyImage& Picture() const { return image_; }
+    bool InColour() const { return choice.colour.has_value(); }
+    int Width() const;
+    int Height() const;
     // Whether a JPEG file can hold the picture at all.
     bool FitsJpeg() const;
     const block::ImageResult& Compressed();
+    const block::ColourResult& ColourCompressed();
     // The file of the lesson's own levels, and the size of the one libjpeg's
     // own DCT of the pixels gives.
     const jpeg::JpegBytes& Jpeg();
     std::size_t LibjpegBytes() const;
 
 private:
+    void OpenColour(const commands::PictureWork& pictures);
+
     block::GreyImage image_;
     block::StepTable steps_{};
+    block::ColourImage colourImage_;
+    std::optional<block::ColourPlanes> planes_;
+    block::ColourTables tables_;
     std::optional<block::BlockLesson> lesson_;
     std::optional<block::ImageResult> compressed_;
+    std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
 };
 
