@@ -71,6 +71,9 @@ struct Lesson {
     options::BlockPlace block;
     int quality = options::kDefaultQuality;
     std::optional<block::StepTable> table;
+    // Compare Qualities, left to right; nothing for those its window starts
+    // with.
+    std::optional<std::array<int, 4>> comparedQualities;
     // The lessons whose windows are open, by their ids, in the order of the
     // lesson list.
     std::vector<std::string> windows;

@@ -224,6 +224,9 @@ Lesson Read(const Node& document, const std::vector<std::string>& lessonIds)
         else if (name == field::kTable) {
             if (!std::holds_alternative<std::nullptr_t>(value.value))
                 lesson.table = WholeList<dct::kBlockCells, int>(value, name, 1, 255);
+        } else if (name == field::kComparedQualities) {
+            if (!std::holds_alternative<std::nullptr_t>(value.value))
+                lesson.comparedQualities = WholeList<4, int>(value, name, 1, 100);
         } else if (name == field::kWindows)
             lesson.windows = Windows(value, lessonIds);
         else

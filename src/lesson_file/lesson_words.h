@@ -35,6 +35,7 @@ inline constexpr const char* kPicture = "picture";
 inline constexpr const char* kBlock = "block";
 inline constexpr const char* kQuality = "quality";
 inline constexpr const char* kTable = "table";
+inline constexpr const char* kComparedQualities = "comparedQualities";
 inline constexpr const char* kWindows = "windows";
 // Inside "quantise" and "picture".
 inline constexpr const char* kStep = "step";

@@ -80,6 +80,8 @@ Node WriteLesson(const Lesson& lesson)
     };
     if (lesson.table)
         fields.emplace_back(field::kTable, List(*lesson.table));
+    if (lesson.comparedQualities)
+        fields.emplace_back(field::kComparedQualities, List(*lesson.comparedQualities));
     NodeList windows;
     for (const std::string& id : lesson.windows)
         windows.push_back(Word(id));

@@ -4,6 +4,8 @@
 #include "lessons/build_signal/build_signal_lesson.h"
 #include "lessons/build_signal/build_signal_window.h"
 #include "lessons/common/lesson_state.h"
+#include "lessons/compare/compare_lesson.h"
+#include "lessons/compare/compare_window.h"
 #include "lessons/image_block/image_block_lesson.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/lesson_file_read.h"
@@ -57,6 +59,14 @@ void RestoreLessonWindows(LessonList& lessons, LessonState& state, const OpenedL
     const int imageKey = image_block::ImageBlockLesson().key;
     if (lessons.MadeWindow(imageKey) || !lesson_file::ImageBlockAtStart(lesson))
         RestoreImageBlock(static_cast<image_block::ImageBlockWindow&>(lessons.Window(imageKey)), opened);
+
+    const int compareKey = compare::CompareLesson().key;
+    if (lessons.MadeWindow(compareKey) || lesson.comparedQualities) {
+        auto& window = static_cast<compare::CompareWindow&>(lessons.Window(compareKey));
+        const std::array<int, compare::kPanes> qualities = lesson.comparedQualities.value_or(compare::kFirstQualities);
+        for (int pane = 0; pane < compare::kPanes; ++pane)
+            window.SetQuality(pane, qualities.at(static_cast<std::size_t>(pane)));
+    }
 
     for (const LessonEntry& entry : LessonEntries()) {
         if (listed(entry))

@@ -9,6 +9,8 @@
 #include "lessons/build_signal/build_signal_window.h"
 #include "lessons/common/example_names.h"
 #include "lessons/common/lesson_state.h"
+#include "lessons/compare/compare_lesson.h"
+#include "lessons/compare/compare_window.h"
 #include "lessons/image_block/image_block_lesson.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/lesson_list.h"
@@ -66,6 +68,12 @@ Lesson CaptureLesson(const LessonList& lessons, const LessonState& state)
     if (const auto* window = static_cast<const image_block::ImageBlockWindow*>(
             lessons.MadeWindow(image_block::ImageBlockLesson().key)))
         CaptureImageBlock(*window, lesson);
+    if (const auto* window =
+            static_cast<const compare::CompareWindow*>(lessons.MadeWindow(compare::CompareLesson().key))) {
+        const auto qualities = window->Qualities();
+        lesson.comparedQualities.emplace();
+        std::copy(qualities.begin(), qualities.end(), lesson.comparedQualities->begin());
+    }
     for (const LessonEntry& entry : LessonEntries()) {
         if (const LessonWindow* window = lessons.MadeWindow(entry.key); window && window->isVisible())
             lesson.windows.emplace_back(entry.id);

@@ -11,7 +11,7 @@ using namespace lesson_file;
 
 namespace {
 
-const std::vector<std::string> kIds{"basis", "dctDft", "imageBlock", "buildSignal", "quantise"};
+const std::vector<std::string> kIds{"basis", "dct_dft", "image_block", "build_signal", "quantise", "compare"};
 
 std::string QuantisationText(const dct::Quantisation& q)
 {
@@ -37,6 +37,7 @@ void ExpectSame(const Lesson& got, const Lesson& want)
     EXPECT_EQ(got.block.row, want.block.row);
     EXPECT_EQ(got.quality, want.quality);
     EXPECT_EQ(got.table, want.table);
+    EXPECT_EQ(got.comparedQualities, want.comparedQualities);
     EXPECT_EQ(got.windows, want.windows);
 }
 
@@ -97,6 +98,7 @@ TEST(LessonFile, EveryFieldChangedFromItsStartComesBack)
         {"block", [](Lesson& l) { l.block = {12, 7}; }},
         {"quality", [](Lesson& l) { l.quality = 100; }},
         {"table", [&table](Lesson& l) { l.table = table; }},
+        {"comparedQualities", [](Lesson& l) { l.comparedQualities = {{100, 1, 33, 5}}; }},
         {"windows", [](Lesson& l) { l.windows = {"basis", "quantise"}; }},
     };
     for (const auto& c : cases) {
@@ -151,7 +153,9 @@ TEST(LessonFile, AFileBreakingARuleIsRefusedNamingTheField)
         {WithField("quality", {0.0}), "quality"},
         {WithField("table", Node{tableWithZero}), "table"},
         {WithField("table", Node{NodeList(63, Node{1.0})}), "table"},
-        {WithField("windows", Node{NodeList{{std::string("compare")}}}), "windows"},
+        {WithField("comparedQualities", Numbers({90, 50, 20})), "comparedQualities"},
+        {WithField("comparedQualities", Numbers({90, 50, 20, 0})), "comparedQualities"},
+        {WithField("windows", Node{NodeList{{std::string("imageBlock")}}}), "windows"},
     };
     for (const auto& c : cases) {
         const LessonReading reading = ReadLesson(c.document, kIds);

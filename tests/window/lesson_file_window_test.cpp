@@ -11,6 +11,7 @@
 #include "lesson_file/lesson_file_error.h"
 #include "lessons/basis/basis_window.h"
 #include "lessons/build_signal/build_signal_window.h"
+#include "lessons/compare/compare_window.h"
 #include "lessons/dct_dft/dct_dft_window.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/lesson_list.h"
@@ -151,9 +152,19 @@ std::vector<Field> Fields()
              ImageBlock(form).SetSteps(steps);
          },
          [](TForm1& form) { return Joined(ImageBlock(form).Steps()); }},
+        {"comparedQualities",
+         [](TForm1& form, FormFixture&) {
+             form.Lessons->Open(Qt::Key_F7);
+             Made<lessons::compare::CompareWindow>(form)->SetQuality(2, 33);
+         },
+         [](TForm1& form) {
+             const auto* window = Made<lessons::compare::CompareWindow>(form);
+             return window ? Joined(window->Qualities()) : QString("none");
+         }},
         {"windows", [](TForm1& form, FormFixture&) { form.Lessons->Open(Qt::Key_F2); },
          [](TForm1& form) {
-             return QString("%1%2%3%4%5")
+             return QString("%1%2%3%4%5%6")
+                 .arg(Open<lessons::compare::CompareWindow>(form))
                  .arg(Open<lessons::basis::BasisWindow>(form))
                  .arg(Open<lessons::dct_dft::DctDftWindow>(form))
                  .arg(Open<ImageBlockWindow>(form))

@@ -237,8 +237,8 @@ QString HelpHtml(const QString& exportPath)
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "Save Lesson… keeps the samples, the count and Show All, the "
                                                 "Quantise setting, Build the Signal's target, the Image Block "
-                                                "picture with its block, quality and table, and which lessons' "
-                                                "windows are open, in a lesson file; Open Lesson… brings them all "
+                                                "picture with its block, quality and table, the four compared "
+                                                "qualities, and which lessons' windows are open, in a lesson file; Open Lesson… brings them all "
                                                 "back. A picture beside the lesson file, or in a folder below it, "
                                                 "is found again wherever the two are copied together; Save Lesson "
                                                 "with Picture… carries it inside the file. A lesson file that "
