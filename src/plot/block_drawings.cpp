@@ -100,18 +100,29 @@ CellShades BasisImageShades(int v, int u)
 
 namespace {
 
+// The thinnest bar that still reads as one on a projector.
+constexpr int kThinnestBar = 4;
+
 // Where each basis image and its bar go in an area: a quarter of the place
-// below the tile for the bar and a gap.
+// below the tile for the bar and a gap, the bar never thinner than
+// kThinnestBar, the tiles smaller where the bars need the room.
 struct BasisGrid {
-    int pitch;
-    int tile;
-    int bar;
-    int rowPitch;
+    int pitch = 0;
+    int tile = 0;
+    int bar = 0;
+    int rowPitch = 0;
 
     BasisGrid(int width, int height)
-        : pitch(std::max(0, std::min(width, height * 5 / 6) / kSide)), tile(pitch * 3 / 4),
-          bar(std::max(2, pitch / 6)), rowPitch(tile + bar + std::max(2, pitch - tile))
     {
+        for (int across = std::max(0, std::min(width, height * 5 / 6) / kSide); across > 0; --across) {
+            pitch = across;
+            tile = pitch * 3 / 4;
+            bar = std::max(kThinnestBar, pitch / 6);
+            rowPitch = tile + bar + std::max(2, pitch - tile);
+            if (rowPitch * kSide <= height)
+                return;
+        }
+        tile = 0;
     }
     bool Fits() const { return tile >= kSide; }
 };

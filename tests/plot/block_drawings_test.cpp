@@ -123,4 +123,33 @@ TEST(DrawBasisImages, BarsFollowTheCoefficientsAndTheLevelsKept)
     EXPECT_TRUE(tiny.calls.empty());
 }
 
+// Every bar at least 4 px high, inside its own row: below its tile and
+// above the next row's, in the smallest area that draws and in large ones.
+TEST(DrawBasisImages, BarsAreThickEnoughToSeeAndStayInTheirRow)
+{
+    CellValues coefficients{};
+    coefficients.fill(-50.0);
+    std::array<int, dct::kBlockCells> levels{};
+    for (const auto& [width, height] : {std::pair{88, 120}, {88, 200}, {176, 176}, {400, 480}}) {
+        RecordingCanvas canvas;
+        DrawBasisImages(canvas, width, height, coefficients, levels);
+        std::vector<CanvasCall> bars;
+        for (std::size_t i = 0; i + 1 < canvas.calls.size(); ++i)
+            if (canvas.calls[i].op == CanvasOp::BrushGrey)
+                bars.push_back(canvas.calls[i + 1]);
+        ASSERT_EQ(bars.size(), 64u) << width << "x" << height;
+        const auto fills = canvas.Only(CanvasOp::FillRect);
+        for (std::size_t k = 0; k < bars.size(); ++k) {
+            EXPECT_GE(bars[k].y2 - bars[k].y1, 4) << width << "x" << height;
+            EXPECT_LE(bars[k].y2, height) << width << "x" << height;
+            // The bars of row v lie between its tiles and the tiles of row v + 1.
+            const auto& ownTile = fills[k * 64 + 63];
+            EXPECT_GT(bars[k].y1, ownTile.y2 - 1) << width << "x" << height;
+            if (k + 8 < bars.size()) {
+                EXPECT_LT(bars[k].y2, fills[(k + 8) * 64].y1 + 1) << width << "x" << height;
+            }
+        }
+    }
+}
+
 } // namespace
