@@ -9,7 +9,9 @@
 # real numbers for each transform. With -q, the Quantise window alone at
 # quality 15; with -s, the Build the Signal window alone, part way through
 # building the ramp.
-# With -i, the Image Block window on its built-in edge picture.
+# With -i, the Image Block window on its built-in edge picture, on the block
+# it opens on; -Q, -P, -B, -D and -F set it up otherwise, for looking at it
+# in a class's conditions.
 # With -c, the Compare Qualities window on a photo-like picture drawn here
 # (clouds of every scale with a sharp-edged disc in them), a block on the
 # disc's edge chosen; with -k as well, under a dark colour scheme.
@@ -21,6 +23,13 @@
 #   -q          the Quantise window
 #   -s          the Build the Signal window
 #   -i          the Image Block window (F4)
+#   -Q QUALITY  with -i: the quality slider at 1 to 100 instead of 50
+#   -P PICTURE  with -i: that picture file, opened with --image, instead of
+#               the edge; "photo" makes a photograph-like one (ImageMagick's
+#               seeded plasma, 320x240, turned grey by the program)
+#   -B COL,ROW  with -P: the block chosen, as --block gives it
+#   -D          with -i: a dark colour scheme, as a desktop sets it
+#   -F POINTS   with -i: the desktop's font at that size, DejaVu Sans
 #   -c          the Compare Qualities window (F7)
 #   -k          with -c, in dark colours
 #   -p PROGRAM  the program to photograph; without it the release build is
@@ -43,7 +52,11 @@ build=false
 image_block=false
 compare=false
 dark=false
-while getopts bedqsickp: option; do
+quality=
+picture=
+block=
+points=
+while getopts bedqsickp:Q:P:B:DF: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
@@ -54,7 +67,13 @@ while getopts bedqsickp: option; do
         c) compare=true ;;
         k) dark=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i|-c [-k]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        Q) quality=$OPTARG ;;
+        P) picture=$OPTARG ;;
+        B) block=$OPTARG ;;
+        D) dark=true ;;
+        F) points=$OPTARG ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-D] [-F POINTS]" \
+               "|-c [-k]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -192,21 +211,57 @@ photograph_build() {
     x_grab_settled "$exercise" "$output"
 }
 
-# F4 opens the window on its first built-in picture with the focus on the
-# picture. Four Shift+Tabs past the slider and the buttons reach the list of
-# test pictures, where Down picks the edge; a click on the picture then
-# chooses a block that the slanted edge crosses.
+# A desktop's colour scheme and font, as Qt reads them from a KDE session's
+# settings file: a dark one with -D, the font with -F. Only this program's
+# own environment is changed, in a scratch folder.
+desktop_settings() {
+    $dark || [[ -n $points ]] || return 0
+    local settings
+    x_temp_dir settings
+    {
+        [[ -z $points ]] || printf '[General]\nfont=DejaVu Sans,%s,-1,5,50,0,0,0,0,0\n' "$points"
+        if $dark; then
+            local group
+            for group in Window View Button Tooltip; do
+                printf '[Colors:%s]\nBackgroundNormal=35,38,41\nForegroundNormal=232,232,232\n' "$group"
+            done
+            printf '[Colors:Selection]\nBackgroundNormal=61,174,233\nForegroundNormal=255,255,255\n'
+        fi
+    } >"$settings/kdeglobals"
+    export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$settings
+    # No session bus here to tell of changes to the settings, which is as it should be.
+    export QT_LOGGING_RULES=qt.qpa.theme.dbus=false
+}
+
+# A picture for -P photo: clouds of grey at every scale, as a photograph has.
+photo_like_picture() {
+    local pictures
+    x_temp_dir pictures
+    convert -seed 7 -size 320x240 plasma:fractal -blur 0x1 "$pictures/photo.png"
+    echo "$pictures/photo.png"
+}
+
+# F4 opens the window on the edge picture, on a block the edge crosses, with
+# the focus on the picture (a picture from -P opens it from the command line
+# instead). One Shift+Tab reaches the slider: Home takes it to 1, and each
+# Right one higher.
 photograph_image_block() {
-    xdotool windowmove --sync "$WINDOW" 0 0
-    xdotool key F4
     local block
+    if [[ -z $picture ]]; then
+        xdotool windowmove --sync "$WINDOW" 0 0
+        xdotool key F4
+    fi
     block=$(x_find_window "Image Block" 30)
     xdotool windowmove --sync "$block" 0 0
     x_focus "$block"
     sleep 0.5
-    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab Down
-    sleep 0.5
-    xdotool mousemove --window "$block" 111 228 click 1
+    if [[ -z $picture && -n $quality && $quality != 50 ]]; then
+        xdotool key shift+Tab Home
+        local step
+        for ((step = 1; step < quality; step++)); do
+            xdotool key Right
+        done
+    fi
     sleep 1
     x_grab_settled "$block" "$output"
 }
@@ -241,6 +296,18 @@ if $compare; then
     x_open_main_window "$program" --image "$picture_dir/photo.png" --block 38,30 "${style[@]}"
 elif $quantise; then
     x_open_main_window "$program" --samples 20,30,40,200,210,220,60,50 --quality 15
+elif $image_block; then
+    # The window whole, with room for its larger fonts, unless the caller
+    # asks for a screen of its own.
+    export XVFB_SCREEN=${XVFB_SCREEN:-1920x1200x24}
+    desktop_settings
+    start=()
+    if [[ -n $picture ]]; then
+        [[ $picture != photo ]] || picture=$(photo_like_picture)
+        start=(--image "$(realpath "$picture")" --quality "${quality:-50}")
+        [[ -z $block ]] || start+=(--block "$block")
+    fi
+    x_open_main_window "$program" "${start[@]}"
 else
     x_open_main_window "$program"
 fi

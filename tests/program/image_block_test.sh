@@ -26,7 +26,7 @@ x_grab_settled "$block" "$screenshot"
 # The window's layout is the same on every run of this server: the row's
 # button stands right of the row's spin box, under the grey values.
 x_focus "$block"
-xdotool mousemove --window "$block" 430 198 click 1
+xdotool mousemove --window "$block" 430 213 click 1
 sleep 0.5
 x_focus "$WINDOW"
 xdotool key alt+p

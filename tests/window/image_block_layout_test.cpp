@@ -1,7 +1,8 @@
 // The Image Block window lays itself out: at any quality, on a quiet block
 // or a busy one, in a small font or a large one, in its own size or squeezed
-// towards a 1024x768 screen, no part that draws text or a picture lies over
-// another, and every text is whole in its part.
+// towards a 1024x768 screen, with the table marked custom and the zig-zag
+// path drawn, no part that draws text or a picture lies over another, and
+// every text is whole in its part.
 #include "block/block_grid.h"
 #include "block/test_images.h"
 #include "form_fixture.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -167,6 +169,9 @@ private slots:
             window->ChooseBlock(shown.block.x(), shown.block.y());
             for (const int quality : {1, 50, 100}) {
                 window->SetQuality(quality);
+                // With every part that may show shown: the table's mark, the path.
+                window->findChild<QTableWidget*>("StepTable")->item(7, 7)->setText("254");
+                window->findChild<QCheckBox*>("ZigZagPathChoice")->setChecked(true);
                 QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() != nullptr; }, 20000));
                 for (const QSize size : {opening, QSize(1024, 768)}) {
                     window->resize(size);

@@ -4,6 +4,8 @@
 // leave everything as it was.
 #include "block/block_grid.h"
 #include "block/block_lesson.h"
+#include "block/busiest_block.h"
+#include "block/test_images.h"
 #include "export/file_read.h"
 #include "form_fixture.h"
 #include "jpeg/jpeg_decode.h"
@@ -11,10 +13,14 @@
 #include "platform/edit.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/image_block/image_pass_runner.h"
+#include "lessons/image_block/magnifier_view.h"
 #include "lessons/image_block/picture_view.h"
 #include "form/plot_menu.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QImageReader>
 #include <QApplication>
@@ -37,6 +43,7 @@
 #include <memory>
 
 using lessons::image_block::FittedPicture;
+using lessons::image_block::MagnifierView;
 using lessons::image_block::ImageBlockWindow;
 using lessons::image_block::ImagePassRunner;
 using lessons::image_block::PassOutcome;
@@ -98,6 +105,36 @@ block::GreyImage Stripes(int width, int height)
         for (int x = 0; x < width; ++x)
             picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x * 37 + y * 11) % 256);
     return picture;
+}
+
+// Grain over shading, so that DC levels swing from block to block, either sign.
+block::GreyImage Grainy(int width, int height)
+{
+    block::GreyImage picture = block::BlankImage(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x / 8 * 97 + y / 8 * 61 + (x * y) % 23) % 256);
+    return picture;
+}
+
+// Whether every square of zoom x zoom screen pixels of view holds one grey,
+// the one expected for that picture pixel; -1 expects the window's own.
+bool ShowsSquares(MagnifierView& view, const std::vector<int>& expected, int side, int zoom, QString& wrong)
+{
+    const QImage shown = view.grab().toImage();
+    const QRgb window = view.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int grey = expected[std::size_t(y * side + x)];
+            const QRgb wanted = grey < 0 ? window : qRgb(grey, grey, grey);
+            for (int dy = 0; dy < zoom; ++dy)
+                for (int dx = 0; dx < zoom; ++dx)
+                    if ((shown.pixel(x * zoom + dx, y * zoom + dy) & 0xffffff) != (wanted & 0xffffff)) {
+                        wrong = QString("%1 at pixel %2, %3").arg(view.objectName()).arg(x).arg(y);
+                        return false;
+                    }
+        }
+    return true;
 }
 
 void Drop(QWidget& target, const QByteArray& uriList)
@@ -517,6 +554,171 @@ private slots:
             QTest::mouseClick(PartOf<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         });
         QVERIFY2(message.startsWith("Could not write "), qPrintable(message));
+    }
+
+    // F4 opens on the edge picture where the edge is, and every picture shown
+    // opens on its busiest block, not on a corner that may be all one grey.
+    void opensOnABlockWithSomethingToShow()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        const block::GreyImage edge = block::MakeTestImage(block::TestImage::Edge, 320, 240);
+        QCOMPARE(window->Picture().Pixels, edge.Pixels);
+        QCOMPARE(PartOf<QComboBox>(*window, "TestImages")->currentText(), QString("edge"));
+        const block::BlockSpot spot = block::BusiestBlock(edge);
+        QCOMPARE(QPoint(window->ChosenCol(), window->ChosenRow()), QPoint(spot.Col, spot.Row));
+        QVERIFY(window->Lesson().Samples[0] != window->Lesson().Samples[7] ||
+                window->Lesson().Samples[0] != window->Lesson().Samples[63]);
+
+        const std::string file = Bytes(fixture.WorkFile("grainy.png"));
+        WritePicture(file, Grainy(40, 24));
+        window->AskImageName = [&](QWidget*, const QString&) { return QFile::decodeName(QByteArray::fromStdString(file)); };
+        QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
+        const block::BlockSpot busiest = block::BusiestBlock(Grainy(40, 24));
+        QCOMPARE(QPoint(window->ChosenCol(), window->ChosenRow()), QPoint(busiest.Col, busiest.Row));
+    }
+
+    // The coded DC is this block's DC level less the one before it in the
+    // file's order, and the sentence says so with the very numbers the
+    // level table and the code show.
+    void theDcSentenceNamesTheLevelAndThePreviousBlocks()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Grainy(40, 24), "grainy");
+        const QRegularExpression sentence(R"(^DC: (-?\d+) - \(?(-?\d+)\)? \((previous block|no previous block)\) = (-?\d+)$)");
+        const QRegularExpression coded(R"(Coded as: DC (-?\d+) )");
+        bool negativeBefore = false;
+        // The first block, one along a row, the first of a row after the
+        // last of the one above, at a fine table and a coarse one.
+        for (const int quality : {90, 10})
+            for (const QPoint block : {QPoint(0, 0), QPoint(3, 1), QPoint(0, 2), QPoint(4, 2)}) {
+                window->SetQuality(quality);
+                window->ChooseBlock(block.x(), block.y());
+                const QString text = PartOf<QLabel>(*window, "DcSentence")->text();
+                const auto parts = sentence.match(text);
+                QVERIFY2(parts.hasMatch(), qPrintable(text));
+                const int level = parts.captured(1).toInt();
+                const int before = parts.captured(2).toInt();
+                const int difference = parts.captured(4).toInt();
+                QCOMPARE(QString::number(level), Cell(*PartOf<QTableWidget>(*window, "LevelTable"), 0, 0));
+                const bool first = block == QPoint(0, 0);
+                QCOMPARE(parts.captured(3) == "no previous block", first);
+                const QPoint previous = block.x() > 0 ? block - QPoint(1, 0) : QPoint(4, block.y() - 1);
+                const int expectedBefore =
+                    first ? 0 : block::StudyBlock(window->Picture(), previous.x(), previous.y(), window->Steps()).Levels[0];
+                QCOMPARE(before, expectedBefore);
+                QCOMPARE(difference, level - before);
+                QCOMPARE(coded.match(PartOf<QLabel>(*window, "ZigZag")->text()).captured(1).toInt(), difference);
+                negativeBefore = negativeBefore || before < 0;
+            }
+        QVERIFY(negativeBefore);
+    }
+
+    // A typed step makes the table the user's own, and says so until the
+    // slider gives the quality's table back.
+    void aTypedStepMarksTheTableCustomUntilTheSliderMoves()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        auto* mark = PartOf<QLabel>(*window, "CustomMark");
+        auto* steps = PartOf<QTableWidget>(*window, "StepTable");
+        QVERIFY(mark->isHidden());
+        // Nothing taken, nothing changed: still the quality's table.
+        for (const char* unchanged : {"0", "x", "16"}) {
+            steps->item(0, 0)->setText(unchanged);
+            QVERIFY2(mark->isHidden(), unchanged);
+        }
+        steps->item(0, 0)->setText("3");
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QString("custom"));
+        steps->item(2, 2)->setText("999");
+        QVERIFY(mark->isVisible());
+        PartOf<QSlider>(*window, "Quality")->setFocus();
+        QTest::keyClick(PartOf<QSlider>(*window, "Quality"), Qt::Key_Right);
+        QVERIFY(mark->isHidden());
+        QCOMPARE(window->Steps(), dct::ScaledLuminanceTable(51));
+    }
+
+    // The path runs over the levels only while its box is ticked, through
+    // the cells in the order the file lists them.
+    void theZigZagPathIsDrawnOverTheLevelsWhenAskedFor()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        auto* levels = PartOf<QTableWidget>(*window, "LevelTable");
+        const QImage plain = levels->viewport()->grab().toImage();
+        QVERIFY(!PartOf<QWidget>(*window, "ZigZagPath")->isVisible());
+        PartOf<QCheckBox>(*window, "ZigZagPathChoice")->click();
+        QVERIFY(PartOf<QWidget>(*window, "ZigZagPath")->isVisible());
+        const QImage path = levels->viewport()->grab().toImage();
+        // Halfway along the path's steps: right from (0, 0), down-left to
+        // (1, 0), down to (2, 0), and the last one right to (7, 7).
+        const auto middle = [&](int from, int to) {
+            const QRect a = levels->visualItemRect(levels->item(from / 8, from % 8));
+            const QRect b = levels->visualItemRect(levels->item(to / 8, to % 8));
+            return (a.center() + b.center()) / 2;
+        };
+        for (const auto& [from, to] : {std::pair{0, 1}, {1, 8}, {8, 16}, {62, 63}})
+            QVERIFY2(path.pixel(middle(from, to)) != plain.pixel(middle(from, to)), qPrintable(QString::number(from)));
+        PartOf<QCheckBox>(*window, "ZigZagPathChoice")->click();
+        QCOMPARE(levels->viewport()->grab().toImage(), plain);
+    }
+
+    // Four or eight times, each pixel a square of its own grey: the
+    // original, the rebuilt picture as the whole pass makes it, and their
+    // difference eight times around mid-grey; the window's own colour
+    // beyond the picture. The grid, when on, outlines the chosen block.
+    void theMagnifierShowsEveryPixelAroundTheBlockAsItIs()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Grainy(29, 21), "grainy");
+        window->SetQuality(20);
+        QVERIFY(WaitForPass(*window));
+        const block::GreyImage& picture = window->Picture();
+        const block::GreyImage& rebuilt = window->CurrentOutcome()->Result.Rebuilt;
+        PartOf<QCheckBox>(*window, "MagnifierGrid")->setChecked(false);
+        for (const auto& [zoomChoice, zoom] : {std::pair{"MagnifyFour", 4}, {"MagnifyEight", 8}})
+            for (const QPoint block : {QPoint(0, 0), QPoint(2, 1), QPoint(3, 2)}) {
+                PartOf<QRadioButton>(*window, zoomChoice)->click();
+                window->ChooseBlock(block.x(), block.y());
+                const int side = 96 / zoom;
+                const int left = block.x() * 8 - (side - 8) / 2;
+                const int top = block.y() * 8 - (side - 8) / 2;
+                std::vector<int> original(std::size_t(side * side), -1);
+                std::vector<int> again = original;
+                std::vector<int> difference = original;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x) {
+                        const int px = left + x;
+                        const int py = top + y;
+                        if (px < 0 || py < 0 || px >= picture.Width || py >= picture.Height)
+                            continue;
+                        const auto at = std::size_t(y * side + x);
+                        original[at] = picture.Pixels[std::size_t(py * picture.Width + px)];
+                        again[at] = rebuilt.Pixels[std::size_t(py * picture.Width + px)];
+                        difference[at] = std::clamp(128 + 8 * (again[at] - original[at]), 0, 255);
+                    }
+                QString wrong;
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedOriginal"), original, side, zoom, wrong), qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedRebuilt"), again, side, zoom, wrong), qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedDifference"), difference, side, zoom, wrong), qPrintable(wrong));
+                QVERIFY(std::find(difference.begin(), difference.end(), 128) != difference.end());
+            }
+        auto* view = PartOf<MagnifierView>(*window, "MagnifiedOriginal");
+        const QImage bare = view->grab().toImage();
+        PartOf<QCheckBox>(*window, "MagnifierGrid")->setChecked(true);
+        const QImage grid = view->grab().toImage();
+        // At eight times the block starts 2 pixels in, 16 screen pixels.
+        QCOMPARE(qRed(grid.pixel(16, 40)), 230);
+        QCOMPARE(qGreen(grid.pixel(16, 40)), 0);
+        QVERIFY(bare.pixel(16, 40) != grid.pixel(16, 40));
     }
 };
 

@@ -8,8 +8,11 @@
 #include "platform/qpainter_canvas.h"
 #include "platform/read_aloud_label.h"
 #include "lessons/image_block/block_table.h"
+#include "lessons/image_block/headed_table.h"
 #include "lessons/image_block/picture_view.h"
+#include "lessons/image_block/zigzag_overlay.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -200,6 +203,7 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     layout->addLayout(buttons);
     layout->addLayout(quality);
     layout->addLayout(pictures, 1);
+    layout->addLayout(BuildMagnifier(side));
     layout->addWidget(Progress);
     layout->addWidget(PictureFigures);
     return side;
@@ -235,6 +239,25 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
     LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
     LevelTable->setToolTip(tr("Each coefficient over its step, rounded; zeros are greyed."));
+    CustomMark = Caption(side, tr("custom"));
+    CustomMark->setAccessibleName(tr("Table mark"));
+    CustomMark->setToolTip(tr("A step was typed: the table is no longer the quality's. Move the slider to go back to "
+                              "the quality's table."));
+    QSizePolicy keepsPlace = CustomMark->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    CustomMark->setSizePolicy(keepsPlace);
+    CustomMark->hide();
+    ZigZagPathChoice = new QCheckBox(tr("&Zig-zag path"), side);
+    ZigZagPathChoice->setToolTip(tr("Draws the order the levels are coded in over them."));
+    ZigZagPath = new ZigZagOverlay(*LevelTable);
+    ZigZagPath->hide();
+    DcSentence = Result(side, tr("DC difference"));
+    DcSentence->setToolTip(tr("A JPEG file codes each block's DC level as the change from the block before it, "
+                              "left to right and row by row; the first block's is taken from 0."));
+    SymbolLegend = Caption(side, tr("Symbols: (run of zeros, size in bits) value"));
+    SymbolLegend->setAccessibleName(tr("Symbol legend"));
+    EndLegend = Caption(side, tr("EOB: zeros to the end of the block · ZRL: sixteen zeros"));
+    EndLegend->setAccessibleName(tr("EOB and ZRL legend"));
     // Texts that change with every move hold a place of fixed size, so
     // nothing around them is laid out and painted again; the zig-zag order
     // and its symbols, up to 64 of each, scroll in a box of their own.
@@ -277,32 +300,54 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     drawings->addWidget(BlockFigures, 1, column, Qt::AlignTop);
     drawings->setColumnStretch(column, 1);
 
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(Caption(side, tr("Quantisation table (steps)")));
+    steps->addWidget(CustomMark);
+    steps->addStretch(1);
+    auto* levels = new QHBoxLayout;
+    levels->addWidget(Caption(side, tr("Levels (zeros greyed)")));
+    levels->addStretch(1);
+    levels->addWidget(ZigZagPathChoice);
+    const QString frequencyDown = tr("vertical ↓");
+    const QString frequencyAcross = tr("horizontal frequency →");
+
     auto* layout = new QGridLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(kGap);
     layout->setVerticalSpacing(2);
     layout->addWidget(Caption(side, tr("Grey values of the block")), 0, 0);
     layout->addWidget(Caption(side, tr("Its 2-D DCT coefficients")), 0, 1);
-    layout->addWidget(SampleTable, 1, 0);
-    layout->addWidget(CoefficientTable, 1, 1);
+    layout->addWidget(new HeadedTable(side, SampleTable, tr("y ↓"), tr("x →")), 1, 0);
+    layout->addWidget(new HeadedTable(side, CoefficientTable, frequencyDown, frequencyAcross), 1, 1);
     layout->addLayout(row, 2, 0);
-    layout->addWidget(Caption(side, tr("Quantisation table (steps)")), 3, 0);
-    layout->addWidget(Caption(side, tr("Levels (zeros greyed)")), 3, 1);
-    layout->addWidget(StepTable_, 4, 0);
-    layout->addWidget(LevelTable, 4, 1);
-    layout->addWidget(CodeBox, 5, 0, 1, 2);
-    layout->addWidget(BlockBits, 6, 0, 1, 2);
-    layout->addLayout(drawings, 7, 0, 1, 2);
-    layout->setRowStretch(8, 1);
+    layout->addLayout(steps, 3, 0);
+    layout->addLayout(levels, 3, 1);
+    layout->addWidget(new HeadedTable(side, StepTable_, frequencyDown, frequencyAcross), 4, 0);
+    layout->addWidget(new HeadedTable(side, LevelTable, frequencyDown, frequencyAcross), 4, 1);
+    // The code between what its first symbol means and what the last ones
+    // mean, each legend at the right of its line.
+    const auto lineOf = [](QWidget* left, QWidget* right) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(kGap);
+        line->addWidget(left);
+        line->addStretch(1);
+        line->addWidget(right);
+        return line;
+    };
+    layout->addLayout(lineOf(DcSentence, SymbolLegend), 5, 0, 1, 2);
+    layout->addWidget(CodeBox, 6, 0, 1, 2);
+    layout->addLayout(lineOf(BlockBits, EndLegend), 7, 0, 1, 2);
+    layout->addLayout(drawings, 8, 0, 1, 2);
+    layout->setRowStretch(9, 1);
     return side;
 }
 
 void ImageBlockWindow::FitTextPlaces()
 {
     QualityValue->setFixedSize(PlaceFor(*QualityValue, {"100"}));
-    // Room for its four lines with figures of up to seven digits, so that a
+    // Room for its four lines with figures of up to six digits, so that a
     // pass that ends or fails moves nothing; a larger picture's may need more.
-    const QString many = "9999999";
+    const QString many = "999999";
     PictureFigures->setMinimumSize(
         PlaceFor(*PictureFigures, {tr("PSNR %1, %2 non-zero levels").arg("99.99 dB", many),
                                    tr("JPEG file: %1 bytes, %2 bits per pixel").arg(many, "99.999"),
@@ -310,6 +355,9 @@ void ImageBlockWindow::FitTextPlaces()
                                    tr("The whole picture could not be worked out:")})
             .expandedTo(PlaceFor(*PictureFigures, {tr("Working out the whole picture…")})));
     BlockBits->setFixedSize(PlaceFor(*BlockBits, {tr("%1 bits for this block").arg(9999)}));
+    // DC levels of 8-bit pixels lie within ±1024, so their changes within ±2048.
+    DcSentence->setFixedSize(PlaceFor(*DcSentence, {tr("DC: %1 - %2 (previous block) = %3").arg(-1024).arg("(-1024)").arg(-2048),
+                                                    tr("DC: %1 - 0 (no previous block) = %2").arg(-1024).arg(-1024)}));
     BlockFigures->setFixedSize(PlaceFor(*BlockFigures, {tr("Levels kept: %1 of 64").arg(64),
                                                        tr("RMS error: %1").arg("255.00"),
                                                        tr("Largest error: %1").arg(255)}));
@@ -317,6 +365,8 @@ void ImageBlockWindow::FitTextPlaces()
     CodeBox->setMinimumWidth(CodeBox->fontMetrics().horizontalAdvance(QString(24, '0')));
     for (QTableWidget* table : {SampleTable, CoefficientTable, StepTable_, LevelTable})
         FitBlockTable(*table);
+    for (HeadedTable* table : findChildren<HeadedTable*>())
+        table->Arrange();
 }
 
 void ImageBlockWindow::changeEvent(QEvent* event)

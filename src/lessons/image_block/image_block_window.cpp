@@ -1,6 +1,7 @@
 #include "lessons/image_block/image_block_window.h"
 
 #include "block/block_grid.h"
+#include "block/busiest_block.h"
 #include "block/test_images.h"
 #include "block/worksheet_text.h"
 #include "block/zigzag.h"
@@ -19,8 +20,11 @@
 #include "platform/read_aloud_label.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/image_pass_runner.h"
+#include "lessons/image_block/magnifier_view.h"
 #include "lessons/image_block/picture_view.h"
+#include "lessons/image_block/zigzag_overlay.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -33,6 +37,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -50,6 +55,8 @@ namespace {
 // The built-in pictures' size: 40 x 30 blocks, each still large on screen.
 constexpr int kTestWidth = 320;
 constexpr int kTestHeight = 240;
+// The edge: one sharp boundary, the case the lesson is about.
+constexpr block::TestImage kFirstPicture = block::TestImage::Edge;
 constexpr std::string_view kUriList = "text/uri-list";
 
 template <class Values, class Format>
@@ -94,8 +101,13 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     BuildControls();
     Name({{TestImages, "TestImages"}, {OpenButton, "OpenButton"}, {SaveButton, "SaveButton"}, {Quality, "Quality"},
           {QualityValue, "QualityValue"}, {Original, "Original"}, {Compressed, "Compressed"}, {Progress, "Progress"},
-          {PictureFigures, "PictureFigures"}, {SampleTable, "SampleTable"}, {CoefficientTable, "CoefficientTable"},
-          {StepTable_, "StepTable"}, {LevelTable, "LevelTable"}, {MagnifiedBlock, "MagnifiedBlock"},
+          {PictureFigures, "PictureFigures"}, {MagnifyFour, "MagnifyFour"}, {MagnifyEight, "MagnifyEight"},
+          {MagnifierGrid, "MagnifierGrid"}, {MagnifiedOriginal, "MagnifiedOriginal"},
+          {MagnifiedRebuilt, "MagnifiedRebuilt"}, {MagnifiedDifference, "MagnifiedDifference"},
+          {SampleTable, "SampleTable"}, {CoefficientTable, "CoefficientTable"}, {StepTable_, "StepTable"},
+          {CustomMark, "CustomMark"}, {LevelTable, "LevelTable"}, {ZigZagPathChoice, "ZigZagPathChoice"},
+          {ZigZagPath, "ZigZagPath"}, {DcSentence, "DcSentence"}, {SymbolLegend, "SymbolLegend"},
+          {EndLegend, "EndLegend"}, {MagnifiedBlock, "MagnifiedBlock"},
           {CoefficientShades, "CoefficientShades"}, {BasisImages, "BasisImages"}, {RebuiltBlock, "RebuiltBlock"},
           {DifferenceBlock, "DifferenceBlock"}, {CodeBox, "CodeBox"}, {ZigZag, "ZigZag"}, {BlockBits, "BlockBits"},
           {BlockFigures, "BlockFigures"},
@@ -115,6 +127,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(OpenButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToOpen);
     connect(SaveButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToSave);
     connect(UseRowButton, &QPushButton::clicked, this, &ImageBlockWindow::UseRow);
+    connect(ZigZagPathChoice, &QCheckBox::toggled, ZigZagPath, &QWidget::setVisible);
     connect(runner_, &ImagePassRunner::Progress, this, [this](int done, int total) {
         Progress->setRange(0, total);
         Progress->setValue(done);
@@ -122,7 +135,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
 
-    ShowTestImage(block::kTestImages.front());
+    ShowTestImage(kFirstPicture);
     // The picture has the keys first, so the arrows walk its blocks at once.
     Original->setFocus();
     resize(sizeHint().expandedTo(QSize(960, 680)));
@@ -151,8 +164,10 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
     source_.reset();
     // The list names the built-in picture shown, and none for a file.
     TestImages->setCurrentIndex(TestImages->findText(name));
-    col_ = 0;
-    row_ = 0;
+    // On the block with most to show, not a corner that may be all one grey.
+    const block::BlockSpot busiest = block::BusiestBlock(*image_);
+    col_ = busiest.Col;
+    row_ = busiest.Row;
     Original->SetPicture(picture::QImageOf(*image_));
     Original->setToolTip(name_);
     // The rebuilt picture shown stays until the pass of this one replaces it.
@@ -206,10 +221,11 @@ void ImageBlockWindow::Publish()
 
 StudiedPicture FirstStudiedPicture()
 {
-    const block::TestImage first = block::kTestImages.front();
-    const std::string_view name = block::TestImageName(first);
-    return {std::make_shared<const block::GreyImage>(block::MakeTestImage(first, kTestWidth, kTestHeight)),
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), 0, 0};
+    const std::string_view name = block::TestImageName(kFirstPicture);
+    auto picture = std::make_shared<const block::GreyImage>(block::MakeTestImage(kFirstPicture, kTestWidth, kTestHeight));
+    const block::BlockSpot busiest = block::BusiestBlock(*picture);
+    return {std::move(picture), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), busiest.Col,
+            busiest.Row};
 }
 
 void ImageBlockWindow::SetQuality(int quality)
@@ -233,6 +249,7 @@ void ImageBlockWindow::SetSteps(const block::StepTable& steps)
 void ImageBlockWindow::QualityMoved(int quality)
 {
     QualityValue->setNum(quality);
+    CustomMark->hide();
     steps_ = dct::ScaledLuminanceTable(quality);
     StepsChanged();
 }
@@ -245,6 +262,7 @@ void ImageBlockWindow::StepEdited(int row, int column)
     const auto step = dct::TextToInteger(StepTable_->item(row, column)->text().toStdString());
     if (step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
         steps_[cell] = *step;
+        CustomMark->show();
         StepsChanged();
     } else {
         // Anything else puts the cell back, as a sample field does.
@@ -290,6 +308,7 @@ void ImageBlockWindow::Restudy()
                         .arg(row_)
                         .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_))));
     BlockBits->Show(tr("%1 bits for this block").arg(lesson_.Bits));
+    DcSentence->Show(DcText());
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
     BlockFigures->Show(tr("Levels kept: %1 of 64\nRMS error: %2\nLargest error: %3")
                               .arg(nonZero)
@@ -298,6 +317,19 @@ void ImageBlockWindow::Restudy()
     for (platform::PaintBox* box : {MagnifiedBlock, CoefficientShades, RebuiltBlock, DifferenceBlock})
         box->Invalidate();
     BasisImages->update();
+    ZigZagPath->update();
+    ShowMagnified();
+}
+
+QString ImageBlockWindow::DcText() const
+{
+    const int level = lesson_.Levels[0];
+    const int difference = lesson_.Symbols.Dc.Difference;
+    if (col_ == 0 && row_ == 0)
+        return tr("DC: %1 - 0 (no previous block) = %2").arg(level).arg(difference);
+    const int previous = level - difference;
+    const QString before = previous < 0 ? "(" + QString::number(previous) + ")" : QString::number(previous);
+    return tr("DC: %1 - %2 (previous block) = %3").arg(level).arg(before).arg(difference);
 }
 
 void ImageBlockWindow::StartPass()

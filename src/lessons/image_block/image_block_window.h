@@ -17,10 +17,13 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -34,10 +37,12 @@ class ReadAloudLabel;
 namespace lessons::image_block {
 
 class ImagePassRunner;
+class MagnifierView;
 class PictureView;
+class ZigZagOverlay;
 struct PassOutcome;
 
-// The built-in picture the window opens on, its first block chosen: what
+// The built-in picture the window opens on, on the block it opens on: what
 // the lessons of the whole picture study before the window has shown one.
 StudiedPicture FirstStudiedPicture();
 
@@ -48,7 +53,7 @@ public:
     ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title);
     ~ImageBlockWindow() override;
 
-    // A picture in place of the one shown, its first block chosen. name is
+    // A picture in place of the one shown, its busiest block chosen. name is
     // what the title says of it.
     void ShowPicture(block::GreyImage image, const QString& name);
     // The file as Qt reads it, named byte for byte. Throws FileError and
@@ -114,24 +119,37 @@ private:
     PictureView* Compressed;
     QProgressBar* Progress;
     platform::ReadAloudLabel* PictureFigures;
+    QRadioButton* MagnifyFour;
+    QRadioButton* MagnifyEight;
+    QCheckBox* MagnifierGrid;
+    MagnifierView* MagnifiedOriginal;
+    MagnifierView* MagnifiedRebuilt;
+    MagnifierView* MagnifiedDifference;
     QTableWidget* SampleTable;
     QTableWidget* CoefficientTable;
     QTableWidget* StepTable_;
+    QLabel* CustomMark;
     QTableWidget* LevelTable;
+    QCheckBox* ZigZagPathChoice;
+    ZigZagOverlay* ZigZagPath;
     platform::PaintBox* MagnifiedBlock;
     platform::PaintBox* CoefficientShades;
     QWidget* BasisImages;
     platform::PaintBox* RebuiltBlock;
     platform::PaintBox* DifferenceBlock;
+    platform::ReadAloudLabel* DcSentence;
+    QLabel* SymbolLegend;
     QScrollArea* CodeBox;
     platform::ReadAloudLabel* ZigZag;
     platform::ReadAloudLabel* BlockBits;
+    QLabel* EndLegend;
     platform::ReadAloudLabel* BlockFigures;
     QSpinBox* RowChoice;
     QPushButton* UseRowButton;
 
     void BuildControls();
     QWidget* BuildPictureSide();
+    QLayout* BuildMagnifier(QWidget* side);
     QWidget* BuildBlockSide();
     // The texts that change as blocks and passes come hold places as large as
     // their longest, in the font of the moment.
@@ -144,6 +162,10 @@ private:
     void PassDone(std::shared_ptr<const PassOutcome> outcome);
     void PassFailed(const QString& reason);
     void ShowPictureFigures();
+    // The square around the chosen block at the magnification chosen.
+    void ShowMagnified();
+    // How the chosen block's DC level is coded, as a difference.
+    QString DcText() const;
     void AskToOpen();
     void AskToSave();
     void UseRow();
