@@ -24,8 +24,8 @@ LESSONS = [
     ("DCT and DFT", ["DCT and DFT values: k = 0: DCT -362.0387; DFT re -362.0387, im 0.0000",
                      "Errors of both rebuilt signals: From N = 8 real numbers each:\nDCT: RMS error 0.0000",
                      "Energy kept by N real numbers: N = 1: DCT 100.00 %"]),
-    ("Image Block", ["Picture in grey, block ", "Zig-zag order: Block ", "Block bits: ",
-                     "Block figures: Levels kept: ", "Picture figures: gradient: 320 x 240 pixels\nPSNR "]),
+    ("Image Block", ["Picture in grey, block ", "Zig-zag order: Block ", "Block bits: ", "DC difference: DC: ",
+                     "Block figures: Levels kept: ", "Picture figures: edge: 320 x 240 pixels\nPSNR "]),
     ("Build the Signal", ["Errors: RMS error: ", "Verdict: Not yet: the RMS error is "]),
     ("Quantise", ["Figures: Energy kept with N = 8: ", "Steps: Off: every coefficient is kept"]),
 ]

@@ -2,6 +2,7 @@
 // Image Block's picture and block, its four panes show the figures of their
 // qualities, the curve's rows are those figures at every quality, and one
 // magnifier shows the same place in every pane.
+#include "block/busiest_block.h"
 #include "block/test_images.h"
 #include "form/plot_menu.h"
 #include "form_fixture.h"
@@ -92,7 +93,7 @@ private slots:
         const ComparedPicture picture{first.grey};
         QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window); }, kWait));
         QVERIFY(PanesShowTheirQualities(*window, picture));
-        QCOMPARE(window->Place(), QPoint(4, 4));
+        QCOMPARE(window->Place(), QPoint(first.col * 8 + 4, first.row * 8 + 4));
         // The plot's menu offers it after the other lessons, on its key.
         const QList<QAction*> actions = form.PlotMenu->actions();
         QVERIFY(std::any_of(actions.begin(), actions.end(),
@@ -144,7 +145,8 @@ private slots:
         block->ChooseBlock(1, 2);
         QCOMPARE(window->Place(), QPoint(12, 20));
         block->ShowPicture(block::MakeTestImage(block::TestImage::Strokes, 96, 64), "strokes");
-        QCOMPARE(window->Place(), QPoint(4, 4));
+        const block::BlockSpot opened = block::BusiestBlock(block::MakeTestImage(block::TestImage::Strokes, 96, 64));
+        QCOMPARE(window->Place(), QPoint(opened.Col * 8 + 4, opened.Row * 8 + 4));
         QVERIFY(!window->CurveShown());
         QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window) && window->CurveShown(); }, kWait));
         const ComparedPicture strokes{
