@@ -5,6 +5,7 @@
 // 60 Hz frame (16.7 ms) for the window never to feel stuck, and the time
 // from the first move until the last pass is on the screen, painted.
 #include "block/test_images.h"
+#include "loop_stall_probe.h"
 #include "dct/jpeg_quality.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/image_block/image_pass_runner.h"
@@ -13,12 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <algorithm>
 
 using lessons::image_block::ImageBlockWindow;
 using lessons::LessonState;
@@ -75,21 +73,9 @@ void SliderOverTwelveMegapixels(benchmark::State& state)
     QApplication::processEvents();
     WaitForPass(window);
 
-    double longest = 0.0;
+    LoopStallProbe probe;
     int finished = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = clock.nsecsElapsed();
-        // A zero timer runs at every turn of the loop: the gap between two
-        // of its calls is the longest anything kept the loop.
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, double(now - last) / 1e6);
-            last = now;
-        });
         QEventLoop loop;
         int moves = 0;
         QTimer mover;
@@ -110,15 +96,14 @@ void SliderOverTwelveMegapixels(benchmark::State& state)
             if (moves == kMoves && outcome != nullptr && outcome->Steps == dct::ScaledLuminanceTable(quality))
                 painted.Arm();
         });
-        last = clock.nsecsElapsed();
-        probe.start();
+        probe.Start();
         mover.start();
         loop.exec();
         QObject::disconnect(connection);
         if (finished == 0)
             state.SkipWithError("no pass was shown");
     }
-    state.counters["longest_stall_ms"] = longest;
+    state.counters["longest_stall_ms"] = probe.LongestMs();
     state.counters["passes_shown"] = finished;
     state.SetLabel("4000x3000, 125 moves 8 ms apart");
 }

@@ -12,19 +12,7 @@ import time
 
 import pyatspi
 
-
-def find_window(caption):
-    # As the main window's walk: the registry is asked again until the
-    # window is there; the caller's timeout bounds the wait.
-    while True:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == caption:
-                    return window
-        time.sleep(0.2)
+from atspi_tree import find_window
 
 
 def walk(node, found):

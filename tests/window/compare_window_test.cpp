@@ -64,13 +64,10 @@ bool AllPanesDone(const CompareWindow& window)
     return true;
 }
 
-block::GreyImage Stripes(int width, int height)
+// Fine detail in every block, so that every quality loses something.
+block::GreyImage Texture(int width, int height)
 {
-    block::GreyImage picture = block::BlankImage(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x * 37 + y * 11) % 256);
-    return picture;
+    return block::MakeTestImage(block::TestImage::Texture, width, height);
 }
 
 } // namespace
@@ -132,14 +129,14 @@ private slots:
         TForm1& form = fixture.form();
         ImageBlockWindow* block = OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
         QVERIFY(block);
-        block->ShowPicture(Stripes(61, 45), "stripes");
+        block->ShowPicture(Texture(61, 45), "texture");
         block->ChooseBlock(5, 3);
         CompareWindow* window = OpenWithF7(form);
         QVERIFY(window);
         QCOMPARE(window->Place(), QPoint(44, 28));
         QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window); }, kWait));
-        const ComparedPicture stripes{std::make_shared<const block::GreyImage>(Stripes(61, 45))};
-        QVERIFY(PanesShowTheirQualities(*window, stripes));
+        const ComparedPicture texture{std::make_shared<const block::GreyImage>(Texture(61, 45))};
+        QVERIFY(PanesShowTheirQualities(*window, texture));
 
         // Another block moves the magnifier; another picture is compared anew.
         block->ChooseBlock(1, 2);
@@ -161,7 +158,7 @@ private slots:
         TForm1& form = fixture.form();
         ImageBlockWindow* block = OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
         QVERIFY(block);
-        block->ShowPicture(Stripes(200, 120), "stripes");
+        block->ShowPicture(Texture(200, 120), "texture");
         CompareWindow* window = OpenWithF7(form);
         QVERIFY(window);
         QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window); }, kWait));
@@ -173,7 +170,7 @@ private slots:
         const QPoint place = window->Place();
         QVERIFY(place != QPoint(4, 4));
         const QRect part = ShownPart(place, pane2->size(), 8, QSize(200, 120));
-        const block::GreyImage original = Stripes(200, 120);
+        const block::GreyImage original = Texture(200, 120);
         for (int pane = 0; pane < 4; ++pane) {
             const QImage rebuilt = window->findChild<MagnifiedView*>("Rebuilt" + QString::number(pane))->ShownPixels();
             const QImage difference =
