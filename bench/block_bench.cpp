@@ -35,30 +35,32 @@ void OneBlockLessonUpdate(benchmark::State& state)
 }
 BENCHMARK(OneBlockLessonUpdate);
 
-// The pass must have coded every block: a picture of this size and texture
-// costs well over a bit a pixel.
-void CheckPass(benchmark::State& state, const std::optional<block::ImageResult>& result, const block::GreyImage& image)
-{
-    if (!result || result->Bits < static_cast<std::int64_t>(image.Pixels.size()) || result->Rebuilt.Pixels.size() != image.Pixels.size())
-        state.SkipWithError("the pass coded nothing");
-}
-
-// The pass as the program runs it: the picture's rows of blocks shared
-// among every core (or as many threads as a third argument gives), each
-// block with the widest arithmetic the processor has.
-void WholeImageAtNewQuality(benchmark::State& state)
+// Passes at alternating qualities as control shares them. Each must have
+// coded every block: a picture of this size and texture costs well over a
+// bit a pixel.
+void TimePasses(benchmark::State& state, const block::ImagePassControl& control)
 {
     const block::GreyImage image = Picture(state);
-    block::ImagePassControl control;
-    control.Sharing.Threads = static_cast<int>(state.range(2));
     int quality = 50;
     for (auto _ : state) {
         quality = NextQuality(quality);
         const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
-        CheckPass(state, result, image);
+        if (!result || result->Bits < static_cast<std::int64_t>(image.Pixels.size())
+            || result->Rebuilt.Pixels.size() != image.Pixels.size())
+            state.SkipWithError("the pass coded nothing");
         benchmark::DoNotOptimize(result->Bits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+
+// The pass as the command line runs it: the picture's rows of blocks shared
+// among every core (or as many threads as a third argument gives), started
+// for the pass, each block with the widest arithmetic the processor has.
+void WholeImageAtNewQuality(benchmark::State& state)
+{
+    block::ImagePassControl control;
+    control.Sharing.Threads = static_cast<int>(state.range(2));
+    TimePasses(state, control);
 }
 BENCHMARK(WholeImageAtNewQuality)->Args({512, 512, 0})->Args({4000, 3000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WholeImageAtNewQuality)->Name("WholeImageOnThreads")->ArgsProduct({{512}, {512}, {2, 4, 8}})
@@ -68,18 +70,10 @@ BENCHMARK(WholeImageAtNewQuality)->Name("WholeImageOnThreads")->ArgsProduct({{51
 // none is started for the pass.
 void WholeImageOnKeptThreads(benchmark::State& state)
 {
-    const block::GreyImage image = Picture(state);
     block::RowWorkers workers;
     block::ImagePassControl control;
     control.Sharing.Workers = &workers;
-    int quality = 50;
-    for (auto _ : state) {
-        quality = NextQuality(quality);
-        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
-        CheckPass(state, result, image);
-        benchmark::DoNotOptimize(result->Bits);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+    TimePasses(state, control);
 }
 BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -87,18 +81,10 @@ BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(b
 // (0 portable, 1 AVX2, 2 AVX-512; a processor without it runs the widest it has).
 void WholeImageOnOneCore(benchmark::State& state)
 {
-    const block::GreyImage image = Picture(state);
     block::ImagePassControl control;
     control.Sharing.Threads = 1;
     control.Sharing.Widest = static_cast<block::BlockArithmetic>(state.range(2));
-    int quality = 50;
-    for (auto _ : state) {
-        quality = NextQuality(quality);
-        const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
-        CheckPass(state, result, image);
-        benchmark::DoNotOptimize(result->Bits);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+    TimePasses(state, control);
 }
 BENCHMARK(WholeImageOnOneCore)->ArgsProduct({{512}, {512}, {0, 1, 2}})->ArgsProduct({{4000}, {3000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);

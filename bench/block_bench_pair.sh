@@ -27,7 +27,7 @@ times_of() {
 
 for ((round = 0; round < rounds; round++)); do
     times_of "$old" '^WholeImageAtNewQuality/' | sed 's/^/old:/' >>"$work/times"
-    times_of "$new" '^(WholeImage|Libjpeg)' | sed 's/^/new:/' >>"$work/times"
+    times_of "$new" '^(WholeImage(AtNew|OnOne|OnKept)|Libjpeg)' | sed 's/^/new:/' >>"$work/times"
 done
 
 # The median of a figure over the rounds, by its build and name.
