@@ -1,7 +1,6 @@
 #include "block/colour_pass.h"
 
 #include "block/block_grid.h"
-#include "block/block_rebuild.h"
 #include "block/chrominance_tables.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
@@ -26,11 +25,6 @@ bool RealBlock(const ColourPlane& plane, int col, int row)
     return col < PlaneBlocksAcross(plane) && row < PlaneBlocksDown(plane);
 }
 
-std::int64_t NonZeroCount(const LevelGrid& levels)
-{
-    return std::count_if(levels.begin(), levels.end(), [](int level) { return level != 0; });
-}
-
 void CheckPlanes(const ColourImage& image, const ColourPlanes& planes)
 {
     const SharedPixels shared = SharedBy(planes.Sampling);
@@ -48,60 +42,53 @@ void CheckPlanes(const ColourImage& image, const ColourPlanes& planes)
         throw std::invalid_argument("the planes are not those of the picture");
 }
 
-void PlaceBlock(GreyImage& plane, int col, int row, const PixelBlock& block)
+// The bits of Y's DC differences in the scan's order less those in the
+// plane's raster order, which the grey pass counted: with two rows of Y
+// blocks in an MCU the predictor runs down each pair of rows, two blocks at
+// a time. Every AC symbol costs the same in either order, and a filling
+// block repeats the DC before it, so nothing else differs.
+std::int64_t DcBitsInScanLessRaster(const ColourPlanes& planes, const ImageLevels& levels)
 {
-    for (int y = 0; y < kBlockSide; ++y) {
-        const std::size_t start = static_cast<std::size_t>(row * kBlockSide + y) * static_cast<std::size_t>(plane.Width)
-            + static_cast<std::size_t>(col * kBlockSide);
-        std::copy_n(block.begin() + y * kBlockSide, kBlockSide, plane.Pixels.begin() + static_cast<std::ptrdiff_t>(start));
-    }
-}
-
-// One component's blocks of one MCU row: quantised, rebuilt into the
-// decoder's plane, and kept if asked.
-struct ComponentRow {
-    int Across = 0;
-    std::vector<LevelGrid> Levels; // row by row of the MCU row's block rows
-};
-
-ComponentRow QuantiseRow(const ColourPlane& plane, ColourPlane& rebuilt, int firstRow, int rows, const StepTable& steps,
-    ColourResult& result, ImageLevels* kept)
-{
-    ComponentRow row;
-    row.Across = PlaneBlocksAcross(plane);
-    for (int r = firstRow; r < firstRow + rows && r < PlaneBlocksDown(plane); ++r)
-        for (int col = 0; col < row.Across; ++col) {
-            const LevelGrid levels = Quantise(BlockAt(plane.Padded, col, r), steps);
-            result.NonZeroLevels += NonZeroCount(levels);
-            PlaceBlock(rebuilt.Padded, col, r, RebuildBlock(levels, steps));
-            row.Levels.push_back(levels);
-            if (kept != nullptr)
-                kept->Blocks.push_back(levels);
+    const SharedPixels inMcu = BlocksInMcu(planes, Channel::Y);
+    const auto dcBits = [](int difference) {
+        return static_cast<std::int64_t>(DcBits(DcSymbol{difference, SizeCategory(difference)}));
+    };
+    const auto dc = [&](int col, int row) {
+        return levels.Blocks[static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across)
+                             + static_cast<std::size_t>(col)][0];
+    };
+    std::int64_t raster = 0;
+    int previous = 0;
+    for (int row = 0; row < levels.Down; ++row)
+        for (int col = 0; col < levels.Across; ++col) {
+            raster += dcBits(dc(col, row) - previous);
+            previous = dc(col, row);
         }
-    return row;
+    std::int64_t scan = 0;
+    previous = 0;
+    for (int mcuRow = 0; mcuRow < McusDown(planes); ++mcuRow)
+        for (int mcuCol = 0; mcuCol < McusAcross(planes); ++mcuCol)
+            for (int y = 0; y < inMcu.Down; ++y)
+                for (int x = 0; x < inMcu.Across; ++x) {
+                    const int col = mcuCol * inMcu.Across + x;
+                    const int row = mcuRow * inMcu.Down + y;
+                    if (col < levels.Across && row < levels.Down) {
+                        scan += dcBits(dc(col, row) - previous);
+                        previous = dc(col, row);
+                    }
+                }
+    return scan - raster;
 }
 
-// Adds the bits of one component's blocks in one MCU, in the scan's order.
-void CountMcu(const ComponentRow& row, SharedPixels inMcu, int mcuCol, const CodeLengthTables& lengths,
-    int& predictor, std::int64_t& bits)
+// The bits of the blocks that only fill out MCUs: a zero DC difference and
+// an end of block each, with Y's tables.
+std::int64_t FillerBits(const ColourPlanes& planes)
 {
-    const auto rowsHere = static_cast<int>(row.Levels.size()) / std::max(row.Across, 1);
-    for (int y = 0; y < inMcu.Down; ++y)
-        for (int x = 0; x < inMcu.Across; ++x) {
-            const int col = mcuCol * inMcu.Across + x;
-            LevelGrid filler{};
-            filler[0] = predictor;
-            const LevelGrid& levels = col < row.Across && y < rowsHere
-                ? row.Levels[static_cast<std::size_t>(y * row.Across + col)]
-                : filler;
-            bits += BlockBits(InZigZagOrder(levels), predictor, lengths);
-            predictor = levels[0];
-        }
-}
-
-bool Cancelled(const ImagePassControl& control)
-{
-    return control.Cancel != nullptr && control.Cancel->load(std::memory_order_relaxed);
+    const SharedPixels inMcu = BlocksInMcu(planes, Channel::Y);
+    const ColourPlane& y = planes.Of(Channel::Y);
+    const std::int64_t all = static_cast<std::int64_t>(McusAcross(planes)) * McusDown(planes) * inMcu.Across * inMcu.Down;
+    const std::int64_t own = static_cast<std::int64_t>(PlaneBlocksAcross(y)) * PlaneBlocksDown(y);
+    return (all - own) * BlockBits(ZigZagLevels{}, 0);
 }
 
 std::uint64_t SquaredErrors(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other)
@@ -161,35 +148,35 @@ std::optional<ColourResult> CompressColour(const ColourImage& image, const Colou
     CheckSteps(tables.Chrominance);
     ColourResult result;
     result.RebuiltPlanes = planes;
-    if (control.KeepLevels)
-        for (const Channel channel : kChannels) {
-            ImageLevels& kept = result.Levels[ChannelIndex(channel)];
-            kept.Across = PlaneBlocksAcross(planes.Of(channel));
-            kept.Down = PlaneBlocksDown(planes.Of(channel));
-            kept.Blocks.reserve(static_cast<std::size_t>(kept.Across) * static_cast<std::size_t>(kept.Down));
-        }
-    std::array<int, 3> predictors{};
-    const int down = McusDown(planes);
-    const int across = McusAcross(planes);
-    const int every = std::max(control.ProgressEvery, 1);
-    std::array<ComponentRow, 3> rows;
-    for (int mcuRow = 0; mcuRow < down; ++mcuRow) {
-        if (Cancelled(control))
+    // Each component's DC predictor runs through its plane in raster order,
+    // as the grey pass codes a picture, but for Y with two rows of blocks in
+    // an MCU, whose DC bits are counted again in the scan's order; so every
+    // plane goes through the grey pass, shared among the cores as it is.
+    int rowsDone = 0;
+    int rowsInAll = 0;
+    for (const ColourPlane& plane : planes.Planes)
+        rowsInAll += PlaneBlocksDown(plane);
+    for (const Channel channel : kChannels) {
+        const std::size_t c = ChannelIndex(channel);
+        ImagePassControl pass = control;
+        pass.KeepLevels = control.KeepLevels || (channel == Channel::Y && BlocksInMcu(planes, channel).Down > 1);
+        pass.CodeLengths = &CodeLengthsOf(channel);
+        if (control.Progress)
+            pass.Progress = [&](int done, int) { control.Progress(rowsDone + done, rowsInAll); };
+        std::optional<ImageResult> plane = CompressImage(planes.Planes[c].Padded, StepsOf(tables, channel), pass);
+        if (!plane)
             return std::nullopt;
-        for (const Channel channel : kChannels) {
-            const std::size_t c = ChannelIndex(channel);
-            const int rowsInMcu = BlocksInMcu(planes, channel).Down;
-            rows[c] = QuantiseRow(planes.Planes[c], result.RebuiltPlanes.Planes[c], mcuRow * rowsInMcu, rowsInMcu,
-                StepsOf(tables, channel), result, control.KeepLevels ? &result.Levels[c] : nullptr);
+        rowsDone += PlaneBlocksDown(planes.Planes[c]);
+        result.NonZeroLevels += plane->NonZeroLevels;
+        result.Bits[c] = plane->Bits;
+        if (channel == Channel::Y) {
+            if (BlocksInMcu(planes, channel).Down > 1)
+                result.Bits[c] += DcBitsInScanLessRaster(planes, plane->Levels);
+            result.Bits[c] += FillerBits(planes);
         }
-        for (int mcuCol = 0; mcuCol < across; ++mcuCol)
-            for (const Channel channel : kChannels) {
-                const std::size_t c = ChannelIndex(channel);
-                CountMcu(rows[c], BlocksInMcu(planes, channel), mcuCol, CodeLengthsOf(channel), predictors[c],
-                    result.Bits[c]);
-            }
-        if (control.Progress && ((mcuRow + 1) % every == 0 || mcuRow + 1 == down))
-            control.Progress(mcuRow + 1, down);
+        result.RebuiltPlanes.Planes[c].Padded = std::move(plane->Rebuilt);
+        if (control.KeepLevels)
+            result.Levels[c] = std::move(plane->Levels);
     }
     result.Rebuilt = PlanesToColour(result.RebuiltPlanes, image.Width, image.Height);
     result.Psnr = PsnrOf(SquaredErrors(image.Pixels, result.Rebuilt.Pixels), image.Pixels.size());

@@ -1,8 +1,7 @@
 // The whole colour picture through a baseline coder's steps: each plane's
 // blocks at its table, the interleaved scan's bits with a DC predictor per
-// component and each component's Huffman tables, and what a decoder shows.
-// Plain and single-threaded, followed through the same control as the grey
-// pass.
+// component and each component's Huffman tables, and what a decoder shows;
+// followed through the same control as the grey pass.
 #pragma once
 
 #include "block/block_lesson.h"
@@ -52,8 +51,9 @@ int McusDown(const ColourPlanes& planes);
 // that share its colour (1, 2 or 4), then one Cb and one Cr; where the Y
 // plane ends inside an MCU, the missing blocks are coded as libjpeg codes
 // them, every AC level 0 and the DC level of the block before them, so each
-// costs a zero difference and an end of block. Progress and cancelling go by
-// rows of MCUs. Throws std::invalid_argument for planes that are not the
+// costs a zero difference and an end of block. Each plane goes through the
+// grey pass in turn, with control's sharing; progress counts the rows of
+// blocks of all three planes. Throws std::invalid_argument for planes that are not the
 // image's or a step outside 1..255.
 std::optional<ColourResult> CompressColour(const ColourImage& image, const ColourPlanes& planes,
     const ColourTables& tables, const ImagePassControl& control = {});

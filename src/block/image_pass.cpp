@@ -24,9 +24,9 @@ struct RowFigures {
     int LastDc = 0;
 };
 
-int DcCost(int difference)
+int DcCost(int difference, const CodeLengthTables& tables)
 {
-    return DcBits(DcSymbol{difference, SizeCategory(difference)});
+    return DcBits(DcSymbol{difference, SizeCategory(difference)}, tables);
 }
 
 // An inner block, in loops of known length the compiler can vectorise.
@@ -79,7 +79,7 @@ std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col,
 // One row of blocks: everything it writes (its pixels of the rebuilt
 // picture, its blocks' levels, its figures) belongs to that row alone.
 void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSteps& steps, BlockCoder code,
-    LevelGrid* kept, RowFigures& figures)
+    const CodeLengthTables& tables, LevelGrid* kept, RowFigures& figures)
 {
     CodedBlock coded;
     int previousDc = 0;
@@ -90,7 +90,7 @@ void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSte
         if (kept != nullptr)
             kept[col] = coded.Levels;
         figures.NonZeroLevels += std::popcount(coded.NonZeroPositions);
-        figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc);
+        figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc, tables);
         previousDc = coded.Levels[0];
         if (col == 0)
             figures.FirstDc = previousDc;
@@ -166,7 +166,7 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     sharing.Work = [&](int row) {
         LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
                                              : nullptr;
-        PassRow(image, result.Rebuilt, row, coderSteps, code, kept, rows[static_cast<std::size_t>(row)]);
+        PassRow(image, result.Rebuilt, row, coderSteps, code, *control.CodeLengths, kept, rows[static_cast<std::size_t>(row)]);
     };
     sharing.Report = [&report](int done) { return report(done); };
     if (!ShareRows(sharing))
@@ -179,7 +179,8 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
         result.NonZeroLevels += figures.NonZeroLevels;
         result.Bits += figures.Bits;
         if (row > 0 && across > 0)
-            result.Bits += DcCost(figures.FirstDc - rows[row - 1].LastDc) - DcCost(figures.FirstDc);
+            result.Bits += DcCost(figures.FirstDc - rows[row - 1].LastDc, *control.CodeLengths)
+                - DcCost(figures.FirstDc, *control.CodeLengths);
     }
     result.Psnr = PsnrOf(squares, image.Pixels.size());
     return result;

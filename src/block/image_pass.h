@@ -8,6 +8,7 @@
 #include "block/block_coder.h"
 #include "block/block_types.h"
 #include "block/grey_image.h"
+#include "block/huffman_lengths.h"
 #include "block/shared_rows.h"
 
 #include <atomic>
@@ -59,6 +60,9 @@ struct ImagePassControl {
     // without a second pass over the picture.
     bool KeepLevels = false;
     PassSharing Sharing;
+    // The Huffman tables the bits are counted with: a colour picture's Cb
+    // and Cr planes have their own.
+    const CodeLengthTables* CodeLengths = &kLuminanceCodeLengths;
 };
 
 // Throws std::invalid_argument for an inconsistent image or a step outside 1..255.

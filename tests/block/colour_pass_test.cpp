@@ -118,7 +118,7 @@ TEST(PreviousDcInScan, FollowsTheMcuOrder)
     EXPECT_THROW(block::StudyColourBlock(planes, Channel::Cb, 3, 0, block::ScaledColourTables(50)), std::out_of_range);
 }
 
-TEST(CompressColour, StopsWhenCancelledAndReportsRowsOfMcus)
+TEST(CompressColour, StopsWhenCancelledAndReportsTheRowsOfEveryPlane)
 {
     const block::ColourImage image = block::MakeColourTestImage(20, 40);
     const block::ColourPlanes planes = block::MakePlanes(image, ChromaSampling::HalfEachWay);
@@ -127,7 +127,8 @@ TEST(CompressColour, StopsWhenCancelledAndReportsRowsOfMcus)
     control.ProgressEvery = 2;
     control.Progress = [&calls](int done, int total) { calls.emplace_back(done, total); };
     ASSERT_TRUE(block::CompressColour(image, planes, block::ScaledColourTables(50), control).has_value());
-    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 3}, {3, 3}}));
+    // Five rows of Y blocks, then three of Cb and three of Cr.
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 11}, {4, 11}, {5, 11}, {7, 11}, {8, 11}, {10, 11}, {11, 11}}));
 
     const std::atomic<bool> cancel{true};
     control.Cancel = &cancel;
