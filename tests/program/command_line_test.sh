@@ -550,6 +550,7 @@ done <<CASES
 --image $ramp_png --jpeg .jpg.txt                     |--jpeg;'.jpg.txt'
 --block-samples                                       |--block-samples;needs --image
 --curve                                               |--curve;needs --image
+--image $ramp_png --colour 4:2:0 --curve              |--curve;cannot be used with --colour
 --samples $ramp --figures                             |--figures;needs --image
 --jpeg j.jpg                                          |--jpeg;needs --image
 --compressed c.png                                    |--compressed;needs --image

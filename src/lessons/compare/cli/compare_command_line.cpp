@@ -50,8 +50,10 @@ std::vector<OptionRule> CompareCommandLine::Options() const
         {.names = {"curve"},
          .help = "Without opening the window, write the curve of the --image picture at every quality from 1 to 100 to "
                  "standard output: 100 lines of the quality, the bytes and bits per pixel of the JPEG file of the "
-                 "lesson's own levels and the PSNR, as --figures gives them, tab-separated.",
-         .needs = "image"},
+                 "lesson's own levels and the PSNR, as --figures gives them, tab-separated. In grey: not yet with "
+                 "--colour.",
+         .needs = "image",
+         .notUsedWith = "colour"},
     };
 }
 
