@@ -1,5 +1,6 @@
 #include "plot/coefficient_bars.h"
 
+#include "plot/legend_swatch.h"
 #include "plot/pixel.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void DrawCoefficientBar(Canvas& canvas, int width, int height, double coefficien
     const int end = TruncateToPixel(zero + coefficient * scale);
 
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(used ? canvas.Black() : canvas.Grey());
+    canvas.SetBrushColor(InkOf(canvas, (used ? kKeptBar : kLeftOutBar).ink));
     canvas.FillRect(std::min(zeroColumn, end), TruncateToPixel(inset), std::max(zeroColumn, end),
                     TruncateToPixel(height - inset));
 

@@ -1,7 +1,8 @@
 // A coefficient as a bar beside its row of the basis window: from a zero line
 // in the middle of its area to the right when positive, to the left when
-// negative, scaled so that the largest coefficient reaches the margin. Black
-// when the rebuilt signal uses it, grey when the count leaves it out.
+// negative, scaled so that the largest coefficient reaches the margin. As
+// kKeptBar when the rebuilt signal uses it, as kLeftOutBar when the count
+// leaves it out.
 #pragma once
 
 #include "dct/dct.h"

@@ -40,8 +40,9 @@ void DrawCompactionChart(Canvas& canvas, int width, int height, const dct::Energ
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (std::size_t entry = 0; entry < compaction.dct.size(); ++entry) {
         const double left = kMargin + static_cast<double>(entry) * slot;
-        DrawBar(canvas, canvas.Black(), left + inset, left + middle, foot, full, compaction.dct[entry]);
-        DrawBar(canvas, canvas.Grey(), left + middle, left + slot - inset, foot, full, compaction.dft[entry]);
+        DrawBar(canvas, InkOf(canvas, kDctEnergyBar.ink), left + inset, left + middle, foot, full, compaction.dct[entry]);
+        DrawBar(canvas, InkOf(canvas, kDftEnergyBar.ink), left + middle, left + slot - inset, foot, full,
+                compaction.dft[entry]);
     }
 
     canvas.SetPenColor(canvas.Black());

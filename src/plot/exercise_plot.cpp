@@ -13,13 +13,13 @@ void DrawExercisePlot(Canvas& canvas, int width, int height, const DctModel& exe
     const PlotGeometry plot(width, height);
     DrawPlotFrame(canvas, plot);
 
-    canvas.SetPenColor(canvas.Grey());
-    canvas.SetBrushColor(canvas.Grey());
+    canvas.SetPenColor(InkOf(canvas, kTargetRow.ink));
+    canvas.SetBrushColor(InkOf(canvas, kTargetRow.ink));
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawRowLine(canvas, plot, exercise.Samples);
     DrawSampleDots(canvas, plot, exercise.Samples);
 
-    canvas.SetPenColor(canvas.Black());
+    canvas.SetPenColor(InkOf(canvas, kRebuiltRow.ink));
     DrawRebuiltRow(canvas, plot, exercise, true);
 }
 

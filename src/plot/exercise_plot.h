@@ -5,8 +5,13 @@
 
 #include "dct/dct.h"
 #include "drawing/canvas.h"
+#include "plot/legend_swatch.h"
 
 namespace plot {
+
+// The target's dots and the line joining them; the built row is drawn as
+// kRebuiltRow, over the frame's zero line, kZeroLine.
+inline constexpr Swatch kTargetRow{Mark::DotsOnLine, Ink::Grey};
 
 // exercise as ExerciseModel makes it: Samples the target, Coefficients the
 // student's, all eight used.

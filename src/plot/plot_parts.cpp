@@ -59,6 +59,8 @@ void DrawPlotFrame(Canvas& canvas, const PlotGeometry& plot)
     canvas.SetPenStyle(PenStyle::Dot);
     DrawGrid(canvas, plot);
 
+    // The frame's pen, as the legends show the zero line.
+    static_assert(kZeroLine.ink == Ink::Black && PenStyleOf(kZeroLine) == PenStyle::Solid);
     canvas.SetPenStyle(PenStyle::Solid);
     DrawValueLine(canvas, plot, 0);
 }

@@ -5,9 +5,16 @@
 
 #include "dct/dct.h"
 #include "drawing/canvas.h"
+#include "plot/legend_swatch.h"
 #include "plot/plot_geometry.h"
 
 namespace plot {
+
+// What the row plots draw, as their legends show it.
+inline constexpr Swatch kSampleDots{Mark::Dot, Ink::Black};
+inline constexpr Swatch kRebuiltRow{Mark::SolidLine, Ink::Black};
+// The frame's solid line at 0.
+inline constexpr Swatch kZeroLine{Mark::SolidLine, Ink::Black};
 
 // The three solid sides, the dotted grid every 50 and the solid zero line;
 // the pen is left solid and black.

@@ -22,11 +22,13 @@ void DrawQuantisedPlot(Canvas& canvas, int width, int height, const DctModel& mo
     DrawPlotFrame(canvas, plot);
 
     // Under the dots, so that the quantised row is the last thing drawn.
-    canvas.SetPenColor(canvas.Grey());
+    canvas.SetPenColor(InkOf(canvas, kExactRow.ink));
     DrawRebuiltRow(canvas, plot, model, showAll);
-    canvas.SetPenColor(canvas.Black());
+    // One pen for the dots' outlines and the quantised row.
+    static_assert(kSampleDots.ink == kRebuiltRow.ink);
+    canvas.SetPenColor(InkOf(canvas, kRebuiltRow.ink));
 
-    canvas.SetBrushColor(canvas.Black());
+    canvas.SetBrushColor(InkOf(canvas, kSampleDots.ink));
     canvas.SetBrushStyle(BrushStyle::Solid);
     DrawSampleDots(canvas, plot, model.Samples);
 

@@ -77,8 +77,8 @@ void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& mode
     range.IncludeAll(curves.dft);
     const Geometry geometry(width, height, range);
 
-    canvas.SetPenColor(canvas.Black());
-    canvas.SetBrushColor(canvas.Black());
+    canvas.SetPenColor(InkOf(canvas, kPairDots.ink));
+    canvas.SetBrushColor(InkOf(canvas, kPairDots.ink));
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Solid);
     for (int j = 0; j < dct::kBlockLength; ++j) {
@@ -87,8 +87,11 @@ void DrawRebuiltPair(Canvas& canvas, int width, int height, const DctModel& mode
         canvas.Ellipse(TruncateToPixel(x - kDotRadius), TruncateToPixel(y - kDotRadius),
                        TruncateToPixel(x + kDotRadius + 1.0), TruncateToPixel(y + kDotRadius + 1.0));
     }
+    // The dots' solid pen draws both curves, the DFT's dotted.
+    static_assert(kDctCurve.ink == kPairDots.ink && kDftCurve.ink == kPairDots.ink);
+    static_assert(PenStyleOf(kDctCurve) == PenStyle::Solid);
     DrawCurve(canvas, geometry, curves.dct);
-    canvas.SetPenStyle(PenStyle::Dot);
+    canvas.SetPenStyle(PenStyleOf(kDftCurve));
     DrawCurve(canvas, geometry, curves.dft);
 }
 

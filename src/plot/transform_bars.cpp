@@ -1,6 +1,7 @@
 #include "plot/transform_bars.h"
 
 #include "dct/dft_rebuild.h"
+#include "plot/legend_swatch.h"
 #include "plot/pixel.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void DrawTransformBars(Canvas& canvas, int width, int height, const dct::Coeffic
         const double zero = (static_cast<double>(b) + 0.5) * bandHeight;
         const int zeroRow = TruncateToPixel(zero);
         for (std::size_t k = 0; k < band.values.size(); ++k) {
-            canvas.SetBrushColor(band.kept[k] ? canvas.Black() : canvas.Grey());
+            canvas.SetBrushColor(InkOf(canvas, band.kept[k] ? kKeptBar.ink : kLeftOutBar.ink));
             const double left = kBarsLeft + static_cast<double>(k) * slot;
             const int end = TruncateToPixel(zero - band.values[k] * scale);
             canvas.FillRect(TruncateToPixel(left + inset), std::min(zeroRow, end),

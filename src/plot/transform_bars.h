@@ -1,7 +1,8 @@
 // The eight DCT coefficients beside the DFT's real and imaginary parts, three
 // bands of signed bars about their zero lines, k = 0 on the left, all on one
 // scale: both transforms are orthonormal, so equal heights are equal energy.
-// Black where N real numbers (the count) keep the value, grey where not;
+// As kKeptBar where N real numbers (the count) keep the value, as kLeftOutBar
+// where not;
 // each band's name, as the window words it, is written on its left.
 #pragma once
 

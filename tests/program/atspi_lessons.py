@@ -20,14 +20,17 @@ from atspi_tree import describe, find_window, walk
 # Caption, then the beginnings of the names that must be in its tree.
 LESSONS = [
     ("Basis Functions", ["Figures: Energy kept with N = 8: 100.00 %\nRMS error: 0.0000",
-                         "Coefficient k = 0: -362.0387"]),
+                         "Coefficient k = 0: -362.0387", "used (k < N)", "left out (k ≥ N)"]),
     ("DCT and DFT", ["DCT and DFT values: k = 0: DCT -362.0387; DFT re -362.0387, im 0.0000",
                      "Errors of both rebuilt signals: From N = 8 real numbers each:\nDCT: RMS error 0.0000",
-                     "Energy kept by N real numbers: N = 1: DCT 100.00 %"]),
+                     "Energy kept by N real numbers: N = 1: DCT 100.00 %", "kept by N real numbers", "left out",
+                     "samples", "DCT", "DFT"]),
     ("Image Block", ["Picture in grey, block ", "Zig-zag order: Block ", "Block bits: ", "DC difference: DC: ",
                      "Block figures: Levels kept: ", "Picture figures: edge: 320 x 240 pixels\nPSNR "]),
-    ("Build the Signal", ["Errors: RMS error: ", "Verdict: Not yet: the RMS error is "]),
-    ("Quantise", ["Figures: Energy kept with N = 8: ", "Steps: Off: every coefficient is kept"]),
+    ("Build the Signal", ["Errors: RMS error: ", "Verdict: Not yet: the RMS error is ", "target",
+                          "built row, the curve", "zero axis, straight across"]),
+    ("Quantise", ["Figures: Energy kept with N = 8: ", "Steps: Off: every coefficient is kept", "samples",
+                  "rebuilt row"]),
 ]
 
 

@@ -213,7 +213,7 @@ private slots:
         }
         QVERIFY(PartOf<QLabel>(*window, "RowTitle0")->text().startsWith("k = 0"));
         QCOMPARE(PartOf<QLabel>(*window, "RowTitle3")->text(), QString("k = 3 · 1½ waves"));
-        for (const char* name : {"black: used (k < N)", "grey: left out (k ≥ N)",
+        for (const char* name : {"used (k < N)", "left out (k ≥ N)",
                                  "Weighted by the coefficients", "The basis functions themselves"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
         QVERIFY(names.contains("Figures: " + PartOf<QLabel>(*window, "Figures")->text()));

@@ -181,14 +181,15 @@ QLayout* BasisWindow::BuildChoiceAndLegend(QWidget* content)
     grid->addWidget(UnitChoice, 1, 0);
     const auto legend = [&](int row, bool used, const QString& text) {
         PaintBox* swatch = Part(content, text, [used](Canvas& canvas, int width, int height) {
-            DrawLegendSwatch(canvas, width, height, used);
+            DrawLegendSwatch(canvas, width, height, used ? plot::kKeptBar : plot::kLeftOutBar);
         });
         swatch->setFixedWidth(kSwatchWidth);
         grid->addWidget(swatch, row, 1);
         grid->addWidget(Heading(content, text), row, 2);
     };
-    legend(0, true, tr("black: used (k < N)"));
-    legend(1, false, tr("grey: left out (k ≥ N)"));
+    // Words without colours: the swatch shows the ink, whatever the scheme.
+    legend(0, true, tr("used (k < N)"));
+    legend(1, false, tr("left out (k ≥ N)"));
     grid->setColumnStretch(3, 1);
     return grid;
 }

@@ -3,10 +3,12 @@
 #include "dct/example_signals.h"
 #include "lessons/common/example_names.h"
 #include "lessons/common/figure_text.h"
+#include "lessons/common/legend.h"
 #include "dct/signal_exercise.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
 #include "plot/exercise_plot.h"
+#include "plot/plot_parts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -69,7 +71,8 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     Plot = new PaintBox(
         this, [this](Canvas& canvas, int width, int height) { DrawExercisePlot(canvas, width, height, exercise_); });
     Plot->setAccessibleName(tr("Target and built signal"));
-    Plot->setAccessibleDescription(tr("The target in grey, the sum of the weighted basis functions in black."));
+    Plot->setAccessibleDescription(
+        tr("The target row, its dots joined by a faint line, and over it the sum of the weighted basis functions."));
     Plot->setMinimumSize(280, 200);
 
     auto* grid = new QGridLayout;
@@ -113,6 +116,9 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     layout->setSpacing(kGap);
     layout->addLayout(top);
     layout->addWidget(Plot, 1);
+    layout->addLayout(LegendRow({LegendItem(this, {plot::kTargetRow, tr("target")}),
+                                 LegendItem(this, {plot::kRebuiltRow, tr("built row, the curve")}),
+                                 LegendItem(this, {plot::kZeroLine, tr("zero axis, straight across")})}));
     layout->addLayout(grid);
     layout->addLayout(thresholdRow);
     layout->addWidget(Figures);

@@ -10,6 +10,7 @@
 #include "plot/rebuilt_pair.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
+#include "lessons/common/legend.h"
 #include "lessons/dct_dft/dct_dft_text.h"
 
 #include <QGridLayout>
@@ -75,7 +76,7 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
 
     Values = Part(this, tr("DCT and DFT values"),
                   tr("The eight DCT coefficients, then the real and the imaginary parts of the eight DFT "
-                     "frequencies, as bars on one scale; grey where N real numbers leave them out."),
+                     "frequencies, as bars on one scale; faint where N real numbers leave them out."),
                   [&model, names = BandNames()](Canvas& canvas, int width, int height) {
                       DrawTransformBars(canvas, width, height, model.Coefficients, dct::ForwardDFT(model.Samples),
                                         model.CoefficientCount, names);
@@ -99,7 +100,8 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
                        DrawRebuiltPair(canvas, width, height, model, dct::ForwardDFT(model.Samples));
                    });
     Compaction = Part(this, tr("Energy kept"),
-                      tr("For N = 1 to 8, the share of the energy the DCT keeps (black) and the DFT keeps (grey)."),
+                      tr("For N = 1 to 8, the share of the energy the DCT keeps (the left bar of each pair) and "
+                         "the DFT keeps (the right, faint bar)."),
                       [&model](Canvas& canvas, int width, int height) {
                           DrawCompactionChart(canvas, width, height, dct::EnergyCompactionOf(model.Samples));
                       });
@@ -111,10 +113,15 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
     left->setSpacing(kGap);
     left->addWidget(Heading(this, tr("Values on one scale")));
     left->addWidget(Values, 3);
+    left->addLayout(LegendRow({LegendItem(this, {plot::kKeptBar, tr("kept by N real numbers")}),
+                               LegendItem(this, {plot::kLeftOutBar, tr("left out")})}));
     left->addWidget(ValueNumbers);
     left->addSpacing(kGap);
-    left->addWidget(Heading(this, tr("Rebuilt: DCT solid, DFT dotted")));
+    left->addWidget(Heading(this, tr("Rebuilt from N real numbers each")));
     left->addWidget(Rebuilt, 2);
+    left->addLayout(LegendRow({LegendItem(this, {plot::kPairDots, tr("samples")}),
+                               LegendItem(this, {plot::kDctCurve, tr("DCT")}),
+                               LegendItem(this, {plot::kDftCurve, tr("DFT")})}));
     left->addWidget(RebuiltErrors);
 
     auto* right = new QVBoxLayout;
@@ -125,8 +132,10 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
     right->addWidget(Heading(this, tr("Mirrored, as the DCT sees it")));
     right->addWidget(Mirrored, 1);
     right->addSpacing(kGap);
-    right->addWidget(Heading(this, tr("Energy kept: DCT black, DFT grey")));
+    right->addWidget(Heading(this, tr("Energy kept")));
     right->addWidget(Compaction, 1);
+    right->addLayout(LegendRow({LegendItem(this, {plot::kDctEnergyBar, tr("DCT")}),
+                                LegendItem(this, {plot::kDftEnergyBar, tr("DFT")})}));
     right->addWidget(CompactionNumbers);
 
     auto* layout = new QGridLayout(this);

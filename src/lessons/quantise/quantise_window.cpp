@@ -9,8 +9,10 @@
 #include "options/option_values.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
+#include "plot/plot_parts.h"
 #include "plot/quantised_plot.h"
 #include "lessons/quantise/quantisation_figures_text.h"
+#include "lessons/common/legend.h"
 #include "lessons/common/reconstruction_figures_text.h"
 
 #include <QComboBox>
@@ -119,6 +121,11 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     Plot->setAccessibleName(tr("Samples and the row rebuilt from the dequantised coefficients"));
     Plot->setMinimumSize(280, 200);
 
+    // The exact row is drawn only beneath a quantised one.
+    ExactLegend = LegendItem(this, {plot::kExactRow, tr("rebuilt row, exact")});
+    QuantisedLegend = LegendItem(this, {plot::kRebuiltRow, tr("rebuilt row, quantised")});
+    PlainLegend = LegendItem(this, {plot::kRebuiltRow, tr("rebuilt row")});
+
     Figures = new platform::ReadAloudLabel(tr("Figures"), this);
     Figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -135,6 +142,8 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     layout->addWidget(Table);
     layout->addWidget(StepLegend);
     layout->addWidget(Plot, 1);
+    layout->addLayout(LegendRow({LegendItem(this, {plot::kSampleDots, tr("samples")}), ExactLegend, QuantisedLegend,
+                                 PlainLegend}));
     layout->addWidget(Figures);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &QuantiseWindow::ModeChosen);
@@ -216,6 +225,9 @@ void QuantiseWindow::Show()
     const std::optional<dct::QuantisedRow> row = dct::QuantiseRow(model_, State().RowQuantisation());
     ShowTable(row);
     ShowLegend(row);
+    ExactLegend->setVisible(row.has_value());
+    QuantisedLegend->setVisible(row.has_value());
+    PlainLegend->setVisible(!row);
     Figures->Show(row ? QuantisationFiguresText(model_.CoefficientCount, dct::QuantisationFiguresOf(model_, *row))
                          : ReconstructionFiguresText(model_.CoefficientCount, dct::ReconstructionFiguresOf(model_)));
     Plot->Invalidate();

@@ -51,6 +51,10 @@ private:
     // dequantised value are made of.
     platform::ReadAloudLabel* StepLegend;
     platform::PaintBox* Plot;
+    // The plot's lines, as many as it draws.
+    QWidget* ExactLegend;
+    QWidget* QuantisedLegend;
+    QWidget* PlainLegend;
     platform::ReadAloudLabel* Figures;
 
     // The quantisation chosen in the controls, for the state and every window.
