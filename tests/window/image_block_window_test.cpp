@@ -307,7 +307,14 @@ private slots:
             asked = folder;
             return answer;
         };
+        // Read on a worker: the window answers, busy, with the earlier picture
+        // on show until the new one is ready.
+        QSignalSpy opened(window, &ImageBlockWindow::FileOpened);
+        const int earlierWidth = window->Picture().Width;
         QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
+        QCOMPARE(window->Picture().Width, earlierWidth);
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isVisible());
+        QVERIFY(opened.wait());
         QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
         window->ChooseBlock(2, 1);
 
@@ -335,6 +342,7 @@ private slots:
         const std::string dropped = Bytes(fixture.WorkFile("dropped\xfe.png"));
         WritePicture(dropped, Stripes(16, 16));
         Drop(*window, "file://" + QByteArray::fromStdString(dropped).toPercentEncoding("/") + "\r\n");
+        QVERIFY(opened.wait());
         QCOMPARE(window->Picture().Width, 16);
         const QString message = NextModalBoxText([&] { Drop(*window, "file:///nowhere/at-all.png\r\n"); });
         QCOMPARE(message, QString("Could not read /nowhere/at-all.png: No such file or directory"));
@@ -490,8 +498,12 @@ private slots:
             QCOMPARE(message, "Could not read " + QFileInfo(answer).absoluteFilePath() + ": " + c.reason);
             QCOMPARE(window->Picture().Pixels, Stripes(40, 24).Pixels);
         }
+        // Text in an SVG picture is drawn on the worker that reads it.
         answer = fixture.WorkFile("text.svg");
+        QSignalSpy opened(window, &ImageBlockWindow::FileOpened);
         QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
+        QVERIFY(opened.wait());
+        QCOMPARE(window->Picture().Pixels, picture::ReadGreyImage(Bytes(answer)).Pixels);
         QCOMPARE(window->Picture().Width, 40);
         QCOMPARE(window->Picture().Height, 16);
     }
@@ -574,7 +586,9 @@ private slots:
         const std::string file = Bytes(fixture.WorkFile("grainy.png"));
         WritePicture(file, Grainy(40, 24));
         window->AskImageName = [&](QWidget*, const QString&) { return QFile::decodeName(QByteArray::fromStdString(file)); };
+        QSignalSpy opened(window, &ImageBlockWindow::FileOpened);
         QTest::mouseClick(PartOf<QPushButton>(*window, "OpenButton"), Qt::LeftButton);
+        QVERIFY(opened.wait());
         const block::BlockSpot busiest = block::BusiestBlock(Grainy(40, 24));
         QCOMPARE(QPoint(window->ChosenCol(), window->ChosenRow()), QPoint(busiest.Col, busiest.Row));
     }

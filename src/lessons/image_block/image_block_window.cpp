@@ -21,6 +21,7 @@
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/image_pass_runner.h"
 #include "lessons/image_block/magnifier_view.h"
+#include "lessons/image_block/picture_opener.h"
 #include "lessons/image_block/picture_view.h"
 #include "lessons/image_block/zigzag_overlay.h"
 
@@ -94,7 +95,7 @@ std::string SymbolsText(const block::BlockLesson& lesson)
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
-    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this))
+    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), opener_(new PictureOpener(this))
 {
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
@@ -134,6 +135,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     });
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
+    connect(opener_, &PictureOpener::Opened, this, &ImageBlockWindow::ShowOpened);
+    connect(opener_, &PictureOpener::Failed, this, &ImageBlockWindow::OpenFailed);
 
     ShowTestImage(kFirstPicture);
     // The picture has the keys first, so the arrows walk its blocks at once.
@@ -159,7 +162,17 @@ block::GreyImage ImageBlockWindow::TestPicture(block::TestImage image)
 void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
 {
     block::CheckImage(image);
-    image_ = std::make_shared<const block::GreyImage>(std::move(image));
+    auto shared = std::make_shared<const block::GreyImage>(std::move(image));
+    const QImage shown = picture::QImageOf(*shared);
+    ShowShared(std::move(shared), shown, {}, name);
+}
+
+void ImageBlockWindow::ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown,
+                                  const FittedCopies& fitted, const QString& name)
+{
+    // The picture asked for last is the one shown, not a file still being read.
+    opener_->Forget();
+    image_ = std::move(image);
     name_ = name;
     source_.reset();
     // The list names the built-in picture shown, and none for a file.
@@ -168,7 +181,7 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
     const block::BlockSpot busiest = block::BusiestBlock(*image_);
     col_ = busiest.Col;
     row_ = busiest.Row;
-    Original->SetPicture(picture::QImageOf(*image_));
+    Original->SetPicture(shown, fitted);
     Original->setToolTip(name_);
     // The rebuilt picture shown stays until the pass of this one replaces it.
     Restudy();
@@ -183,6 +196,30 @@ void ImageBlockWindow::LoadFile(const std::string& path)
         files::ThrowReadError(path, files::FileReason::NoPixels);
     ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
     source_ = lesson_file::PictureFile{files::AbsoluteName(path)};
+}
+
+void ImageBlockWindow::OpenFile(const std::string& path)
+{
+    // Busy until the picture is read: how far a reader is, Qt does not say.
+    Progress->setRange(0, 0);
+    Progress->setVisible(true);
+    opener_->Open(path, Original->size());
+}
+
+void ImageBlockWindow::ShowOpened(std::shared_ptr<const OpenedPicture> opened)
+{
+    ShowShared(opened->Grey, opened->Shown, opened->Fitted, opened->Name);
+    source_ = lesson_file::PictureFile{files::AbsoluteName(opened->Path)};
+    emit FileOpened();
+}
+
+void ImageBlockWindow::OpenFailed(const QString& message)
+{
+    // A pass still running takes the bar back at its next step.
+    if (!runner_->Running())
+        Progress->setVisible(false);
+    platform::ShowErrorBox(message, this);
+    emit FileRefused();
 }
 
 void ImageBlockWindow::SaveJpeg(const std::string& path)
@@ -410,7 +447,7 @@ void ImageBlockWindow::AskToOpen()
     if (path.isEmpty())
         return;
     openFolder_ = QFileInfo(path).absolutePath();
-    platform::CallHandler([&] { LoadFile(platform::FileNameBytes(path)); });
+    platform::CallHandler([&] { OpenFile(platform::FileNameBytes(path)); });
 }
 
 void ImageBlockWindow::AskToSave()
@@ -449,7 +486,7 @@ void ImageBlockWindow::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
-    platform::CallHandler([&] { LoadFile(*path); });
+    platform::CallHandler([&] { OpenFile(*path); });
 }
 
 } // namespace lessons::image_block

@@ -38,7 +38,10 @@ namespace lessons::image_block {
 
 class ImagePassRunner;
 class MagnifierView;
+class PictureOpener;
 class PictureView;
+struct FittedCopies;
+struct OpenedPicture;
 class ZigZagOverlay;
 struct PassOutcome;
 
@@ -59,6 +62,9 @@ public:
     // The file as Qt reads it, named byte for byte. Throws FileError and
     // then leaves everything as it was.
     void LoadFile(const std::string& path);
+    // The same read on a worker, as Open Image… and a drop do: the picture
+    // shown stays until the new one is ready, or an error box says why not.
+    void OpenFile(const std::string& path);
     // Writes the JPEG file of the picture at the table shown through the one
     // writer. Throws FileError or JpegError.
     void SaveJpeg(const std::string& path);
@@ -101,6 +107,9 @@ public:
 signals:
     // The whole picture's figures now match the table shown.
     void PassFinished();
+    // An OpenFile that was read and shown, or that failed.
+    void FileOpened();
+    void FileRefused();
 
 protected:
     // The picture is the lesson's own: nothing of the row changes it.
@@ -162,6 +171,11 @@ private:
     void PassDone(std::shared_ptr<const PassOutcome> outcome);
     void PassFailed(const QString& reason);
     void ShowPictureFigures();
+    // The picture in place of the one shown, shown as it is already made.
+    void ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown, const FittedCopies& fitted,
+                    const QString& name);
+    void ShowOpened(std::shared_ptr<const OpenedPicture> opened);
+    void OpenFailed(const QString& message);
     // The square around the chosen block at the magnification chosen.
     void ShowMagnified();
     // How the chosen block's DC level is coded, as a difference.
@@ -181,6 +195,7 @@ private:
     block::BlockLesson lesson_;
     std::shared_ptr<const PassOutcome> outcome_;
     ImagePassRunner* runner_;
+    PictureOpener* opener_;
     QString openFolder_;
     QString saveFolder_;
     // Why the latest pass failed; empty while it runs or once it is done.

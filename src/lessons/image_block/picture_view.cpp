@@ -44,6 +44,22 @@ QImage FittedPicture(const QImage& full, QSize size)
     return ScaledPicture(ReducedPicture(full, ReductionFactor(full.size(), size)), size);
 }
 
+QSize FittedSizeIn(QSize picture, QSize area)
+{
+    if (picture.isEmpty())
+        return {};
+    return picture.scaled(area, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+FittedCopies FitCopies(const QImage& full, QSize size)
+{
+    FittedCopies copies;
+    copies.Factor = ReductionFactor(full.size(), size);
+    copies.Reduced = ReducedPicture(full, copies.Factor);
+    copies.Fitted = ScaledPicture(copies.Reduced, size);
+    return copies;
+}
+
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -57,6 +73,18 @@ void PictureView::SetPicture(const QImage& full, const QImage& fitted)
     reductionFactor_ = 0;
     if (!fitted.isNull() && fitted.size() == FittedSize())
         fitted_ = fitted;
+    else
+        Refit();
+    update();
+}
+
+void PictureView::SetPicture(const QImage& full, const FittedCopies& copies)
+{
+    full_ = full;
+    reduced_ = copies.Reduced;
+    reductionFactor_ = copies.Reduced.isNull() ? 0 : copies.Factor;
+    if (!copies.Fitted.isNull() && copies.Fitted.size() == FittedSize())
+        fitted_ = copies.Fitted;
     else
         Refit();
     update();
@@ -78,9 +106,7 @@ QSize PictureView::FittedSize() const
 
 QSize PictureView::FittedSizeFor(QSize picture) const
 {
-    if (picture.isEmpty())
-        return {};
-    return picture.scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return FittedSizeIn(picture, size());
 }
 
 QRect PictureView::PictureRect() const

@@ -25,6 +25,18 @@ QImage ReducedPicture(const QImage& full, int factor);
 // Scaled as FittedPicture scales the reduced picture.
 QImage ScaledPicture(const QImage& picture, QSize size);
 
+// The size a picture is drawn at in an area of that size.
+QSize FittedSizeIn(QSize picture, QSize area);
+
+// What a view keeps to show a picture at one size, made where it costs the
+// window nothing, on a worker.
+struct FittedCopies {
+    QImage Reduced;
+    int Factor = 0;
+    QImage Fitted;
+};
+FittedCopies FitCopies(const QImage& full, QSize size);
+
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -34,6 +46,8 @@ public:
     // full is the picture at its own size; fitted, when not null, the same
     // already scaled to FittedSize() (as a worker thread may have made it).
     void SetPicture(const QImage& full, const QImage& fitted = {});
+    // copies made for FittedSize() take the place of fitting it here.
+    void SetPicture(const QImage& full, const FittedCopies& copies);
     void SetChosenBlock(int col, int row);
     void SetShowsGrid(bool shows) { showsGrid_ = shows; update(); }
 
