@@ -72,10 +72,6 @@ ClipPoint ToClipPoint(QPoint point)
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
-drawing::Rect Widened(const drawing::Rect& area)
-{
-    return {area.left - kReach, area.top - kReach, area.right + kReach, area.bottom + kReach};
-}
 
 } // namespace
 
@@ -108,7 +104,9 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, QRect bounds, QRect painted, c
     : Canvas(PlotInks(palette)), painter_(painter),
       bounds_{bounds.left() - kSlack, bounds.top() - kSlack, bounds.right() + 1 + kSlack,
               bounds.bottom() + 1 + kSlack},
-      painted_(ToRect(painted)), target_(TargetPixels(painter)), pen_(painter.pen()), brush_(painter.brush())
+      painted_(ToRect(painted)),
+      reached_{painted_.left - kReach, painted_.top - kReach, painted_.right + kReach, painted_.bottom + kReach},
+      target_(TargetPixels(painter)), pen_(painter.pen()), brush_(painter.brush())
 {
     pen_.setWidth(1);
     dashPeriod_ = DashPeriod(pen_);
@@ -144,6 +142,10 @@ void QPainterCanvas::LineTo(int x, int y)
 {
     const QPoint from = current_;
     current_ = QPoint(x, y);
+    // Most lines of a drawing lie beside a small area: they cost no more.
+    if (!BoxMeetsArea(std::min(from.x(), x), std::min(from.y(), y), std::max(from.x(), x), std::max(from.y(), y),
+                      reached_))
+        return;
     const auto visible = ClipToArea(from.x(), from.y(), x, y, bounds_);
     if (!visible)
         return;
@@ -160,7 +162,7 @@ void QPainterCanvas::LineTo(int x, int y)
     const QRectF box = QRectF(cut.p1(), cut.p2()).normalized();
     if (!BoxMeetsArea(static_cast<int>(std::floor(box.left())), static_cast<int>(std::floor(box.top())),
                       static_cast<int>(std::ceil(box.right())), static_cast<int>(std::ceil(box.bottom())),
-                      Widened(painted_)))
+                      reached_))
         return;
     painter_.setPen(pen_);
     painter_.drawLine(cut);
@@ -180,7 +182,7 @@ int QPainterCanvas::StartStep(QPoint start) const
 
 void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!BoxMeetsArea(x1, y1, x2, y2, bounds_) || !BoxMeetsArea(x1, y1, x2, y2, Widened(painted_)))
+    if (!BoxMeetsArea(x1, y1, x2, y2, bounds_) || !BoxMeetsArea(x1, y1, x2, y2, reached_))
         return;
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
@@ -204,15 +206,19 @@ void QPainterCanvas::RightAlignedText(int right, int middle, const std::string& 
 {
     if (middle < bounds_.top || middle >= bounds_.bottom)
         return;
-    const QString line = QString::fromStdString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     const int baseline = middle + (metrics.ascent() - metrics.descent()) / 2;
-    const int left = right - metrics.horizontalAdvance(line);
     // Glyphs may reach past their advance and the font's ascent and descent;
-    // a line height beyond them is room enough.
+    // a line height beyond them is room enough. The rows and the right end
+    // are looked at before the text is laid out for its width.
     const int spare = metrics.height();
-    if (!BoxMeetsArea(left - spare, baseline - metrics.ascent() - spare, right + spare,
-                      baseline + metrics.descent() + spare, painted_))
+    const int top = baseline - metrics.ascent() - spare;
+    const int bottom = baseline + metrics.descent() + spare;
+    if (!BoxMeetsArea(painted_.left, top, right + spare, bottom, painted_))
+        return;
+    const QString line = QString::fromStdString(text);
+    const int left = right - metrics.horizontalAdvance(line);
+    if (!BoxMeetsArea(left - spare, top, right + spare, bottom, painted_))
         return;
     painter_.setPen(QPen(pen_.color()));
     painter_.drawText(QPoint(left, baseline), line);

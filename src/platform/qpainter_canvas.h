@@ -49,6 +49,8 @@ private:
     QPainter& painter_;
     drawing::Rect bounds_;
     drawing::Rect painted_;
+    // Where a shape must reach to light a pixel of painted_.
+    drawing::Rect reached_;
     std::optional<drawing::Rect> target_;
     QPen pen_;
     int dashPeriod_ = 0;
