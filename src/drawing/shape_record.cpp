@@ -73,7 +73,7 @@ constexpr std::int64_t kWasteWorthAnArea = 256 * 256;
 // Drawings are compared as collections of shapes, in whatever order drawn.
 std::vector<DrawnShape> Sorted(std::vector<DrawnShape> shapes)
 {
-    std::sort(shapes.begin(), shapes.end());
+    SortShapes(shapes);
     return shapes;
 }
 
@@ -127,13 +127,22 @@ void ShapeRecorder::Add(DrawnShape::Kind kind, int x1, int y1, int x2, int y2, s
     shapes.push_back(std::move(shape));
 }
 
+void SortShapes(std::vector<DrawnShape>& shapes)
+{
+    std::sort(shapes.begin(), shapes.end());
+}
+
 std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height)
 {
-    const std::vector<DrawnShape> sortedBefore = Sorted(before);
-    const std::vector<DrawnShape> sortedAfter = Sorted(after);
+    return ChangedAreasOfSorted(Sorted(before), Sorted(after), width, height);
+}
+
+std::vector<Rect> ChangedAreasOfSorted(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
+                                       int width, int height)
+{
     std::vector<DrawnShape> changed;
-    std::set_symmetric_difference(sortedBefore.begin(), sortedBefore.end(), sortedAfter.begin(), sortedAfter.end(),
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(),
                                   std::back_inserter(changed));
     std::vector<Rect> boxes;
     for (const DrawnShape& shape : changed)

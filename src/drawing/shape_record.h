@@ -63,4 +63,11 @@ private:
 std::vector<Rect> ChangedAreas(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
                                    int width, int height);
 
+// Puts a recording in the order ChangedAreasOfSorted takes, so that one kept
+// to compare with the next is sorted once.
+void SortShapes(std::vector<DrawnShape>& shapes);
+// ChangedAreas of two recordings each put in order by SortShapes.
+std::vector<Rect> ChangedAreasOfSorted(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after,
+                                       int width, int height);
+
 } // namespace drawing

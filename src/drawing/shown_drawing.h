@@ -26,7 +26,7 @@ public:
 
 private:
     struct Shown {
-        std::vector<DrawnShape> shapes;
+        std::vector<DrawnShape> shapes; // put in order by SortShapes
         int width;
         int height;
     };
