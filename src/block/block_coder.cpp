@@ -84,8 +84,10 @@ struct Wide {
     using Cells = std::array<double, dct::kBlockCells>;
 
     static constexpr std::size_t kParts = kSide / Lanes;
-    // Rows summed side by side: Lanes rows of kParts vectors, eight sums.
-    static constexpr std::size_t kGroup = Lanes;
+    // Rows summed side by side, as many as the registers hold with their
+    // terms (measured): two rows of SSE2's sixteen, one of AVX2's sixteen,
+    // all eight of AVX-512's thirty-two.
+    static constexpr std::size_t kGroup = Lanes == 8 ? 8 : (Lanes == 4 ? 1 : 2);
 
     [[gnu::always_inline]] static Row Load(const double* from)
     {
