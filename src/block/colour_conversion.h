@@ -29,6 +29,24 @@ struct Rgb {
 // whole number with halves up (towards +infinity) and kept within 0..255.
 YCbCr YCbCrOf(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
+// What a chroma sample adds to Y in each of R, G and B, rounded: since Y is
+// whole, Y + 1.402 (Cr - 128) rounds to Y plus 1.402 (Cr - 128) rounded, and
+// so on, so the pixels that share the sample need only add.
+struct ColourOffsets {
+    int R = 0;
+    int G = 0;
+    int B = 0;
+};
+
+ColourOffsets OffsetsOf(std::uint8_t cb, std::uint8_t cr);
+
+// Y plus an offset, kept within 0..255.
+inline std::uint8_t WithOffset(std::uint8_t y, int offset)
+{
+    const int value = y + offset;
+    return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
 // R = Y + 1.402 (Cr - 128), G = Y - 0.344136 (Cb - 128) - 0.714136 (Cr - 128),
 // B = Y + 1.772 (Cb - 128), rounded and kept as YCbCrOf does.
 Rgb RgbOf(std::uint8_t y, std::uint8_t cb, std::uint8_t cr);

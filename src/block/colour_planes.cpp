@@ -147,15 +147,23 @@ ColourImage PlanesToColour(const ColourPlanes& planes, int width, int height)
     const GreyImage& cb = planes.Planes[1].Padded;
     const GreyImage& cr = planes.Planes[2].Padded;
     ColourImage image = BlankColourImage(width, height);
-    for (int row = 0; row < image.Height; ++row)
-        for (int col = 0; col < image.Width; ++col) {
-            const std::size_t chroma = At(col / shared.Across, row / shared.Down, cb.Width);
-            const Rgb colour = RgbOf(y.Pixels[At(col, row, y.Width)], cb.Pixels[chroma], cr.Pixels[chroma]);
-            const std::size_t to = image.IndexOf(col, row);
-            image.Pixels[to] = colour.R;
-            image.Pixels[to + 1] = colour.G;
-            image.Pixels[to + 2] = colour.B;
+    // One chroma row's offsets serve the rows of pixels that share it.
+    std::vector<ColourOffsets> offsets(static_cast<std::size_t>(cb.Width));
+    for (int row = 0; row < image.Height; ++row) {
+        if (row % shared.Down == 0)
+            for (int col = 0; col < cb.Width; ++col) {
+                const std::size_t chroma = At(col, row / shared.Down, cb.Width);
+                offsets[static_cast<std::size_t>(col)] = OffsetsOf(cb.Pixels[chroma], cr.Pixels[chroma]);
+            }
+        const std::uint8_t* luma = y.Pixels.data() + At(0, row, y.Width);
+        std::uint8_t* to = image.Pixels.data() + image.IndexOf(0, row);
+        for (int col = 0; col < image.Width; ++col, to += 3) {
+            const ColourOffsets& offset = offsets[static_cast<std::size_t>(col / shared.Across)];
+            to[0] = WithOffset(luma[col], offset.R);
+            to[1] = WithOffset(luma[col], offset.G);
+            to[2] = WithOffset(luma[col], offset.B);
         }
+    }
     return image;
 }
 
