@@ -10,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 
 XVFB_PID=
 APP_PID=
+DBUS_PID=
 X_SCRATCH=
 X_TEMP_DIRS=()
 # A child forked for a background command is briefly a copy of this shell,
@@ -30,6 +31,23 @@ x_temp_dir() {
     local -n path=$1
     path=$(mktemp -d)
     X_TEMP_DIRS+=("$path")
+}
+
+# Starts a session bus of the caller's own and exports its address; the
+# accessibility bus, which it starts on demand, then keeps its socket in a
+# runtime folder of the caller's own too. Without one it would be
+# ~/.cache/at-spi/bus for every test at once, and a second test's bus would
+# take the place of the first's under the first one's programs.
+x_private_session_bus() {
+    local runtime
+    x_temp_dir runtime
+    chmod 700 "$runtime"
+    local bus_info
+    bus_info=$(XDG_RUNTIME_DIR=$runtime timeout 10 dbus-daemon --session --fork --nopidfile \
+        --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_PID=$(sed -n 2p <<<"$bus_info")
 }
 
 # Starts Xvfb on the first free display and exports DISPLAY for it; its
@@ -198,6 +216,10 @@ x_cleanup() {
         kill -KILL "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
         APP_PID=
+    fi
+    if [[ -n $DBUS_PID ]]; then
+        kill "$DBUS_PID" 2>/dev/null || true
+        DBUS_PID=
     fi
     if [[ -n $XVFB_PID ]]; then
         kill "$XVFB_PID" 2>/dev/null || true

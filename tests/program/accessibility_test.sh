@@ -12,19 +12,10 @@ tree_file=$(realpath -m "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-DBUS_PID=
-stop_bus() {
-    x_cleanup
-    [[ $BASHPID == "$X_OWNER" && -n $DBUS_PID ]] || return 0
-    kill "$DBUS_PID" 2>/dev/null || true
-    DBUS_PID=
-}
-trap stop_bus EXIT
+trap x_cleanup EXIT
 
 # A session bus of our own; the accessibility bus is started on it on demand.
-bus_info=$(timeout 10 dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
-DBUS_PID=$(sed -n 2p <<<"$bus_info")
+x_private_session_bus
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x_open_main_window "$program"

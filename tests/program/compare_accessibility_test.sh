@@ -10,14 +10,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-DBUS_PID=
-stop_bus() {
-    x_cleanup
-    [[ $BASHPID == "$X_OWNER" && -n $DBUS_PID ]] || return 0
-    kill "$DBUS_PID" 2>/dev/null || true
-    DBUS_PID=
-}
-trap stop_bus EXIT
+trap x_cleanup EXIT
 
 x_temp_dir pictures
 convert -size 90x70 xc: -fx '(i * 7 + j * j * 5) % 256 / 255' -depth 8 -colorspace Gray "$pictures/texture.png"
@@ -29,9 +22,7 @@ for quality in 90 50 20 5; do
     expected+=("Quality $quality: $(value bytes) bytes, $(value bits-per-pixel) bits per pixel, PSNR $(value psnr) dB")
 done
 
-bus_info=$(timeout 10 dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
-DBUS_PID=$(sed -n 2p <<<"$bus_info")
+x_private_session_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x_open_main_window "$program" --image "$pictures/texture.png"
 block=$(x_find_window "Image Block" 30)
