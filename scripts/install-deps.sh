@@ -21,7 +21,7 @@ program_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev imagemagick
-    desktop-file-utils shared-mime-info appstream dpkg-dev file lintian man-db bsdextrautils
+    desktop-file-utils shared-mime-info appstream dpkg-dev file lintian man-db bsdextrautils poppler-utils
     locales e2fsprogs mount python3
     dbus-daemon at-spi2-core python3-pyatspi
     weston

@@ -3,6 +3,7 @@
 #include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 #include "picture/plot_picture.h"
+#include "picture/worksheet_pdf.h"
 
 #include <QSize>
 
@@ -13,6 +14,11 @@ std::string QtPictureWork::PlotPicture(options::PictureFormat format, options::P
 {
     return picture::PlotPictureBytes(format, QSize(size.width, size.height), model, showAll,
                                      application_.LightPalette());
+}
+
+std::string QtPictureWork::WorksheetPdf(const worksheet::Worksheet& sheet, bool questions) const
+{
+    return picture::WorksheetPdfBytes(sheet, questions);
 }
 
 block::GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const

@@ -17,6 +17,7 @@ public:
     std::string GreyPngFile(const block::GreyImage& image) const override;
     block::ColourImage ReadColourPicture(const std::string& path) const override;
     std::string ColourPngFile(const block::ColourImage& image) const override;
+    std::string WorksheetPdf(const worksheet::Worksheet& sheet, bool questions) const override;
 
 private:
     const platform::HeadlessApplication& application_;

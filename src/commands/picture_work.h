@@ -8,6 +8,7 @@
 #include "dct/dct.h"
 #include "options/option_values.h"
 #include "options/picture_names.h"
+#include "worksheet/worksheet.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     // The same picture in colour. Throws FileError.
     virtual block::ColourImage ReadColourPicture(const std::string& path) const = 0;
     virtual std::string ColourPngFile(const block::ColourImage& image) const = 0;
+    // A worksheet as a PDF file, as Export Worksheet… writes it.
+    virtual std::string WorksheetPdf(const worksheet::Worksheet& sheet, bool questions) const = 0;
 };
 
 } // namespace commands

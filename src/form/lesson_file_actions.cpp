@@ -7,6 +7,7 @@
 #include "lessons/lesson_file_restore.h"
 #include "lessons/lesson_file_save.h"
 #include "lessons/lesson_list.h"
+#include "lessons/lesson_worksheet.h"
 #include "options/picture_names.h"
 #include "platform/file_dialog.h"
 #include "platform/handler_call.h"
@@ -75,10 +76,16 @@ LessonFileActions::LessonFileActions(TForm1& form) : QObject(&form), form_(form)
     SaveWithPictureAction = KeyedAction(this, Tr("Save Lesson with &Picture…"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SaveLessonWithPictureAction");
     OpenAction = KeyedAction(this, Tr("&Open Lesson…"), QKeySequence(Qt::CTRL | Qt::Key_O), "OpenLessonAction");
+    WorksheetAction = KeyedAction(this, Tr("&Export Worksheet…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                                  "ExportWorksheetAction");
+    QuestionsAction = KeyedAction(this, Tr("Export Worksheet with &Questions…"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), "ExportQuestionsAction");
+    connect(WorksheetAction, &QAction::triggered, this, [this] { AskToExport(false); });
+    connect(QuestionsAction, &QAction::triggered, this, [this] { AskToExport(true); });
     connect(SaveAction, &QAction::triggered, this, [this] { AskToSave(false); });
     connect(SaveWithPictureAction, &QAction::triggered, this, [this] { AskToSave(true); });
     connect(OpenAction, &QAction::triggered, this, &LessonFileActions::AskToOpen);
-    form_.Lessons->OfferToEveryWindow({SaveAction, SaveWithPictureAction, OpenAction});
+    form_.Lessons->OfferToEveryWindow({SaveAction, SaveWithPictureAction, OpenAction, WorksheetAction, QuestionsAction});
     // First on the main window's bar, before the lessons.
     if (auto* bar = form_.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         QMenu* file = FileMenu(bar);
@@ -94,6 +101,8 @@ QMenu* LessonFileActions::FileMenu(QWidget* parent) const
     auto* menu = new QMenu(Tr("&File"), parent);
     menu->setObjectName("FileMenu");
     menu->addActions({OpenAction, SaveAction, SaveWithPictureAction});
+    menu->addSeparator();
+    menu->addActions({WorksheetAction, QuestionsAction});
     return menu;
 }
 
@@ -130,6 +139,26 @@ void LessonFileActions::AskToSave(bool embedPicture)
         return;
     folder_ = QFileInfo(path).absolutePath();
     platform::CallHandler([&] { Save(platform::FileNameBytes(path), embedPicture); });
+}
+
+void LessonFileActions::ExportWorksheet(const std::string& path, bool questions)
+{
+    lessons::ExportWorksheet(path, lessons::WorksheetOnScreen(*form_.Lessons, form_.State), questions);
+}
+
+void LessonFileActions::AskToExport(bool questions)
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
+    const QString folder = folder_.isEmpty() ? QDir::currentPath() : folder_;
+    const QString title = questions ? Tr("Export Worksheet with Questions") : Tr("Export Worksheet");
+    const QString path = AskWorksheetName ? AskWorksheetName(parent, folder)
+                                          : platform::AskFileName(parent, title, folder, QFileDialog::AcceptSave,
+                                                                  Tr("PDF (*.pdf);;HTML page (*.html)"), "pdf",
+                                                                  Tr("worksheet.pdf"));
+    if (path.isEmpty())
+        return;
+    folder_ = QFileInfo(path).absolutePath();
+    platform::CallHandler([&] { ExportWorksheet(platform::FileNameBytes(path), questions); });
 }
 
 bool LessonFileActions::OwnWindow(QObject* watched) const

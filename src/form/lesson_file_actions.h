@@ -1,7 +1,8 @@
-// Lesson files in every window of the program: Save Lesson… (Ctrl+S), Save
-// Lesson with Picture… (Ctrl+Shift+S) and Open Lesson… (Ctrl+O), and a
-// lesson file dropped onto any window. A file is read whole before anything
-// is brought back, so one that is refused changes nothing.
+// The File menu in every window of the program: Save Lesson… (Ctrl+S), Save
+// Lesson with Picture… (Ctrl+Shift+S), Open Lesson… (Ctrl+O) and a lesson
+// file dropped onto any window, and the worksheet of the lessons on screen
+// (Ctrl+E, with questions Ctrl+Shift+E). A lesson file is read whole before
+// anything is brought back, so one that is refused changes nothing.
 #pragma once
 
 #include <QObject>
@@ -30,6 +31,8 @@ public:
     QAction* SaveAction;
     QAction* SaveWithPictureAction;
     QAction* OpenAction;
+    QAction* WorksheetAction;
+    QAction* QuestionsAction;
 
     // The "&File" menu of these actions.
     QMenu* FileMenu(QWidget* parent) const;
@@ -38,12 +41,16 @@ public:
     void Open(const std::string& path);
     // Throws FileError.
     void Save(const std::string& path, bool embedPicture);
+    // The lessons on screen as a worksheet, PDF or HTML by the name's
+    // suffix. Throws FileError.
+    void ExportWorksheet(const std::string& path, bool questions);
 
     // Ask for a lesson file to open or a name to save under, starting in
     // folder; empty for none. Unset, they are file dialogs; a test may answer
     // instead.
     std::function<QString(QWidget* parent, const QString& folder)> AskOpenName;
     std::function<QString(QWidget* parent, const QString& folder)> AskSaveName;
+    std::function<QString(QWidget* parent, const QString& folder)> AskWorksheetName;
 
 protected:
     // A lesson file dragged over any window of the program is taken there.
@@ -52,6 +59,7 @@ protected:
 private:
     void AskToOpen();
     void AskToSave(bool embedPicture);
+    void AskToExport(bool questions);
     bool OwnWindow(QObject* watched) const;
 
     TForm1& form_;

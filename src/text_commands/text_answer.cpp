@@ -34,6 +34,10 @@ public:
     {
         throw std::logic_error("a text output asked for a PNG file");
     }
+    std::string WorksheetPdf(const worksheet::Worksheet&, bool) const override
+    {
+        throw std::logic_error("a text output asked for a PDF worksheet");
+    }
 };
 
 // 0 once every byte reached standard output, else 1.

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -340,7 +341,38 @@ private slots:
         for (const QAction* entry : bar->actions().first()->menu()->actions())
             entries << MenuText(*entry);
         QCOMPARE(entries, (QStringList{"&Open Lesson…\tCtrl+O", "&Save Lesson…\tCtrl+S",
-                                       "Save Lesson with &Picture…\tCtrl+Shift+S"}));
+                                       "Save Lesson with &Picture…\tCtrl+Shift+S", "",
+                                       "&Export Worksheet…\tCtrl+E",
+                                       "Export Worksheet with &Questions…\tCtrl+Shift+E"}));
+    }
+
+    void theWorksheetHoldsTheChosenBlockWhileItsWindowIsOpen()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ChangeEveryField(fixture);
+        const ImageBlockWindow& window = ImageBlock(form);
+        const auto sheetOf = [&](const char* name, bool questions) {
+            Files(form).ExportWorksheet(Bytes(fixture.WorkFile(name)), questions);
+            return Text(fixture.WorkFile(name));
+        };
+        const QString full = sheetOf("full.html", false);
+        const QString asked = sheetOf("asked.html", true);
+        // Every level and every step of the block, in cells of their own.
+        for (int cell = 0; cell < 64; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            QVERIFY(full.contains(QString("<td class=\"answer\">%1</td>").arg(window.Lesson().Levels[i])));
+            QVERIFY(full.contains(QString("<td>%1</td>").arg(window.Steps()[i])));
+        }
+        QVERIFY(full.contains(QString("<td class=\"answer\">%1</td>").arg(window.Lesson().Bits)));
+        const QString questions = asked.left(asked.indexOf("class=\"answers\""));
+        QVERIFY(!questions.isEmpty());
+        QVERIFY(!questions.contains(QRegularExpression("<td class=\"answer\">[^<]")));
+        QCOMPARE(asked.mid(asked.indexOf("class=\"answers\"")).count("<td class=\"answer\">"),
+                 full.count("<td class=\"answer\">"));
+        // A PDF by its name.
+        Files(form).ExportWorksheet(Bytes(fixture.WorkFile("sheet.pdf")), true);
+        QVERIFY(Text(fixture.WorkFile("sheet.pdf")).startsWith("%PDF-"));
     }
 
     void everyWindowSavesWithItsKeyAndOpensALessonDroppedOnIt()

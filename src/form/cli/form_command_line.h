@@ -5,12 +5,18 @@
 
 #include "commands/lesson_command_line.h"
 
+#include <memory>
+
 namespace form {
 
 class FormCommandLine : public commands::LessonCommandLine {
 public:
     std::vector<commands::OptionRule> Options() const override;
     void Take(const commands::GivenOption& option, const commands::GivenOptions& all, commands::Taken& taken) override;
+
+private:
+    // --questions, wherever it stands beside --worksheet.
+    std::shared_ptr<bool> questions_ = std::make_shared<bool>(false);
 };
 
 // The size of every plot picture, wherever it stands on the line; listed in

@@ -3,6 +3,9 @@
 #include "dct/quantisation.h"
 #include "dct/quantised_text.h"
 #include "export/export.h"
+#include "options/picture_names.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_html.h"
 
 #include <utility>
 #include <variant>
@@ -62,7 +65,40 @@ private:
     std::string path_;
 };
 
+class WorksheetFile : public Output {
+public:
+    WorksheetFile(std::string path, std::shared_ptr<const bool> questions)
+        : path_(std::move(path)), questions_(std::move(questions))
+    {
+    }
+    // Qt's writer makes the PDF.
+    bool NeedsPictures() const override { return options::HasSuffix(path_, ".pdf"); }
+    std::string Target() const override { return path_; }
+    std::string Content(const RunInputs& inputs) override
+    {
+        const worksheet::Worksheet sheet =
+            worksheet::MakeWorksheet(inputs.exact, inputs.start.showAll, inputs.start.quantisation, std::nullopt);
+        if (NeedsPictures())
+            return inputs.pictures.WorksheetPdf(sheet, *questions_);
+        return worksheet::WorksheetHtml(sheet, *questions_);
+    }
+
+private:
+    std::string path_;
+    std::shared_ptr<const bool> questions_;
+};
+
 } // namespace
+
+bool IsWorksheetName(const std::string& path)
+{
+    return options::HasSuffix(path, ".pdf") || options::HasSuffix(path, ".html");
+}
+
+std::shared_ptr<Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions)
+{
+    return std::make_shared<WorksheetFile>(std::move(path), std::move(questions));
+}
 
 std::shared_ptr<Output> PrintOutput(std::string path)
 {

@@ -14,5 +14,10 @@ std::shared_ptr<commands::Output> PrintOutput(std::string path);
 std::shared_ptr<commands::Output> CoefficientsOutput();
 // By the name's suffix, PNG for standard output.
 std::shared_ptr<commands::Output> PlotOutput(std::string path);
+// A worksheet of the row, PDF or HTML by the name's suffix; the questions
+// variant when questions holds true by the time it is written.
+std::shared_ptr<commands::Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions);
+// Whether the name ends in .pdf or .html, in any case.
+bool IsWorksheetName(const std::string& path);
 
 } // namespace form

@@ -74,6 +74,10 @@ constexpr HelpRow kKeyActions[] = {
      QT_TRANSLATE_NOOP("HelpText", "Save Lesson…: write everything the lessons set into a lesson file "
                                    "(.dct-lesson); with Shift, Save Lesson with Picture… puts the Image "
                                    "Block picture itself into the file. In every window.")},
+    {QT_TRANSLATE_NOOP("HelpText", "Ctrl+E, Ctrl+Shift+E"),
+     QT_TRANSLATE_NOOP("HelpText", "Export Worksheet…: the lessons on screen as a PDF or HTML page a "
+                                   "student can work on; with Shift, the questions variant, whose "
+                                   "answers follow on a last page. In every window.")},
     {QT_TRANSLATE_NOOP("HelpText", "Ctrl+O, or a lesson file dropped on a window"),
      QT_TRANSLATE_NOOP("HelpText", "Open Lesson…: bring a saved lesson back, windows and all. In every "
                                    "window.")},
