@@ -23,6 +23,7 @@ namespace {
 // the whole of its neighbours, and 12 at eight times.
 constexpr int kViewSide = 96;
 constexpr int kBlock = 8;
+constexpr int kGap = 6;
 // As the block's own difference: eight times, around mid-grey.
 constexpr int kDifferenceGain = 8;
 
@@ -77,7 +78,10 @@ QLayout* ImageBlockWindow::BuildMagnifier(QWidget* side)
     for (const auto& [view, caption] : {std::pair<QWidget*, QString>{MagnifiedOriginal, tr("Original")},
                                         {MagnifiedRebuilt, tr("Rebuilt")},
                                         {MagnifiedDifference, tr("Difference ×8")}}) {
-        views->addWidget(new QLabel(caption, side), 0, column);
+        auto* heading = new QLabel(caption, side);
+        // A caption wider than its view keeps a gap from the next one.
+        heading->setContentsMargins(0, 0, kGap, 0);
+        views->addWidget(heading, 0, column);
         views->addWidget(view, 1, column, Qt::AlignLeft | Qt::AlignTop);
         ++column;
     }
