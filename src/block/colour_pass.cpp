@@ -47,20 +47,22 @@ void CheckPlanes(const ColourImage& image, const ColourPlanes& planes)
 // blocks in an MCU the predictor runs down each pair of rows, two blocks at
 // a time. Every AC symbol costs the same in either order, and a filling
 // block repeats the DC before it, so nothing else differs.
-std::int64_t DcBitsInScanLessRaster(const ColourPlanes& planes, const ImageLevels& levels)
+std::int64_t DcBitsInScanLessRaster(const ColourPlanes& planes, const std::vector<int>& dcLevels)
 {
+    const ColourPlane& plane = planes.Of(Channel::Y);
+    const int across = PlaneBlocksAcross(plane);
+    const int down = PlaneBlocksDown(plane);
     const SharedPixels inMcu = BlocksInMcu(planes, Channel::Y);
     const auto dcBits = [](int difference) {
         return static_cast<std::int64_t>(DcBits(DcSymbol{difference, SizeCategory(difference)}));
     };
     const auto dc = [&](int col, int row) {
-        return levels.Blocks[static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across)
-                             + static_cast<std::size_t>(col)][0];
+        return dcLevels[static_cast<std::size_t>(row) * static_cast<std::size_t>(across) + static_cast<std::size_t>(col)];
     };
     std::int64_t raster = 0;
     int previous = 0;
-    for (int row = 0; row < levels.Down; ++row)
-        for (int col = 0; col < levels.Across; ++col) {
+    for (int row = 0; row < down; ++row)
+        for (int col = 0; col < across; ++col) {
             raster += dcBits(dc(col, row) - previous);
             previous = dc(col, row);
         }
@@ -72,7 +74,7 @@ std::int64_t DcBitsInScanLessRaster(const ColourPlanes& planes, const ImageLevel
                 for (int x = 0; x < inMcu.Across; ++x) {
                     const int col = mcuCol * inMcu.Across + x;
                     const int row = mcuRow * inMcu.Down + y;
-                    if (col < levels.Across && row < levels.Down) {
+                    if (col < across && row < down) {
                         scan += dcBits(dc(col, row) - previous);
                         previous = dc(col, row);
                     }
@@ -159,7 +161,8 @@ std::optional<ColourResult> CompressColour(const ColourImage& image, const Colou
     for (const Channel channel : kChannels) {
         const std::size_t c = ChannelIndex(channel);
         ImagePassControl pass = control;
-        pass.KeepLevels = control.KeepLevels || (channel == Channel::Y && BlocksInMcu(planes, channel).Down > 1);
+        const bool twoRows = channel == Channel::Y && BlocksInMcu(planes, channel).Down > 1;
+        pass.KeepDcLevels = twoRows;
         pass.CodeLengths = &CodeLengthsOf(channel);
         if (control.Progress)
             pass.Progress = [&](int done, int) { control.Progress(rowsDone + done, rowsInAll); };
@@ -170,8 +173,8 @@ std::optional<ColourResult> CompressColour(const ColourImage& image, const Colou
         result.NonZeroLevels += plane->NonZeroLevels;
         result.Bits[c] = plane->Bits;
         if (channel == Channel::Y) {
-            if (BlocksInMcu(planes, channel).Down > 1)
-                result.Bits[c] += DcBitsInScanLessRaster(planes, plane->Levels);
+            if (twoRows)
+                result.Bits[c] += DcBitsInScanLessRaster(planes, plane->DcLevels);
             result.Bits[c] += FillerBits(planes);
         }
         result.RebuiltPlanes.Planes[c].Padded = std::move(plane->Rebuilt);

@@ -79,7 +79,7 @@ std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col,
 // One row of blocks: everything it writes (its pixels of the rebuilt
 // picture, its blocks' levels, its figures) belongs to that row alone.
 void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSteps& steps, BlockCoder code,
-    const CodeLengthTables& tables, LevelGrid* kept, RowFigures& figures)
+    const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, RowFigures& figures)
 {
     CodedBlock coded;
     int previousDc = 0;
@@ -89,6 +89,8 @@ void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSte
         code(pixels, steps, coded);
         if (kept != nullptr)
             kept[col] = coded.Levels;
+        if (keptDc != nullptr)
+            keptDc[col] = coded.Levels[0];
         figures.NonZeroLevels += std::popcount(coded.NonZeroPositions);
         figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc, tables);
         previousDc = coded.Levels[0];
@@ -156,6 +158,8 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
         result.Levels.Down = down;
         result.Levels.Blocks.resize(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
     }
+    if (control.KeepDcLevels)
+        result.DcLevels.resize(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
     std::vector<RowFigures> rows(static_cast<std::size_t>(down));
     ProgressReport report(control, down);
     RowSharing sharing;
@@ -166,7 +170,10 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     sharing.Work = [&](int row) {
         LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
                                              : nullptr;
-        PassRow(image, result.Rebuilt, row, coderSteps, code, *control.CodeLengths, kept, rows[static_cast<std::size_t>(row)]);
+        int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
+                                           : nullptr;
+        PassRow(image, result.Rebuilt, row, coderSteps, code, *control.CodeLengths, kept, keptDc,
+            rows[static_cast<std::size_t>(row)]);
     };
     sharing.Report = [&report](int done) { return report(done); };
     if (!ShareRows(sharing))

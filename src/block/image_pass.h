@@ -33,6 +33,7 @@ struct ImageResult {
     std::int64_t NonZeroLevels = 0; // over all blocks, DC included
     std::int64_t Bits = 0;          // the entropy-coded scan before its last byte is padded
     ImageLevels Levels;             // every block's, when the pass was asked to keep them
+    std::vector<int> DcLevels;      // every block's DC level, row by row, when asked for alone
 };
 
 // How a pass shares its work: results never depend on it, so only tests
@@ -59,6 +60,9 @@ struct ImagePassControl {
     // Whether the result keeps every block's levels, for a file of them
     // without a second pass over the picture.
     bool KeepLevels = false;
+    // Whether it keeps only the DC levels, a sixty-fourth of the room, for a
+    // count of the DC differences in another order.
+    bool KeepDcLevels = false;
     PassSharing Sharing;
     // The Huffman tables the bits are counted with: a colour picture's Cb
     // and Cr planes have their own.

@@ -138,3 +138,22 @@ TEST(CompressImage, KeepsTheLevelsOnlyWhenAsked)
 }
 
 } // namespace
+
+namespace {
+
+// The DC levels alone are those of the levels kept whole.
+TEST(CompressImage, KeepsTheDcLevelsAloneWhenAskedTo)
+{
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, 37, 29);
+    block::ImagePassControl control;
+    control.KeepLevels = true;
+    control.KeepDcLevels = true;
+    const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(50), control);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(result->DcLevels.size(), result->Levels.Blocks.size());
+    for (std::size_t b = 0; b < result->DcLevels.size(); ++b)
+        EXPECT_EQ(result->DcLevels[b], result->Levels.Blocks[b][0]) << b;
+    EXPECT_TRUE(block::CompressImage(image, dct::ScaledLuminanceTable(50))->DcLevels.empty());
+}
+
+} // namespace
