@@ -1,5 +1,7 @@
 #include "plot/block_drawings.h"
 
+#include "plot/legend_swatch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -157,7 +159,7 @@ void DrawBasisBars(Canvas& canvas, int width, int height, const CellValues& coef
                 continue;
             const int left = u * grid.pitch;
             const int top = v * grid.rowPitch + grid.tile + 1;
-            canvas.SetBrushColor(levels[Cell(v, u)] != 0 ? canvas.Black() : canvas.Grey());
+            canvas.SetBrushColor(InkOf(canvas, (levels[Cell(v, u)] != 0 ? kKeptBar : kLeftOutBar).ink));
             canvas.FillRect(left, top, left + length, top + grid.bar);
         }
     }

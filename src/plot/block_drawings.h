@@ -30,7 +30,8 @@ CellShades BasisImageShades(int v, int u);
 
 // The 64 basis images in an 8x8 grid, frequency u across and v down, each
 // with a bar under it as long as its share of the largest coefficient
-// magnitude: black where its level is kept, grey where quantisation drops it.
+// magnitude: as kKeptBar where its level is kept, as kLeftOutBar where
+// quantisation drops it.
 void DrawBasisImages(drawing::Canvas& canvas, int width, int height, const CellValues& coefficients,
                      const std::array<int, dct::kBlockCells>& levels);
 // The two halves of it: the images, the same for every block (so a window

@@ -22,7 +22,8 @@ x_open_main_window "$program"
 # Only a program that never shows up on the bus meets the bound.
 timeout 110 /usr/bin/python3 "$here/atspi_tree.py" "Discrete Cosine Transform" "$tree_file"
 
-for lesson in "F2 Basis Functions" "F3 DCT and DFT" "F4 Image Block" "F5 Build the Signal" "F6 Quantise"; do
+for lesson in "F2 Basis Functions" "F3 DCT and DFT" "F4 Image Block" "F5 Build the Signal" "F6 Quantise" \
+    "F7 Compare Qualities"; do
     x_focus "$WINDOW"
     xdotool key "${lesson%% *}"
     x_find_window "${lesson#* }" 30 >/dev/null

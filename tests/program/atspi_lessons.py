@@ -31,6 +31,7 @@ LESSONS = [
                           "built row, the curve", "zero axis, straight across"]),
     ("Quantise", ["Figures: Energy kept with N = 8: ", "Steps: Off: every coefficient is kept", "samples",
                   "rebuilt row"]),
+    ("Compare Qualities", ["Quality 90: ", "Quality 50: ", "Quality 20: ", "Quality 5: "]),
 ]
 
 

@@ -223,8 +223,8 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     BasisImages = new BasisView(side, lesson_);
     BasisImages->setAccessibleName(tr("Basis images"));
     BasisImages->setAccessibleDescription(
-        tr("The 64 patterns the block is a sum of; the bar under each is how much the block uses it, black where "
-           "its level is kept and grey where quantisation drops it."));
+        tr("The 64 patterns the block is a sum of; the bar under each is how much the block uses it, in full "
+           "ink where its level is kept and faint where quantisation drops it."));
     RebuiltBlock = Drawing(side, tr("Rebuilt block"), tr("What a decoder makes of the levels."),
                            [&lesson](Canvas& c, int w, int h) { DrawCellGrid(c, w, h, ShadesOf(lesson.Rebuilt)); });
     DifferenceBlock = Drawing(side, tr("Difference, eight times"),
