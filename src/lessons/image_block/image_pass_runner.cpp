@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <utility>
@@ -110,7 +111,10 @@ void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const
         std::shared_ptr<const PassOutcome> outcome;
         std::exception_ptr failure;
         try {
-            std::call_once(workersMade_, [this] { workers_ = std::make_unique<block::RowWorkers>(); });
+            // A core is left to the window's own thread.
+            std::call_once(workersMade_, [this] {
+                workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
+            });
             outcome = RunPass(image, steps, fittedSize, *cancel, progress, *workers_);
         } catch (...) {
             failure = std::current_exception();
