@@ -21,14 +21,15 @@ int ThreadCount(int asked)
     return std::clamp(asked > 0 ? asked : machine, 1, std::min(kMostCurveThreads, kQualities));
 }
 
-std::optional<QualityFigures> Figures(const ComparedPicture& picture, int quality, const std::atomic<bool>* cancel)
+// passThreads share each pass's rows of blocks; 0 for one a core.
+std::optional<QualityFigures> Figures(const ComparedPicture& picture, int quality, const std::atomic<bool>* cancel,
+                                      int passThreads)
 {
     const block::StepTable steps = dct::ScaledLuminanceTable(quality);
     block::ImagePassControl control;
     control.Cancel = cancel;
     control.KeepLevels = true;
-    // The curve shares its qualities among the cores already.
-    control.Sharing.Threads = 1;
+    control.Sharing.Threads = passThreads;
     const std::optional<block::ImageResult> result = block::CompressImage(*picture.grey, steps, control);
     if (!result)
         return std::nullopt;
@@ -45,7 +46,7 @@ std::uint64_t ComparedPicture::Pixels() const
 
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 {
-    return *Figures(picture, quality, nullptr);
+    return *Figures(picture, quality, nullptr, 0);
 }
 
 std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control)
@@ -57,13 +58,17 @@ std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& p
     int done = 0;
     std::exception_ptr failure;
     const auto cancelled = [&] { return stop || (control.cancel != nullptr && *control.cancel); };
+    // The qualities are shared among the threads, and the cores left over
+    // among each quality's rows of blocks.
+    const int threads = ThreadCount(control.threads);
+    const int passThreads = (block::ThreadsAvailable() + threads - 1) / threads;
     // Each thread takes the next quality not yet taken, so a slow one holds
     // up no other.
     const auto work = [&] {
         for (int index = next++; index < kQualities && !cancelled(); index = next++) {
             try {
                 const std::optional<QualityFigures> figures =
-                    Figures(picture, kLowestQuality + index, control.cancel);
+                    Figures(picture, kLowestQuality + index, control.cancel, passThreads);
                 if (!figures)
                     return;
                 curve[static_cast<std::size_t>(index)] = *figures;
@@ -81,7 +86,7 @@ std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& p
     };
     {
         std::vector<std::jthread> helpers;
-        for (int i = 1; i < ThreadCount(control.threads); ++i)
+        for (int i = 1; i < threads; ++i)
             helpers.emplace_back(work);
         work();
     }
