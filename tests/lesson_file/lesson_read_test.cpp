@@ -130,7 +130,7 @@ TEST(LessonFile, AFileBreakingARuleIsRefusedNamingTheField)
         {WithField("format", {std::string("another program")}), ""},
         {WithField("version", {2.0}), "version"},
         {WithField("version", {std::string("1")}), "version"},
-        {WithField("colour", {true}), "colour"},
+        {WithField("brightness", {true}), "brightness"},
         {WithField("samples", Numbers({1, 2, 3, 4, 5, 6, 7})), "samples"},
         {WithField("samples", Numbers({1, 2, 3, 4, 5, 6, 7, 0.5})), "samples"},
         {WithField("samples", Numbers({1, 2, 3, 4, 5, 6, 7, 2147483648.0})), "samples"},

@@ -666,7 +666,7 @@ lesson version ', "version": 2'
 lesson count ', "count": 9'
 lesson picture ', "picture": {"file": "missing.png"}'
 lesson block ', "picture": {"builtIn": "edge"}, "block": [40, 0]'
-lesson field ', "colour": true'
+lesson field ', "brightness": true'
 printf '{"format": "dct-teacher lesson", "vers' >"$lessons/cut.dct-lesson"
 while IFS='|' read -r name said; do
     run --lesson "$lessons/$name.dct-lesson" --print text.txt
@@ -680,7 +680,7 @@ version|"version" is not 1
 count|"count" is not a whole number from 1 to 8
 picture|"picture.file" is not a picture that can be read: Could not read;missing.png: No such file or directory
 block|"block" is outside the picture
-field|"colour" is not a field of a lesson file
+field|"brightness" is not a field of a lesson file
 cut|not JSON
 CASES
 run --lesson "$lessons/none.dct-lesson" --print text.txt
