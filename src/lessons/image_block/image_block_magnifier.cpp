@@ -54,10 +54,8 @@ QLayout* ImageBlockWindow::BuildMagnifier(QWidget* side)
     MagnifiedDifference = new MagnifierView(side, kViewSide);
     MagnifiedDifference->setAccessibleName(tr("Difference, magnified"));
     MagnifiedDifference->setAccessibleDescription(tr("Rebuilt less original, times eight, around mid-grey."));
-    connect(zooms, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
-        if (checked)
-            ShowMagnified();
-    });
+    // Either choice turns the other off, so one of them tells of every change.
+    connect(MagnifyEight, &QRadioButton::toggled, this, [this] { ShowMagnified(); });
     connect(MagnifierGrid, &QCheckBox::toggled, this, [this](bool shows) {
         for (MagnifierView* view : {MagnifiedOriginal, MagnifiedRebuilt, MagnifiedDifference})
             view->SetShowsGrid(shows);
