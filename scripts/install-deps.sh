@@ -16,11 +16,12 @@ program_packages=(
     fonts-dejavu-core fonts-liberation2
 )
 # The tests and benchmarks: GoogleTest and Benchmark, X and Wayland servers to
-# show windows on, the accessibility bus, the package checkers, and the tools
+# show windows on, a window manager that frames windows there as a desktop
+# does, the accessibility bus, the package checkers, and the tools
 # the scripted tests drive the program with.
 test_packages=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils libx11-dev imagemagick
+    xvfb xauth xdotool x11-utils libx11-dev imagemagick openbox
     desktop-file-utils shared-mime-info appstream dpkg-dev file lintian man-db bsdextrautils poppler-utils
     locales e2fsprogs mount python3
     dbus-daemon at-spi2-core python3-pyatspi

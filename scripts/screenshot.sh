@@ -15,8 +15,14 @@
 # With -c, the Compare Qualities window on a photo-like picture drawn here
 # (clouds of every scale with a sharp-edged disc in them), a block on the
 # disc's edge chosen; with -k as well, under a dark colour scheme.
+# With -a, the whole screen with the main window and every lesson window
+# opened from it, F2 onwards, framed and placed by a window manager
+# (openbox): on a screen of -g's size, at -z's scale.
+# The lessons' windows alone are photographed on a screen where they open at
+# their own sizes, 1920x1200.
 #
-# Usage: screenshot.sh [-b|-e|-d|-q|-s] [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-D] [-F POINTS]
+#                      |-c [-k]|-a [-g WxH] [-z SCALE]] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
 #   -d          the DCT and DFT window
@@ -32,13 +38,17 @@
 #   -F POINTS   with -i: the desktop's font at that size, DejaVu Sans
 #   -c          the Compare Qualities window (F7)
 #   -k          with -c, in dark colours
+#   -a          every window on the screen, under a window manager
+#   -g WxH      the screen's size for -a, 1024x768 by default
+#   -z SCALE    the program's scale for -a, 1 by default
 #   -p PROGRAM  the program to photograph; without it the release build is
 #               set up and built first, as scripts/run.sh does
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
 #               docs/basis-window.png with -b, docs/explore.png with -e,
 #               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
 #               docs/build-signal.png with -s, docs/image-block.png with -i,
-#               docs/compare.png with -c, docs/compare-dark.png with -c -k
+#               docs/compare.png with -c, docs/compare-dark.png with -c -k,
+#               windows-WxH.png with -a
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
@@ -56,7 +66,10 @@ quality=
 picture=
 block=
 points=
-while getopts bedqsickp:Q:P:B:DF: option; do
+all=false
+screen=1024x768
+scale=1
+while getopts bedqsickag:z:p:Q:P:B:DF: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
@@ -66,6 +79,9 @@ while getopts bedqsickp:Q:P:B:DF: option; do
         i) image_block=true ;;
         c) compare=true ;;
         k) dark=true ;;
+        a) all=true ;;
+        g) screen=$OPTARG ;;
+        z) scale=$OPTARG ;;
         p) program=$OPTARG ;;
         Q) quality=$OPTARG ;;
         P) picture=$OPTARG ;;
@@ -73,7 +89,7 @@ while getopts bedqsickp:Q:P:B:DF: option; do
         D) dark=true ;;
         F) points=$OPTARG ;;
         *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-D] [-F POINTS]" \
-               "|-c [-k]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+               "|-c [-k]|-a [-g WxH] [-z SCALE]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -93,6 +109,8 @@ elif $compare && $dark; then
     output=${1:-$root/docs/compare-dark.png}
 elif $compare; then
     output=${1:-$root/docs/compare.png}
+elif $all; then
+    output=${1:-windows-$screen.png}
 else
     output=${1:-$root/docs/screenshot.png}
 fi
@@ -282,7 +300,34 @@ photograph_compare() {
     x_grab_settled "$compare" "$output"
 }
 
+# Every lesson window from the main window's keys, each opened once the last
+# one is on the screen; the screen is grabbed whole.
+photograph_all_windows() {
+    local key
+    for key in "${X_LESSON_KEYS[@]}"; do
+        x_focus "$WINDOW"
+        xdotool key "$key"
+        x_find_window "$(x_lesson_caption "$key")" 30 >/dev/null
+    done
+    sleep 1
+    import -window root "$output"
+}
+
 trap x_cleanup EXIT
+if $all; then
+    export XVFB_SCREEN=${screen}x24
+    xvfb_start
+    x_start_window_manager
+    x_start_program env QT_SCALE_FACTOR="$scale" "$program"
+    WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
+    photograph_all_windows
+    echo "$output"
+    exit 0
+fi
+# A lesson's window alone opens at its own size only where the screen has
+# room for it beside the main window, unless the caller asks for a screen.
+$explore || $both || [[ $quantise$dft$build$image_block$compare == falsefalsefalsefalsefalse ]] ||
+    export XVFB_SCREEN=${XVFB_SCREEN:-1920x1200x24}
 if $compare; then
     x_temp_dir picture_dir
     convert -size 640x480 -seed 7 plasma:fractal -blur 0x1 -colorspace Gray \

@@ -9,6 +9,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 
 XVFB_PID=
+X_WM_PID=
 APP_PID=
 DBUS_PID=
 X_SCRATCH=
@@ -64,6 +65,19 @@ xvfb_start() {
     server_ready Xvfb "$XVFB_PID" "$X_SCRATCH/xvfb.log" "report a display" xvfb_reported_display
 }
 
+# Starts openbox on the Xvfb started before, and waits until it manages the
+# screen: from then on every window is framed, with a title bar and borders,
+# and placed where it asks to be, as on a desktop.
+x_start_window_manager() {
+    openbox --sm-disable >"$X_SCRATCH/openbox.log" 2>&1 &
+    X_WM_PID=$!
+    server_ready openbox "$X_WM_PID" "$X_SCRATCH/openbox.log" "manage the screen" x_window_manager_ready
+}
+
+x_window_manager_ready() {
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Xvfb writes the number and a newline once it accepts connections; read
 # fails until the newline is there. Exports DISPLAY once it is.
 xvfb_reported_display() {
@@ -104,7 +118,7 @@ x_find_window() {
     return 1
 }
 
-# Gives a window the keyboard focus. There is no window manager, so nobody
+# Gives a window the keyboard focus. Without a window manager nobody
 # else would.
 x_focus() {
     timeout 10 xdotool windowfocus --sync "$1"
@@ -158,6 +172,17 @@ x_menu_bar_height() {
     local HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo $((HEIGHT - 420))
+}
+
+# The keys of the lessons, F2 onwards, and the caption each one's window has
+# (as x_find_window takes it), by key.
+X_LESSON_KEYS=(F2 F3 F4 F5 F6 F7)
+x_lesson_caption() {
+    case $1 in
+        F2) echo "Basis Functions" ;; F3) echo "DCT and DFT" ;; F4) echo "Image Block.*" ;;
+        F5) echo "Build the Signal" ;; F6) echo "Quantise" ;; F7) echo "Compare Qualities.*" ;;
+        *) echo "no lesson has the key $1" >&2; return 1 ;;
+    esac
 }
 
 # Drags with the left button in WINDOW from column x, row y down (or up)
@@ -220,6 +245,11 @@ x_cleanup() {
     if [[ -n $DBUS_PID ]]; then
         kill "$DBUS_PID" 2>/dev/null || true
         DBUS_PID=
+    fi
+    if [[ -n $X_WM_PID ]]; then
+        kill "$X_WM_PID" 2>/dev/null || true
+        wait "$X_WM_PID" 2>/dev/null || true
+        X_WM_PID=
     fi
     if [[ -n $XVFB_PID ]]; then
         kill "$XVFB_PID" 2>/dev/null || true

@@ -34,7 +34,50 @@ void AddBeside(const Box& window, const Box& neighbour, std::vector<Box>& places
     places.push_back(At(window, neighbour.left - kGap - window.width, neighbour.top));
 }
 
+// The four strips of area beside owner, right of it first, then left,
+// below and above; empty where owner leaves no room.
+std::vector<Box> StripsBeside(const Box& owner, const Box& area)
+{
+    const int right = owner.left + owner.width + kGap;
+    const int below = owner.top + owner.height + kGap;
+    return {{right, area.top, area.left + area.width - right, area.height},
+            {area.left, area.top, owner.left - kGap - area.left, area.height},
+            {area.left, below, area.width, area.top + area.height - below},
+            {area.left, area.top, area.width, owner.top - kGap - area.top}};
+}
+
 } // namespace
+
+Box ShrunkBeside(const Box& window, const Box& owner, const Box& area)
+{
+    Box best{owner.left, owner.top, 0, 0};
+    const std::vector<Box> strips = StripsBeside(owner, area);
+    for (std::size_t side = 0; side < strips.size(); ++side) {
+        const Box& strip = strips[side];
+        if (strip.width <= 0 || strip.height <= 0)
+            continue;
+        Box place = ShrunkInto(window, strip);
+        // Against the owner, lined up with its top or left where it can be.
+        place.left = side == 1 ? strip.left + strip.width - place.width : (side == 0 ? strip.left : owner.left);
+        place.top = side == 2 ? strip.top : (side == 3 ? strip.top + strip.height - place.height : owner.top);
+        place = MovedInto(place, strip);
+        if (static_cast<long long>(place.width) * place.height > static_cast<long long>(best.width) * best.height)
+            best = place;
+    }
+    return best;
+}
+
+Box Framed(const Box& client, const Margins& margins)
+{
+    return {client.left - margins.left, client.top - margins.top, client.width + margins.left + margins.right,
+            client.height + margins.top + margins.bottom};
+}
+
+Box Unframed(const Box& frame, const Margins& margins)
+{
+    return {frame.left + margins.left, frame.top + margins.top, frame.width - margins.left - margins.right,
+            frame.height - margins.top - margins.bottom};
+}
 
 Box MovedInto(Box window, Box area)
 {
@@ -100,6 +143,24 @@ Box PlacedBeside(Box window, const Box& owner, const std::vector<Box>& open, con
         }
     }
     return best;
+}
+
+Box ClientOnScreen(const Box& client, const Margins& margins, const Box& area)
+{
+    return Unframed(MovedInto(ShrunkInto(Framed(client, margins), area), area), margins);
+}
+
+Box ClientBeside(const Box& client, const Margins& margins, const Box& ownerFrame, const std::vector<Box>& openFrames,
+                 const Box& area)
+{
+    const Box frame = Framed(client, margins);
+    Box placed = PlacedBeside(frame, ownerFrame, openFrames, area);
+    if (Overlap(placed, ownerFrame) > 0) {
+        const Box smaller = ShrunkBeside(frame, ownerFrame, area);
+        if (4 * static_cast<long long>(smaller.width) * smaller.height >= static_cast<long long>(frame.width) * frame.height)
+            placed = smaller;
+    }
+    return Unframed(placed, margins);
 }
 
 } // namespace desktop

@@ -18,7 +18,11 @@ void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisat
 {
     state.SetQuantisation(quantisation);
     state.SayChanged();
-    lessons.Open(quantise::QuantiseLesson().key);
+    const int key = quantise::QuantiseLesson().key;
+    lessons.Window(key);
+    // Shown once the event loop runs, after the main window: the window asked
+    // for opens in front of it.
+    QMetaObject::invokeMethod(lessons.Action(key), &QAction::trigger, Qt::QueuedConnection);
 }
 
 void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality)

@@ -16,7 +16,8 @@ class LessonList;
 class LessonState;
 struct OpenedLesson;
 
-// The Quantise lesson with quantisation in its controls.
+// The Quantise lesson with quantisation in its controls, opened as its key
+// would open it once the main window is on the screen.
 void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisation& quantisation);
 
 // The Image Block lesson on a picture already read, with its block (clamped

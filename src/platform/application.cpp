@@ -25,6 +25,7 @@ void Application::Run()
     if (mainForm_) {
         MoveOntoScreen(*mainForm_);
         mainForm_->show();
+        KeepOnScreenOnceFramed(*mainForm_);
     }
     QApplication::exec();
 }

@@ -8,7 +8,10 @@
 #include "picture/plot_picture.h"
 #include "platform/qpainter_canvas.h"
 #include "platform/screen_placement.h"
+#include "lessons/common/lesson_window.h"
+#include "lessons/lesson_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -16,6 +19,8 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -180,6 +185,39 @@ private slots:
             QCOMPARE(placed.left(), area.left());
         else
             QCOMPARE(placed.left(), designed.x());
+    }
+
+    // On any platform, Wayland's included, where no client places its
+    // windows: every lesson window opens no larger than the screen, frame and
+    // all, and where it is made smaller than its content, that content
+    // scrolls rather than being squeezed or cut.
+    void everyLessonWindowFitsTheScreenAndScrollsWhatItCannotShow()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        const QSize screen = form.screen()->availableGeometry().size();
+        for (const QAction* action : form.Lessons->Actions()) {
+            const int key = action->shortcut()[0].key();
+            QWidget& window = form.Lessons->Window(key);
+            const QString name = window.objectName();
+            form.Lessons->Open(key);
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+            const QSize frame = window.frameGeometry().size();
+            QVERIFY2(frame.width() <= screen.width() && frame.height() <= screen.height(),
+                     qPrintable(QString("%1: %2x%3").arg(name).arg(frame.width()).arg(frame.height())));
+
+            auto* scroll = window.findChild<QScrollArea*>();
+            QVERIFY2(scroll && scroll->widget(), qPrintable(name));
+            window.resize(240, 180);
+            QTRY_VERIFY2(window.size() == QSize(240, 180), qPrintable(name));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget* content = scroll->widget();
+            QVERIFY2(content->width() >= content->minimumSizeHint().width() &&
+                         content->height() >= content->minimumSizeHint().height(),
+                     qPrintable(name));
+            QVERIFY2(scroll->verticalScrollBar()->maximum() > 0, qPrintable(name));
+            window.close();
+        }
     }
 
     void altPPrintsAtOnce()

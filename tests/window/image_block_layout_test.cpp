@@ -178,7 +178,10 @@ private slots:
                     SettleLayout();
                     const QString where = QString("%1 at quality %2 in %3x%4: ")
                                               .arg(shown.name).arg(quality).arg(window->width()).arg(window->height());
-                    const QList<Drawn> parts = DrawnParts(*window);
+                    // Where the screen is smaller than the content, the content
+                    // scrolls: its parts are laid out at its own size.
+                    auto* content = window->findChild<QWidget*>("Content");
+                    const QList<Drawn> parts = DrawnParts(content ? *content : *window);
                     QVERIFY(parts.size() > 30);
                     for (qsizetype i = 0; i < parts.size(); ++i) {
                         const QString cut = CutText(*parts[i].part);

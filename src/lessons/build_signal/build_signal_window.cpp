@@ -111,7 +111,7 @@ BuildSignalWindow::BuildSignalWindow(LessonState& state, QWidget* owner, const Q
     buttons->addWidget(UseAsSamples);
     buttons->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ContentLayout<QVBoxLayout>();
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
     layout->setSpacing(kGap);
     layout->addLayout(top);

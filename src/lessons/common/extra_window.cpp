@@ -3,6 +3,7 @@
 #include "platform/screen_placement.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -33,13 +34,28 @@ void ExtraWindow::keyPressEvent(QKeyEvent* event)
 
 void ExtraWindow::ShowBeside()
 {
-    if (!placed_ && parentWidget()) {
-        platform::PlaceBeside(*this, *parentWidget());
-        placed_ = true;
+    if (!parentWidget()) {
+        ShowNow();
+        return;
     }
+    platform::WhenOnScreen(*parentWidget(), [window = QPointer<ExtraWindow>(this)] {
+        if (window)
+            window->ShowNow();
+    });
+}
+
+void ExtraWindow::ShowNow()
+{
+    const bool first = !placed_;
+    if (first && parentWidget())
+        platform::PlaceBeside(*this, *parentWidget());
+    placed_ = true;
     show();
     raise();
     activateWindow();
+    // The frame foreseen was the owner's; this window's own may differ.
+    if (first)
+        platform::KeepOnScreenOnceFramed(*this);
 }
 
 } // namespace lessons

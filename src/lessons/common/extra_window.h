@@ -17,7 +17,9 @@ public:
     ExtraWindow(QWidget* owner, const QString& title);
 
     // The first time beside the owner, then where the user left it; always
-    // in front and active.
+    // in front and active. An owner that is shown but not yet on screen is
+    // waited for: its frame is the one this window's is foreseen by, and the
+    // window shown later stays in front.
     void ShowBeside();
 
 protected:
@@ -25,6 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowNow();
+
     bool placed_ = false;
 };
 

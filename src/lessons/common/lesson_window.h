@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+class QLayout;
+
 namespace lessons {
 
 class LessonWindow : public ExtraWindow {
@@ -25,6 +27,19 @@ protected:
 
     LessonState& State() const { return state_; }
 
+    // What a window lays its parts out on instead of itself: its content,
+    // which scrolls where the screen cannot show the window whole.
+    QWidget* Content();
+    // The layout of the content, with the margins the window's own would
+    // have had, so every part stays where it was.
+    template <class Layout>
+    Layout* ContentLayout()
+    {
+        auto* layout = new Layout(Content());
+        KeepWindowMargins(*layout);
+        return layout;
+    }
+
     // The window's parts are its own; their object names are how tests and
     // tools find them.
     static void Name(std::initializer_list<std::pair<QObject*, const char*>> parts);
@@ -37,7 +52,10 @@ protected:
     }
 
 private:
+    void KeepWindowMargins(QLayout& layout) const;
+
     LessonState& state_;
+    QWidget* content_ = nullptr;
 };
 
 } // namespace lessons

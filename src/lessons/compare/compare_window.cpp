@@ -93,7 +93,7 @@ void CompareWindow::BuildControls()
     Progress->setObjectName("Progress");
     Progress->setAccessibleName(tr("Progress of the curve"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ContentLayout<QVBoxLayout>();
     layout->addLayout(top);
     layout->addLayout(panes);
     layout->addWidget(new QLabel(tr("Every quality from 1 to 100:"), this));

@@ -72,7 +72,6 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
     const DctModel& model = model_;
     setObjectName("DctDftWindow");
     resize(760, 640);
-    setMinimumSize(480, 480);
 
     Values = Part(this, tr("DCT and DFT values"),
                   tr("The eight DCT coefficients, then the real and the imaginary parts of the eight DFT "
@@ -138,7 +137,7 @@ DctDftWindow::DctDftWindow(LessonState& state, QWidget* owner, const QString& ti
                                 LegendItem(this, {plot::kDftEnergyBar, tr("DFT")})}));
     right->addWidget(CompactionNumbers);
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = ContentLayout<QGridLayout>();
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
     layout->setHorizontalSpacing(2 * kGap);
     layout->addLayout(left, 0, 0);

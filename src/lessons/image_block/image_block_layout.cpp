@@ -130,7 +130,7 @@ CellShades ShadesOf(const block::PixelBlock& pixels)
 
 void ImageBlockWindow::BuildControls()
 {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = ContentLayout<QHBoxLayout>();
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
     layout->setSpacing(kGap);
     layout->addWidget(BuildPictureSide(), 1);

@@ -135,7 +135,7 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
     controls->addRow(tr("S&tep:"), Step);
     controls->addRow(QString(), StepRefusal);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = ContentLayout<QVBoxLayout>();
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
     layout->setSpacing(kGap);
     layout->addLayout(controls);
