@@ -119,6 +119,14 @@ platform::ReadAloudLabel* Result(QWidget* parent, const QString& heading)
     return new platform::ReadAloudLabel(heading, parent);
 }
 
+// A text that stays, read aloud under its heading as the results are.
+platform::ReadAloudLabel* Spoken(QWidget* parent, const QString& heading, const QString& text)
+{
+    platform::ReadAloudLabel* label = Result(parent, heading);
+    label->Show(text);
+    return label;
+}
+
 CellShades ShadesOf(const block::PixelBlock& pixels)
 {
     CellShades shades{};
@@ -239,8 +247,7 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     StepTable_->setToolTip(tr("Each step from 1 to 255; type to change one."));
     LevelTable = MakeBlockTable(side, tr("Levels"), false, "-0000");
     LevelTable->setToolTip(tr("Each coefficient over its step, rounded; zeros are greyed."));
-    CustomMark = Caption(side, tr("custom"));
-    CustomMark->setAccessibleName(tr("Table mark"));
+    CustomMark = Spoken(side, tr("Table mark"), tr("custom"));
     CustomMark->setToolTip(tr("A step was typed: the table is no longer the quality's. Move the slider to go back to "
                               "the quality's table."));
     QSizePolicy keepsPlace = CustomMark->sizePolicy();
@@ -254,10 +261,8 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     DcSentence = Result(side, tr("DC difference"));
     DcSentence->setToolTip(tr("A JPEG file codes each block's DC level as the change from the block before it, "
                               "left to right and row by row; the first block's is taken from 0."));
-    SymbolLegend = Caption(side, tr("Symbols: (run of zeros, size in bits) value"));
-    SymbolLegend->setAccessibleName(tr("Symbol legend"));
-    EndLegend = Caption(side, tr("EOB: zeros to the end of the block · ZRL: sixteen zeros"));
-    EndLegend->setAccessibleName(tr("EOB and ZRL legend"));
+    SymbolLegend = Spoken(side, tr("Symbol legend"), tr("Symbols: (run of zeros, size in bits) value"));
+    EndLegend = Spoken(side, tr("EOB and ZRL legend"), tr("EOB: zeros to the end of the block · ZRL: sixteen zeros"));
     // Texts that change with every move hold a place of fixed size, so
     // nothing around them is laid out and painted again; the zig-zag order
     // and its symbols, up to 64 of each, scroll in a box of their own.
