@@ -100,9 +100,14 @@ private slots:
     void aNewQualityGivesItsPaneItsFiguresAndTheCurveHasEveryOne()
     {
         FormFixture fixture;
-        CompareWindow* window = OpenWithF7(fixture.form());
+        TForm1& form = fixture.form();
+        // A small picture, so that a hundred passes are quick under the sanitizers too.
+        ImageBlockWindow* block = OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
+        QVERIFY(block);
+        block->ShowPicture(Texture(61, 45), "texture");
+        CompareWindow* window = OpenWithF7(form);
         QVERIFY(window);
-        const ComparedPicture picture{lessons::image_block::FirstStudiedPicture().grey};
+        const ComparedPicture picture{std::make_shared<const block::GreyImage>(Texture(61, 45))};
         QVERIFY(QTest::qWaitFor([&] { return window->CurveShown() != nullptr; }, kWait));
         const lessons::compare::Curve& curve = *window->CurveShown();
         QCOMPARE(curve.size(), std::size_t(100));
