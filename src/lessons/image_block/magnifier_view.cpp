@@ -1,5 +1,6 @@
 #include "lessons/image_block/magnifier_view.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <utility>
@@ -19,6 +20,9 @@ MagnifierView::MagnifierView(QWidget* parent, int side) : QWidget(parent)
 
 void MagnifierView::Show(std::vector<int> greys, int side, int zoom, QPoint firstBlockLine, QPoint block)
 {
+    // The original stays as it is while the quality moves: nothing to paint.
+    if (greys == greys_ && side == side_ && zoom == zoom_ && firstBlockLine == firstLine_ && block == block_)
+        return;
     greys_ = std::move(greys);
     side_ = side;
     zoom_ = zoom;
@@ -39,14 +43,19 @@ void MagnifierView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (greys_.size() != static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_))
         return;
-    // One filled square a pixel: nothing between the picture and the screen
-    // can smooth it.
-    for (int y = 0; y < side_; ++y)
+    // The square at its own size, then drawn zoom times as large without
+    // smoothing: each pixel a square of its own grey.
+    QImage square(side_, side_, QImage::Format_RGB32);
+    const QRgb window = palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < side_; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(square.scanLine(y));
         for (int x = 0; x < side_; ++x) {
             const int grey = greys_[static_cast<std::size_t>(y * side_ + x)];
-            if (grey >= 0)
-                painter.fillRect(x * zoom_, y * zoom_, zoom_, zoom_, QColor(grey, grey, grey));
+            line[x] = grey >= 0 ? qRgb(grey, grey, grey) : window;
         }
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, side_ * zoom_, side_ * zoom_), square);
     if (!showsGrid_)
         return;
     // As the picture's own grid: light lines, then the chosen block in red
