@@ -108,6 +108,12 @@ void DragStepWithBasisWindow(benchmark::State& state)
     form.show();
     form.Lessons->Open(Qt::Key_F2);
     auto* basis = form.findChild<BasisWindow*>();
+    // A lesson window shows once the main window is on the screen; a window
+    // shown during the drag would end it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!basis->isVisible() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     basis->resize(size);
     QApplication::processEvents();
     if (form.size() != size || basis->size() != size)
