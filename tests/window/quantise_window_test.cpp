@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -347,6 +348,26 @@ private slots:
                     QCOMPARE(item->toolTip(), item->text());
             }
         QVERIFY(longest > 280);
+    }
+
+    // However narrow the window (as at scale 2 on a small screen), the table
+    // keeps room for each column's heading and a usual coefficient's text:
+    // the window's content scrolls instead of cutting the last columns.
+    void theTableNeverSqueezesItsColumnsBelowTheirTexts()
+    {
+        FormFixture fixture;
+        QuantiseWindow* window = OpenWithF6(fixture.form());
+        QVERIFY(window);
+        auto* table = PartOf<QTableWidget>(*window, "Table");
+        QHeaderView* header = table->horizontalHeader();
+        int needed = table->verticalHeader()->width();
+        for (int column = 0; column < table->columnCount(); ++column)
+            needed += std::max(header->fontMetrics().horizontalAdvance(table->horizontalHeaderItem(column)->text()),
+                               table->fontMetrics().horizontalAdvance("-362.0387"));
+        QVERIFY(std::max(table->minimumWidth(), table->minimumSizeHint().width()) >= needed);
+        window->resize(320, window->height());
+        QApplication::processEvents();
+        QVERIFY(table->width() >= needed);
     }
 
     void itFollowsTheMainWindowsSamplesAndCount()

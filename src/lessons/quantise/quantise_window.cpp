@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 #include <variant>
 
@@ -102,6 +103,16 @@ QuantiseWindow::QuantiseWindow(LessonState& state, QWidget* owner, const QString
         for (int column = 0; column < Table->columnCount(); ++column)
             Table->setItem(row, column, Cell(QString()));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Never narrower than a heading or a coefficient's usual text: in a
+    // narrow window, at scale 2 say, the window's content scrolls instead.
+    int narrowest = Table->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000"));
+    for (int column = 0; column < Table->columnCount(); ++column)
+        narrowest = std::max(narrowest, Table->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                            Table->horizontalHeaderItem(column)->text()));
+    constexpr int kCellMargins = 16;
+    Table->horizontalHeader()->setMinimumSectionSize(narrowest + kCellMargins);
+    Table->setMinimumWidth(Table->verticalHeader()->sizeHint().width() + kColumns * (narrowest + kCellMargins) +
+                           2 * Table->frameWidth());
     // Rows of one line each, fixed: sizing them to their contents at every
     // change of quality costs more than the rest of the update.
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
