@@ -21,9 +21,9 @@ runtime_dir() {
 }
 
 "$root/scripts/install-deps.sh"
-# The program alone: no tests, so nothing that only they need.
+# The program's two halves alone: no tests, so nothing that only they need.
 cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
+cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher dct-teacher-window
 if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
     XDG_RUNTIME_DIR=$(runtime_dir)
     export XDG_RUNTIME_DIR

@@ -118,7 +118,7 @@ fi
 if [[ -z $program ]]; then
     "$root/scripts/install-deps.sh" --tests
     cmake -S "$root" -B "$root/build/program" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher
+    cmake --build "$root/build/program" -j "$(nproc)" --target dct-teacher dct-teacher-window
     program=$root/build/program/src/app/dct-teacher
 fi
 program=$(realpath "$program")
