@@ -16,9 +16,6 @@ void ShowErrorBox(const QString& message, QWidget* parent)
     QMessageBox::critical(parent, QStringLiteral("Discrete Cosine Transform"), message);
 }
 
-namespace {
-
-// The text an error box shows for an escaped exception.
 QString ExceptionMessage(std::exception_ptr error)
 {
     try {
@@ -29,8 +26,6 @@ QString ExceptionMessage(std::exception_ptr error)
         return QStringLiteral("An unexpected error occurred.");
     }
 }
-
-} // namespace
 
 void CallHandler(const std::function<void()>& handler) noexcept
 {

@@ -3,6 +3,7 @@
 // since letting it cross Qt's event loop would end the program.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 class QString;
@@ -12,6 +13,9 @@ namespace platform {
 
 // Shows message in a modal error box over parent (or the active window).
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
+
+// The text an error box shows for an escaped exception.
+QString ExceptionMessage(std::exception_ptr error);
 
 void CallHandler(const std::function<void()>& handler) noexcept;
 

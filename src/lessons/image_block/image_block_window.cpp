@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -191,11 +190,7 @@ void ImageBlockWindow::ShowShared(std::shared_ptr<const block::GreyImage> image,
 
 void ImageBlockWindow::LoadFile(const std::string& path)
 {
-    block::GreyImage image = picture::ReadGreyImage(path);
-    if (image.Pixels.empty())
-        files::ThrowReadError(path, files::FileReason::NoPixels);
-    ShowPicture(std::move(image), QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
-    source_ = lesson_file::PictureFile{files::AbsoluteName(path)};
+    ShowFile(*ReadOpenedPicture(path, Original->size()));
 }
 
 void ImageBlockWindow::OpenFile(const std::string& path)
@@ -206,10 +201,15 @@ void ImageBlockWindow::OpenFile(const std::string& path)
     opener_->Open(path, Original->size());
 }
 
+void ImageBlockWindow::ShowFile(const OpenedPicture& opened)
+{
+    ShowShared(opened.Grey, opened.Shown, opened.Fitted, opened.Name);
+    source_ = lesson_file::PictureFile{files::AbsoluteName(opened.Path)};
+}
+
 void ImageBlockWindow::ShowOpened(std::shared_ptr<const OpenedPicture> opened)
 {
-    ShowShared(opened->Grey, opened->Shown, opened->Fitted, opened->Name);
-    source_ = lesson_file::PictureFile{files::AbsoluteName(opened->Path)};
+    ShowFile(*opened);
     emit FileOpened();
 }
 

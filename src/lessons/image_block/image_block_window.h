@@ -174,6 +174,8 @@ private:
     // The picture in place of the one shown, shown as it is already made.
     void ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown, const FittedCopies& fitted,
                     const QString& name);
+    // A picture file read, shown, and named as the picture's source.
+    void ShowFile(const OpenedPicture& opened);
     void ShowOpened(std::shared_ptr<const OpenedPicture> opened);
     void OpenFailed(const QString& message);
     // The square around the chosen block at the magnification chosen.

@@ -2,7 +2,7 @@
 
 #include "export/file_failure.h"
 #include "picture/grey_picture.h"
-#include "platform/failure_message.h"
+#include "platform/handler_call.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,20 @@ namespace lessons::image_block {
 
 namespace {
 
-std::shared_ptr<const OpenedPicture> Read(const std::string& path, QSize area)
+QString FailureMessage(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return PictureOpener::tr("Not enough memory to open a picture this large.");
+    } catch (...) {
+        return platform::ExceptionMessage(std::current_exception());
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const OpenedPicture> ReadOpenedPicture(const std::string& path, QSize area)
 {
     block::GreyImage grey = picture::ReadGreyImage(path);
     if (grey.Pixels.empty())
@@ -28,21 +41,6 @@ std::shared_ptr<const OpenedPicture> Read(const std::string& path, QSize area)
     opened->Name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
     return opened;
 }
-
-QString FailureMessage(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return PictureOpener::tr("Not enough memory to open a picture this large.");
-    } catch (const std::exception& error) {
-        return platform::ErrorMessage(error);
-    } catch (...) {
-        return PictureOpener::tr("An unexpected error occurred.");
-    }
-}
-
-} // namespace
 
 PictureOpener::PictureOpener(QObject* parent) : QObject(parent)
 {
@@ -62,7 +60,7 @@ void PictureOpener::Open(const std::string& path, QSize area)
         std::shared_ptr<const OpenedPicture> opened;
         QString message;
         try {
-            opened = Read(path, area);
+            opened = ReadOpenedPicture(path, area);
         } catch (...) {
             message = FailureMessage(std::current_exception());
         }

@@ -26,6 +26,11 @@ struct OpenedPicture {
     std::string Path;   // byte for byte as given
 };
 
+// The file read safely, turned grey and made ready to show in an area of
+// that size. Throws FileError as picture::ReadGreyImage does, and for a
+// picture without pixels.
+std::shared_ptr<const OpenedPicture> ReadOpenedPicture(const std::string& path, QSize area);
+
 class PictureOpener : public QObject {
     Q_OBJECT
 
