@@ -4,6 +4,7 @@
 #include "form/cli/lesson_file_command_line.h"
 #include "form/lesson_file_actions.h"
 #include "lesson_file/given_beside.h"
+#include "lesson_file/lesson.h"
 #include "lesson_file/lesson_file_error.h"
 #include "lessons/lesson_file_read.h"
 #include "text_commands/failure_text.h"
@@ -93,6 +94,17 @@ std::optional<lessons::OpenedLesson> ReadChosenLesson(const std::string& path)
     return std::nullopt;
 }
 
+// A worksheet written from a lesson holds its Image Block part as the window
+// would show it: the lesson's picture, block and steps while that window is
+// open, unless --image chose another picture beside it.
+void StudyLessonPicture(lessons::image_block::ImageBlockCommandLine& imageBlock, const lessons::OpenedLesson& opened)
+{
+    if (imageBlock.Picture() || !lessons::ImageBlockOpen(opened))
+        return;
+    const lesson_file::Lesson& lesson = opened.lesson;
+    imageBlock.StudyGiven(opened.picture, opened.pictureName.toStdString(), lesson.block, lesson_file::StepsOf(lesson));
+}
+
 int WinMain(int argc, char* argv[], const options::StartState& start,
             const std::optional<lessons::image_block::PictureChoice>& chosen, const std::optional<std::string>& lessonPath)
 {
@@ -145,6 +157,7 @@ int main(int argc, char* argv[])
             if (!lesson)
                 return 2;
             line.start = lesson_file::StartOf(lesson->lesson, line.start);
+            StudyLessonPicture(*line.Find<lessons::image_block::ImageBlockCommandLine>(), *lesson);
         }
         return cli::RunHeadless(line, argc, argv);
     }

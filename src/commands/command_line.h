@@ -40,6 +40,11 @@ struct CommandLine {
         }
         return nullptr;
     }
+    template <class Lesson>
+    Lesson* Find()
+    {
+        return const_cast<Lesson*>(static_cast<const CommandLine&>(*this).Find<Lesson>());
+    }
 };
 
 // What makes a command line one the program cannot follow, as data; the

@@ -1,5 +1,7 @@
 #include "lesson_file/lesson.h"
 
+#include "dct/jpeg_quality.h"
+
 namespace lesson_file {
 
 bool ImageBlockAtStart(const Lesson& lesson)
@@ -7,6 +9,11 @@ bool ImageBlockAtStart(const Lesson& lesson)
     const Lesson start;
     return lesson.picture == start.picture && lesson.block.col == start.block.col &&
            lesson.block.row == start.block.row && lesson.quality == start.quality && !lesson.table;
+}
+
+block::StepTable StepsOf(const Lesson& lesson)
+{
+    return lesson.table ? *lesson.table : dct::ScaledLuminanceTable(lesson.quality);
 }
 
 } // namespace lesson_file

@@ -83,4 +83,8 @@ struct Lesson {
 // window need not be made to bring it back.
 bool ImageBlockAtStart(const Lesson& lesson);
 
+// The steps the Image Block lesson quantises by: its own table, or the
+// quality's.
+block::StepTable StepsOf(const Lesson& lesson);
+
 } // namespace lesson_file

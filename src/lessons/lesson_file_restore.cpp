@@ -1,6 +1,5 @@
 #include "lessons/lesson_file_restore.h"
 
-#include "dct/jpeg_quality.h"
 #include "lessons/build_signal/build_signal_lesson.h"
 #include "lessons/build_signal/build_signal_window.h"
 #include "lessons/common/lesson_state.h"
@@ -32,7 +31,7 @@ void RestoreImageBlock(image_block::ImageBlockWindow& window, const OpenedLesson
         window.SetSource(opened.source);
     }
     window.SetQuality(lesson.quality);
-    window.SetSteps(lesson.table ? *lesson.table : dct::ScaledLuminanceTable(lesson.quality));
+    window.SetSteps(lesson_file::StepsOf(lesson));
     window.ChooseBlock(lesson.block.col, lesson.block.row);
 }
 

@@ -67,4 +67,10 @@ void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QSt
     OpenWith(opened, image_block::ImageBlockLesson().id);
 }
 
+bool ImageBlockOpen(const OpenedLesson& opened)
+{
+    const std::vector<std::string>& windows = opened.lesson.windows;
+    return std::find(windows.begin(), windows.end(), image_block::ImageBlockLesson().id) != windows.end();
+}
+
 } // namespace lessons

@@ -35,4 +35,8 @@ void GiveBeside(OpenedLesson& opened, const options::StartState& start);
 void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QString& name, const std::string& path,
                        int col, int row, int quality);
 
+// Whether the lesson leaves the Image Block window open, so that its
+// worksheet holds the chosen block.
+bool ImageBlockOpen(const OpenedLesson& opened);
+
 } // namespace lessons

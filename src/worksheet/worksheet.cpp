@@ -115,10 +115,16 @@ void AddBlock(Worksheet& sheet, const BlockPart& part)
     const block::BlockLesson& lesson = part.lesson;
     const std::string where = "block (" + std::to_string(part.col) + ", " + std::to_string(part.row) + ") of " +
                               part.pictureName;
-    sheet.tables.push_back(Grid("The grey values of " + where, "x", block::BlockSamplesText(lesson.Samples), false));
+    std::string samples = "The grey values of " + where;
+    std::string stepsHeading = "The quantisation steps";
+    if (part.colour) {
+        samples = "The " + part.colour->channel + " samples of " + where + " in colour " + part.colour->sampling;
+        stepsHeading += part.colour->channel == "Y" ? " of the luminance table" : " of the chrominance table";
+    }
+    sheet.tables.push_back(Grid(samples, "x", block::BlockSamplesText(lesson.Samples), false));
     block::LevelGrid steps{};
     std::copy(part.steps.begin(), part.steps.end(), steps.begin());
-    sheet.tables.push_back(Grid("The quantisation steps", "u", block::BlockLevelsText(steps), false));
+    sheet.tables.push_back(Grid(stepsHeading, "u", block::BlockLevelsText(steps), false));
     sheet.tables.push_back(Grid("The levels: each coefficient over its step, rounded", "u",
                                 block::BlockLevelsText(lesson.Levels), true));
 

@@ -34,6 +34,13 @@ struct Worksheet {
     std::vector<Table> tables;
 };
 
+// The colour lesson's choice: the sampling as the lesson names it ("4:2:0")
+// and the plane the block is of ("Cb").
+struct ColourChoice {
+    std::string sampling;
+    std::string channel;
+};
+
 // The Image Block lesson's chosen block, when its window is on screen.
 struct BlockPart {
     std::string pictureName;
@@ -41,6 +48,8 @@ struct BlockPart {
     int row = 0;
     block::StepTable steps{};
     block::BlockLesson lesson;
+    // Nothing for the grey lesson.
+    std::optional<ColourChoice> colour = std::nullopt;
 };
 
 Worksheet MakeWorksheet(const DctModel& model, bool showAll, const dct::Quantisation& quantisation,

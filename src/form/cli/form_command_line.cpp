@@ -63,12 +63,13 @@ std::vector<OptionRule> FormCommandLine::Options() const
          .check = RefusedUnless(options::PlotFormatOf,
                                 "not a picture name: it must end in .png or .svg, or be - for standard output")},
         {.names = {"worksheet"},
-         .help = "Without opening the window, write a worksheet of the row into FILE, a PDF file or one "
+         .help = "Without opening the window, write a worksheet of the lesson into FILE, a PDF file or one "
                  "self-contained HTML file by its suffix, .pdf or .html in any case: the samples and coefficients "
                  "with their k, the plot with the values on its axis, the figures of the count and, with "
-                 "--quality or --step, the steps, levels and dequantised values, every table headed.",
+                 "--quality or --step, the steps, levels and dequantised values; with --image, or a --lesson whose "
+                 "Image Block window is open, the chosen block's grey values, quantisation steps, levels, zig-zag "
+                 "order, run-length symbols and bits. Every table is headed.",
          .valueName = "FILE",
-         .notUsedWith = "image",
          .check = RefusedUnless(IsWorksheetName, "not a worksheet name: it must end in .pdf or .html")},
         {.names = {"questions"},
          .help = "The worksheet's questions variant: every answer cell is left empty, and the answers follow on "
@@ -97,7 +98,7 @@ void FormCommandLine::Take(const GivenOption& option, const GivenOptions&, Taken
     } else if (option.name == "plot") {
         taken.outputs.push_back(PlotOutput(value));
     } else if (option.name == "worksheet") {
-        taken.outputs.push_back(WorksheetOutput(value, questions_));
+        taken.outputs.push_back(WorksheetOutput(value, questions_, block_));
     } else if (option.name == "questions") {
         *questions_ = true;
     }

@@ -67,25 +67,35 @@ private:
 
 class WorksheetFile : public Output {
 public:
-    WorksheetFile(std::string path, std::shared_ptr<const bool> questions)
-        : path_(std::move(path)), questions_(std::move(questions))
+    WorksheetFile(std::string path, std::shared_ptr<const bool> questions,
+                  std::shared_ptr<commands::WorksheetBlock> block)
+        : path_(std::move(path)), questions_(std::move(questions)), block_(std::move(block))
     {
     }
-    // Qt's writer makes the PDF.
-    bool NeedsPictures() const override { return options::HasSuffix(path_, ".pdf"); }
+    // Qt's writer makes the PDF, and Qt reads the block's picture.
+    bool NeedsPictures() const override { return InPdf() || WithBlock(); }
+    std::optional<std::string> Prepare(const RunInputs& inputs) override
+    {
+        return WithBlock() ? block_->Prepare(inputs.pictures) : std::nullopt;
+    }
     std::string Target() const override { return path_; }
     std::string Content(const RunInputs& inputs) override
     {
         const worksheet::Worksheet sheet =
-            worksheet::MakeWorksheet(inputs.exact, inputs.start.showAll, inputs.start.quantisation, std::nullopt);
-        if (NeedsPictures())
+            worksheet::MakeWorksheet(inputs.exact, inputs.start.showAll, inputs.start.quantisation,
+                                     WithBlock() ? std::optional(block_->Part()) : std::nullopt);
+        if (InPdf())
             return inputs.pictures.WorksheetPdf(sheet, *questions_);
         return worksheet::WorksheetHtml(sheet, *questions_);
     }
 
 private:
+    bool InPdf() const { return options::HasSuffix(path_, ".pdf"); }
+    bool WithBlock() const { return block_ && block_->Studied(); }
+
     std::string path_;
     std::shared_ptr<const bool> questions_;
+    std::shared_ptr<commands::WorksheetBlock> block_;
 };
 
 } // namespace
@@ -95,9 +105,10 @@ bool IsWorksheetName(const std::string& path)
     return options::HasSuffix(path, ".pdf") || options::HasSuffix(path, ".html");
 }
 
-std::shared_ptr<Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions)
+std::shared_ptr<Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions,
+                                        std::shared_ptr<commands::WorksheetBlock> block)
 {
-    return std::make_shared<WorksheetFile>(std::move(path), std::move(questions));
+    return std::make_shared<WorksheetFile>(std::move(path), std::move(questions), std::move(block));
 }
 
 std::shared_ptr<Output> PrintOutput(std::string path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/output.h"
+#include "commands/worksheet_block.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +15,11 @@ std::shared_ptr<commands::Output> PrintOutput(std::string path);
 std::shared_ptr<commands::Output> CoefficientsOutput();
 // By the name's suffix, PNG for standard output.
 std::shared_ptr<commands::Output> PlotOutput(std::string path);
-// A worksheet of the row, PDF or HTML by the name's suffix; the questions
-// variant when questions holds true by the time it is written.
-std::shared_ptr<commands::Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions);
+// A worksheet of the row, PDF or HTML by the name's suffix, with the block's
+// part when the command line studies a picture; the questions variant when
+// questions holds true by the time it is written.
+std::shared_ptr<commands::Output> WorksheetOutput(std::string path, std::shared_ptr<const bool> questions,
+                                                  std::shared_ptr<commands::WorksheetBlock> block);
 // Whether the name ends in .pdf or .html, in any case.
 bool IsWorksheetName(const std::string& path);
 

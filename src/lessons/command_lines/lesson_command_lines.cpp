@@ -14,12 +14,14 @@ namespace lessons {
 LessonCommandLines AllLessonCommandLines()
 {
     LessonCommandLines lessons;
+    auto imageBlock = std::make_unique<image_block::ImageBlockCommandLine>();
     lessons.push_back(std::make_unique<form::LessonFileCommandLine>());
-    lessons.push_back(std::make_unique<form::FormCommandLine>());
+    // The worksheet of the row holds the chosen block too, as the window's does.
+    lessons.push_back(std::make_unique<form::FormCommandLine>(imageBlock->WorksheetPart()));
     lessons.push_back(std::make_unique<dct_dft::DctDftCommandLine>());
     lessons.push_back(std::make_unique<form::PlotSizeCommandLine>());
     lessons.push_back(std::make_unique<quantise::QuantiseCommandLine>());
-    lessons.push_back(std::make_unique<image_block::ImageBlockCommandLine>());
+    lessons.push_back(std::move(imageBlock));
     lessons.push_back(std::make_unique<compare::CompareCommandLine>());
     return lessons;
 }

@@ -5,6 +5,7 @@
 #include "dct/quantisation_parse.h"
 #include "lessons/image_block/cli/image_block_outputs.h"
 #include "lessons/image_block/cli/image_run.h"
+#include "lessons/image_block/cli/worksheet_block_part.h"
 #include "options/picture_names.h"
 
 using commands::GivenOption;
@@ -160,6 +161,17 @@ std::optional<PictureChoice> ImageBlockCommandLine::Picture() const
     if (!given_)
         return std::nullopt;
     return run_->choice;
+}
+
+std::shared_ptr<commands::WorksheetBlock> ImageBlockCommandLine::WorksheetPart() const
+{
+    return WorksheetBlockOf(run_);
+}
+
+void ImageBlockCommandLine::StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
+                                       const block::StepTable& steps)
+{
+    run_->StudyGiven(std::move(picture), std::move(name), place, steps);
 }
 
 } // namespace lessons::image_block

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/lesson_command_line.h"
+#include "commands/worksheet_block.h"
 #include "lessons/image_block/cli/image_run.h"
 
 #include <memory>
@@ -20,6 +21,12 @@ public:
 
     // Nothing without --image.
     std::optional<PictureChoice> Picture() const;
+    // The chosen block as the worksheet's part, once a picture is chosen.
+    std::shared_ptr<commands::WorksheetBlock> WorksheetPart() const;
+    // A lesson file's picture, block and steps in place of --image, for a
+    // worksheet written from the lesson.
+    void StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
+                    const block::StepTable& steps);
 
 private:
     bool given_ = false;

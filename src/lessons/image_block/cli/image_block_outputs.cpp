@@ -21,11 +21,8 @@ public:
     bool NeedsPictures() const override { return true; }
     std::optional<std::string> Prepare(const RunInputs& inputs) override
     {
-        try {
-            run_->Open(inputs.pictures);
-        } catch (const ImageRefusal& refusal) {
-            return BlockOutsideText(refusal.Refusal());
-        }
+        if (std::optional<std::string> refusal = OpenRefusal(*run_, inputs.pictures))
+            return refusal;
         return Refusal();
     }
     std::string Target() const override { return path_; }

@@ -6,6 +6,7 @@
 #include "jpeg/jpeg_levels.h"
 
 #include <string>
+#include <utility>
 
 using commands::PictureWork;
 
@@ -46,10 +47,21 @@ std::string SameFileText(const std::string& option, const std::string& path)
     return option + " '" + path + "': the same file as --image, which it would replace";
 }
 
+namespace {
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
 void ImageRun::Open(const PictureWork& pictures)
 {
     if (lesson_)
         return;
+    name_ = FileNameOf(choice.path);
     if (InColour()) {
         OpenColour(pictures);
         return;
@@ -58,6 +70,22 @@ void ImageRun::Open(const PictureWork& pictures)
     CheckBlockInside(image_, choice.block);
     steps_ = dct::ScaledLuminanceTable(choice.quality);
     lesson_ = block::StudyBlock(image_, choice.block.col, choice.block.row, steps_);
+}
+
+void ImageRun::StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
+                          const block::StepTable& steps)
+{
+    image_ = std::move(picture);
+    name_ = std::move(name);
+    choice.block = place;
+    steps_ = steps;
+    CheckBlockInside(image_, place);
+    lesson_ = block::StudyBlock(image_, place.col, place.row, steps_);
+}
+
+const block::StepTable& ImageRun::BlockSteps() const
+{
+    return InColour() ? block::StepsOf(tables_, choice.channel) : steps_;
 }
 
 void ImageRun::OpenColour(const PictureWork& pictures)
@@ -123,6 +151,16 @@ std::size_t ImageRun::LibjpegBytes() const
     if (InColour())
         return jpeg::EncodeColourBaseline(colourImage_, *choice.colour, tables_).size();
     return jpeg::EncodeBaseline(image_, steps_).size();
+}
+
+std::optional<std::string> OpenRefusal(ImageRun& run, const PictureWork& pictures)
+{
+    try {
+        run.Open(pictures);
+    } catch (const ImageRefusal& refusal) {
+        return BlockOutsideText(refusal.Refusal());
+    }
+    return std::nullopt;
 }
 
 } // namespace lessons::image_block

@@ -71,10 +71,21 @@ public:
     // Reads the picture, once, before anything is written. Throws FileError
     // when it cannot be read and ImageRefusal for a block outside it.
     void Open(const commands::PictureWork& pictures);
+    // Instead of --image, a grey picture already read (a lesson file's), its
+    // block inside it, through steps; name is what its window's title says.
+    void StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
+                    const block::StepTable& steps);
+    // Whether --image or StudyGiven chose a picture.
+    bool Chosen() const { return !choice.path.empty() || lesson_.has_value(); }
 
     // After Open. Each whole-picture result is worked out once, at its first
     // use: the grey ones without --colour, the colour ones with it.
     const block::BlockLesson& Block() const { return *lesson_; }
+    // The steps the block was quantised by: in colour, its plane's table.
+    const block::StepTable& BlockSteps() const;
+    // The picture's file name without its folder, as the window's title
+    // names it.
+    const std::string& PictureName() const { return name_; }
     bool InColour() const { return choice.colour.has_value(); }
     int Width() const;
     int Height() const;
@@ -91,6 +102,7 @@ private:
     void OpenColour(const commands::PictureWork& pictures);
 
     block::GreyImage image_;
+    std::string name_;
     block::StepTable steps_{};
     block::ColourImage colourImage_;
     std::optional<block::ColourPlanes> planes_;
@@ -100,5 +112,9 @@ private:
     std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
 };
+
+// Opens run, a block outside its picture given as the sentence saying so.
+// Throws FileError.
+std::optional<std::string> OpenRefusal(ImageRun& run, const commands::PictureWork& pictures);
 
 } // namespace lessons::image_block
