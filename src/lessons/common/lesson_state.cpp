@@ -47,6 +47,12 @@ void LessonState::SetStudied(StudiedPicture studied)
     pending_ |= Change::Studied;
 }
 
+void LessonState::SetColour(std::optional<block::ChromaSampling> colour)
+{
+    colour_ = colour;
+    pending_ |= Change::Colour;
+}
+
 void LessonState::OfferSamples(const dct::SampleBlock& samples)
 {
     emit SamplesOffered(samples);

@@ -1,11 +1,13 @@
 // What the lessons share: the main window's model (its samples, their
 // coefficients and the count used), whether "Show All" is ticked, and the
-// quantisation of the row, and the picture the block lessons study. The form's handlers are the only writers of the
+// quantisation of the row, and the picture the block lessons study, in grey
+// or at the colour sampling chosen. The form's handlers are the only writers of the
 // model, as they always were; the Quantise lesson writes the quantisation.
 // Writes are gathered and said once, in Changed, when the writer is done, so
 // every window that follows the state updates once per event.
 #pragma once
 
+#include "block/chroma_subsampling.h"
 #include "dct/dct.h"
 #include "dct/quantisation.h"
 
@@ -15,10 +17,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class TForm1;
 
 namespace block {
+struct ColourImage;
 struct GreyImage;
 } // namespace block
 
@@ -34,6 +38,9 @@ struct StudiedPicture {
     QString name;
     int col = 0;
     int row = 0;
+    // Its colour pixels while a colour choice is made and they have been
+    // read; null in grey, so the grey lessons keep no copy of them.
+    std::shared_ptr<const block::ColourImage> colour{};
 };
 
 class LessonState : public QObject {
@@ -46,6 +53,7 @@ public:
         ShowAll = 1u << 2,      // "Show All"
         Quantised = 1u << 3,    // the row's quantisation
         Studied = 1u << 4,      // the studied picture or its chosen block
+        Colour = 1u << 5,       // the colour choice
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -63,6 +71,11 @@ public:
 
     const StudiedPicture& Studied() const { return studied_; }
     void SetStudied(StudiedPicture studied);
+
+    // How the whole-picture lessons take the picture: in grey (nothing), or
+    // in colour as Y, Cb and Cr at that sampling.
+    const std::optional<block::ChromaSampling>& Colour() const { return colour_; }
+    void SetColour(std::optional<block::ChromaSampling> colour);
 
     // A lesson's row for the main window, which takes it as if typed.
     void OfferSamples(const dct::SampleBlock& samples);
@@ -89,6 +102,7 @@ private:
     bool showAll_ = false;
     dct::Quantisation quantisation_;
     StudiedPicture studied_;
+    std::optional<block::ChromaSampling> colour_;
     Changes pending_;
 };
 
