@@ -3,6 +3,7 @@
 #include "block/psnr.h"
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "block/test_images.h"
 

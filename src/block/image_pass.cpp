@@ -4,6 +4,7 @@
 #include "block/huffman_lengths.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
+#include "block/quantise_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,14 +30,16 @@ int DcCost(int difference, const CodeLengthTables& tables)
     return DcBits(DcSymbol{difference, SizeCategory(difference)}, tables);
 }
 
-// An inner block, in loops of known length the compiler can vectorise.
-std::uint64_t PlaceWholeBlock(const GreyImage& original, GreyImage& rebuilt, int left, int top, const PixelBlock& block)
+// An inner block, in loops of known length the compiler can vectorise;
+// rebuilt is null when the pass keeps only the figures.
+std::uint64_t PlaceWholeBlock(const GreyImage& original, std::uint8_t* rebuilt, int left, int top, const PixelBlock& block)
 {
     const auto stride = static_cast<std::size_t>(original.Width);
     const std::size_t start = static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);
     PixelBlock before{};
     for (std::size_t y = 0; y < static_cast<std::size_t>(kBlockSide); ++y) {
-        std::memcpy(rebuilt.Pixels.data() + start + y * stride, block.data() + y * kBlockSide, kBlockSide);
+        if (rebuilt != nullptr)
+            std::memcpy(rebuilt + start + y * stride, block.data() + y * kBlockSide, kBlockSide);
         std::memcpy(before.data() + y * kBlockSide, original.Pixels.data() + start + y * stride, kBlockSide);
     }
     // At most 64 * 255^2 a block: an int holds the sum.
@@ -50,7 +53,7 @@ std::uint64_t PlaceWholeBlock(const GreyImage& original, GreyImage& rebuilt, int
 
 // Writes the part of the rebuilt block that lies inside the picture and adds
 // up its squared errors there; the padding counts for nothing.
-std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col, int row, const PixelBlock& block)
+std::uint64_t PlaceBlock(const GreyImage& original, std::uint8_t* rebuilt, int col, int row, const PixelBlock& block)
 {
     const int left = col * kBlockSide;
     const int top = row * kBlockSide;
@@ -63,7 +66,8 @@ std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col,
         const std::size_t start = static_cast<std::size_t>(top + y) * static_cast<std::size_t>(original.Width)
             + static_cast<std::size_t>(left);
         const std::uint8_t* source = block.data() + CellIndex(y, 0);
-        std::memcpy(rebuilt.Pixels.data() + start, source, width);
+        if (rebuilt != nullptr)
+            std::memcpy(rebuilt + start, source, width);
         const std::uint8_t* before = original.Pixels.data() + start;
         // At most 64 * 255^2 a block: an int holds the sum.
         int sum = 0;
@@ -78,7 +82,7 @@ std::uint64_t PlaceBlock(const GreyImage& original, GreyImage& rebuilt, int col,
 
 // One row of blocks: everything it writes (its pixels of the rebuilt
 // picture, its blocks' levels, its figures) belongs to that row alone.
-void PassRow(const GreyImage& image, GreyImage& rebuilt, int row, const CoderSteps& steps, BlockCoder code,
+void PassRow(const GreyImage& image, std::uint8_t* rebuilt, int row, const CoderSteps& steps, BlockCoder code,
     const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, RowFigures& figures)
 {
     CodedBlock coded;
@@ -150,7 +154,13 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     const CoderSteps coderSteps = CoderStepsOf(steps);
     const BlockCoder code = CoderFor(control.Sharing.Widest);
     ImageResult result;
-    result.Rebuilt = BlankImage(image.Width, image.Height);
+    if (control.KeepRebuilt) {
+        result.Rebuilt = BlankImage(image.Width, image.Height);
+    } else {
+        result.Rebuilt.Width = image.Width;
+        result.Rebuilt.Height = image.Height;
+    }
+    std::uint8_t* const rebuilt = control.KeepRebuilt ? result.Rebuilt.Pixels.data() : nullptr;
     const int across = BlocksAcross(image);
     const int down = BlocksDown(image);
     if (control.KeepLevels) {
@@ -172,7 +182,7 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
                                              : nullptr;
         int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
                                            : nullptr;
-        PassRow(image, result.Rebuilt, row, coderSteps, code, *control.CodeLengths, kept, keptDc,
+        PassRow(image, rebuilt, row, coderSteps, code, *control.CodeLengths, kept, keptDc,
             rows[static_cast<std::size_t>(row)]);
     };
     sharing.Report = [&report](int done) { return report(done); };
@@ -197,22 +207,12 @@ ImageLevels QuantiseImage(const GreyImage& image, const StepTable& steps, const 
 {
     CheckImage(image);
     CheckSteps(steps);
-    const CoderSteps coderSteps = CoderStepsOf(steps);
-    const BlockQuantiser quantise = QuantiserFor(sharing.Widest);
     ImageLevels levels;
     levels.Across = BlocksAcross(image);
     levels.Down = BlocksDown(image);
     levels.Blocks.resize(static_cast<std::size_t>(levels.Across) * static_cast<std::size_t>(levels.Down));
-    RowSharing rows;
-    rows.Rows = levels.Down;
-    rows.Threads = sharing.Threads;
-    rows.Workers = sharing.Workers;
-    rows.Work = [&](int row) {
-        LevelGrid* blocks = levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across);
-        for (int col = 0; col < levels.Across; ++col)
-            quantise(SoundBlockAt(image, col, row), coderSteps, blocks[col]);
-    };
-    ShareRows(rows);
+    QuantiseRows(image, CoderStepsOf(steps), 0, levels.Down, levels.Blocks.data(),
+        {sharing.Widest, sharing.Threads, sharing.Workers});
     return levels;
 }
 

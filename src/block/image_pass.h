@@ -28,7 +28,9 @@ struct ImageLevels {
 };
 
 struct ImageResult {
-    GreyImage Rebuilt;              // the original size, edge padding dropped
+    // The original size, edge padding dropped; its pixels only when the
+    // pass was asked to keep them.
+    GreyImage Rebuilt;
     double Psnr = 0.0;              // dB over every pixel; +infinity when nothing differs
     std::int64_t NonZeroLevels = 0; // over all blocks, DC included
     std::int64_t Bits = 0;          // the entropy-coded scan before its last byte is padded
@@ -63,6 +65,9 @@ struct ImagePassControl {
     // Whether it keeps only the DC levels, a sixty-fourth of the room, for a
     // count of the DC differences in another order.
     bool KeepDcLevels = false;
+    // Whether the result keeps the rebuilt picture's pixels: the figures
+    // alone need none of them.
+    bool KeepRebuilt = true;
     PassSharing Sharing;
     // The Huffman tables the bits are counted with: a colour picture's Cb
     // and Cr planes have their own.

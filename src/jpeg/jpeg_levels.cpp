@@ -203,11 +203,6 @@ JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, 
     return EncodeFrame(frame);
 }
 
-JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps)
-{
-    return EncodeLevels(block::QuantiseImage(image, steps), image.Width, image.Height, steps);
-}
-
 JpegBytes EncodeColourLevels(const std::array<block::ImageLevels, 3>& levels, block::ChromaSampling sampling, int width,
                              int height, const block::ColourTables& tables)
 {

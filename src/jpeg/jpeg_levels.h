@@ -55,10 +55,6 @@ JpegBytes EncodeFrame(const LevelFrame& frame);
 // Throws as EncodeFrame does.
 JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, const block::StepTable& steps);
 
-// The lesson's own file of the picture: every block's levels at the steps, as
-// the lesson works them out. Throws as EncodeFrame does.
-JpegBytes EncodeLesson(const block::GreyImage& image, const block::StepTable& steps);
-
 // A colour file of width x height pixels with the colour pass's levels (kept
 // by it), Y at the luminance table and Cb and Cr at the chrominance one.
 // Throws as EncodeFrame does.

@@ -1,12 +1,16 @@
 #include "picture/grey_picture.h"
 
+#include "export/file_read.h"
+#include "jpeg/jpeg_grey_rows.h"
 #include "picture/picture_file.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QIODevice>
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace picture {
 
@@ -66,6 +70,47 @@ block::GreyImage FromColour(const QImage& colour)
     return result;
 }
 
+// A device that appends what is written to a string of its owner's.
+class StringSink : public QIODevice {
+public:
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        bytes_.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    std::string& bytes_;
+};
+
+// The picture turned to stand as its tag says, as the colour picture would
+// have been before it was made grey: mirrored first, then turned a quarter
+// clockwise. Grey moves as one byte a pixel, so a photograph held upright
+// costs one more grey picture for a moment, never a colour one.
+block::GreyImage Upright(block::GreyImage image, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return image;
+    const bool mirror = transformation.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = transformation.testFlag(QImageIOHandler::TransformationFlip);
+    const bool turn = transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    const int width = image.Width;
+    const int height = image.Height;
+    // Where a pixel of the mirrored picture comes from.
+    const auto source = [&](int x, int y) { return image.At(mirror ? width - 1 - x : x, flip ? height - 1 - y : y); };
+    block::GreyImage upright = turn ? block::BlankImage(height, width) : block::BlankImage(width, height);
+    std::uint8_t* out = upright.Pixels.data();
+    for (int y = 0; y < upright.Height; ++y)
+        for (int x = 0; x < upright.Width; ++x)
+            // A quarter clockwise: the new row y is the old column y, read upwards.
+            *out++ = turn ? source(y, height - 1 - x) : source(x, y);
+    return upright;
+}
+
 } // namespace
 
 block::GreyImage GreyImageOf(const QImage& image)
@@ -89,11 +134,19 @@ block::GreyImage GreyImageOf(const QImage& image)
 
 block::GreyImage ReadGreyImage(const std::string& path)
 {
-    return GreyImageOf(ReadPictureFile(path));
+    return GreyImageOfBytes(files::ReadRegularFile(path, kLargestPictureFile), path);
 }
 
 block::GreyImage GreyImageOfBytes(const std::string& file, const std::string& name)
 {
+    // A photograph is decoded straight to grey, a few rows of colour at a
+    // time: through Qt it would first take four bytes a pixel in colour.
+    if (const auto transformation = JpegTransformation(file, name)) {
+        std::optional<block::GreyImage> grey =
+            jpeg::DecodeGreyOfRgb(std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+        if (grey)
+            return Upright(std::move(*grey), *transformation);
+    }
     return GreyImageOf(DecodePictureBytes(file, name));
 }
 
@@ -109,11 +162,15 @@ QImage QImageOf(const block::GreyImage& image)
 
 std::string GreyPngBytes(const block::GreyImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageOf(image).save(&buffer, "PNG");
-    return bytes.toStdString();
+    block::CheckImage(image);
+    // Qt reads the rows where they are, and the file grows where it is
+    // handed back: neither the picture nor the file is copied whole.
+    const QImage view(image.Pixels.data(), image.Width, image.Height, image.Width, QImage::Format_Grayscale8);
+    std::string file;
+    StringSink sink(file);
+    sink.open(QIODevice::WriteOnly);
+    view.save(&sink, "PNG");
+    return file;
 }
 
 } // namespace picture

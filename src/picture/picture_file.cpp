@@ -79,10 +79,22 @@ QImage Upright(const QImage& image, QImageIOHandler::Transformations transformat
 // format Qt decodes to (eight bytes a pixel, the widest, when it cannot say).
 void AllowPicturesUpToTheProgramsBound(QImage::Format format)
 {
-    const int bits = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    // A reader that could not read the header may answer with no format
+    // Qt has at all.
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    const int bits = known ? QImage::toPixelFormat(format).bitsPerPixel() : 64;
     const std::int64_t bytes = kMostPicturePixels * std::max(bits, 8) / 8;
     constexpr std::int64_t kMegabyte = 1024 * 1024;
     QImageReader::setAllocationLimit(static_cast<int>((bytes + kMegabyte - 1) / kMegabyte) + 1);
+}
+
+// The program's own bound, from the size the file announces, before a
+// decoding takes the room.
+void CheckAnnouncedSize(QImageReader& reader, const std::string& path)
+{
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t{size.width()} * size.height() > kMostPicturePixels)
+        files::ThrowPictureTooLarge(path, {size.width(), size.height(), kMostPicturePixels});
 }
 
 // A digest of the pixels' bits, each row's padding aside, with the size and
@@ -129,6 +141,20 @@ QImage ReadPictureFile(const std::string& path)
     return DecodePictureBytes(files::ReadRegularFile(path, kLargestPictureFile), path);
 }
 
+std::optional<QImageIOHandler::Transformations> JpegTransformation(const std::string& file, const std::string& name)
+{
+    QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format != "jpeg")
+        return std::nullopt;
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
+    CheckAnnouncedSize(reader, name);
+    return reader.transformation();
+}
+
 QImage DecodePictureBytes(const std::string& file, const std::string& path)
 {
     // The file's bytes themselves, not a copy of them: a picture stored
@@ -156,9 +182,7 @@ QImage DecodePictureBytes(const std::string& file, const std::string& path)
         QBuffer header(&bytes);
         header.open(QIODevice::ReadOnly);
         QImageReader reader(&header, format);
-        const QSize size = reader.size();
-        if (size.isValid() && std::int64_t{size.width()} * size.height() > kMostPicturePixels)
-            files::ThrowPictureTooLarge(path, {size.width(), size.height(), kMostPicturePixels});
+        CheckAnnouncedSize(reader, path);
         AllowPicturesUpToTheProgramsBound(reader.imageFormat());
     }
     // A reader that stops early may leave rows unwritten and still report

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QImage>
+#include <QImageIOHandler>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace picture {
@@ -26,6 +28,12 @@ inline constexpr std::int64_t kMostPicturePixels = 256'000'000;
 // decoding a picture whose file announces more than kMostPicturePixels, and
 // PictureCutShort when the reader stopped before the picture's last pixel.
 QImage ReadPictureFile(const std::string& path);
+
+// What a JPEG file's bytes announce before anything is decoded: how the
+// picture is to be turned to stand upright. Nothing for bytes of another
+// format, whose header is left unread: an SVG picture's is the whole of it.
+// Throws PictureTooLarge as ReadPictureFile does.
+std::optional<QImageIOHandler::Transformations> JpegTransformation(const std::string& file, const std::string& name);
 
 // The picture in a file's bytes already read, such as one kept inside a
 // lesson file, checked as ReadPictureFile checks a file; name is what a

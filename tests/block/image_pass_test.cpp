@@ -137,6 +137,27 @@ TEST(CompressImage, KeepsTheLevelsOnlyWhenAsked)
     EXPECT_TRUE(plain->Levels.Blocks.empty());
 }
 
+// Figures alone leave the rebuilt picture out but keep its size, and are
+// the figures the whole pass gives, part blocks and inner ones alike.
+TEST(CompressImage, GivesTheSameFiguresWithoutTheRebuiltPicture)
+{
+    for (const block::TestImage kind : block::kTestImages) {
+        const block::GreyImage image = block::MakeTestImage(kind, 45, 27);
+        const block::StepTable steps = dct::ScaledLuminanceTable(40);
+        block::ImagePassControl figuresOnly;
+        figuresOnly.KeepRebuilt = false;
+        const auto figures = block::CompressImage(image, steps, figuresOnly);
+        const auto whole = block::CompressImage(image, steps);
+        ASSERT_TRUE(figures && whole);
+        EXPECT_TRUE(figures->Rebuilt.Pixels.empty());
+        EXPECT_EQ(figures->Rebuilt.Width, 45);
+        EXPECT_EQ(figures->Rebuilt.Height, 27);
+        EXPECT_EQ(figures->Psnr, whole->Psnr);
+        EXPECT_EQ(figures->NonZeroLevels, whole->NonZeroLevels);
+        EXPECT_EQ(figures->Bits, whole->Bits);
+    }
+}
+
 } // namespace
 
 namespace {

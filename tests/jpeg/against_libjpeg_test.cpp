@@ -2,10 +2,12 @@
 #include "block/image_pass.h"
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "jpeg/jpeg_scan.h"
 #include "block/psnr.h"
 #include "block/test_images.h"
+#include "dct/jpeg_quality.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,23 @@ TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
     for (const block::LevelGrid& block : contents.Levels.Blocks)
         nonZero += std::count_if(block.begin(), block.end(), [](int level) { return level != 0; });
     EXPECT_EQ(nonZero, lesson->NonZeroLevels);
+}
+
+// Written band by band as its levels are worked out, the lesson's file is
+// byte for byte the file of all its levels at once: over many bands, the
+// last one short, on one thread or many.
+TEST(LessonFileByBands, IsTheFileOfAllItsLevels)
+{
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Strokes, 75, 2003);
+    for (const int quality : {5, 50, 100}) {
+        const block::StepTable steps = dct::ScaledLuminanceTable(quality);
+        const jpeg::JpegBytes whole = jpeg::EncodeLevels(block::QuantiseImage(image, steps), image.Width, image.Height, steps);
+        for (const int threads : {1, 5}) {
+            block::RowsQuantising sharing;
+            sharing.Threads = threads;
+            EXPECT_EQ(jpeg::EncodeLesson(image, steps, sharing), whole) << "quality " << quality << ", threads " << threads;
+        }
+    }
 }
 
 // One block alone in a file: the lesson's count for that block, its DC

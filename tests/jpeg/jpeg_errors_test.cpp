@@ -1,5 +1,6 @@
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "jpeg/jpeg_error.h"
 #include "block/test_images.h"

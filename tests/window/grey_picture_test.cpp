@@ -1,9 +1,17 @@
 // Images Qt reads, turned into the block lesson's grey: colour by its luma,
 // grey exactly, alpha as if it were not there, and files named byte for byte.
+#include "block/colour_pass.h"
+#include "block/colour_test_image.h"
+#include "block/test_images.h"
+#include "dct/jpeg_quality.h"
 #include "export/file_failure.h"
+#include "jpeg/jpeg_encode.h"
 #include "picture/grey_picture.h"
 #include "platform/failure_message.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +23,23 @@ namespace {
 std::string Bytes(const QString& path)
 {
     return path.toLocal8Bit().toStdString();
+}
+
+// The picture as Qt itself decodes the file, turned grey, or the sentence
+// saying why it cannot be read.
+struct Reading {
+    block::GreyImage Grey;
+    QString Failure;
+};
+
+Reading ReadThroughQt(const std::string& file)
+{
+    QByteArray bytes = QByteArray::fromStdString(file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    return {picture::GreyImageOf(image), image.isNull() ? reader.errorString() : QString()};
 }
 
 QString ReadFailure(const std::string& path)
@@ -141,6 +166,93 @@ private slots:
         QCOMPARE(read.Width, 13);
         QCOMPARE(read.Height, 9);
         QCOMPARE(read.Pixels, original.Pixels);
+    }
+
+    // A photograph is decoded straight to grey, a few rows at a time: the
+    // very grey Qt's own decoding to colour gives, at every sampling, at
+    // sizes that end inside a block and inside a chroma sample, baseline or
+    // progressive; and a file cut short or spoiled reads as Qt reads it.
+    void jpegsReadAsQtDecodesThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const auto lesson = [](block::ChromaSampling sampling, int width, int height) {
+            const block::ColourImage colour = block::MakeColourTestImage(width, height, block::ColourTestImage::Wash);
+            const jpeg::JpegBytes bytes = jpeg::EncodeColourBaseline(colour, sampling, block::ScaledColourTables(85));
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        };
+        QTest::newRow("4:4:4") << lesson(block::ChromaSampling::Full, 37, 21);
+        QTest::newRow("4:2:2") << lesson(block::ChromaSampling::HalfAcross, 45, 19);
+        QTest::newRow("4:2:0") << lesson(block::ChromaSampling::HalfEachWay, 33, 35);
+        QTest::newRow("4:2:0, one pixel") << lesson(block::ChromaSampling::HalfEachWay, 1, 1);
+        const block::GreyImage grey = block::MakeTestImage(block::TestImage::Texture, 41, 27);
+        const jpeg::JpegBytes greyBytes = jpeg::EncodeBaseline(grey, dct::ScaledLuminanceTable(60));
+        QTest::newRow("grey") << QByteArray(reinterpret_cast<const char*>(greyBytes.data()), qsizetype(greyBytes.size()));
+        const auto byQt = [](bool progressive, bool optimised) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setProgressiveScanWrite(progressive);
+            writer.setOptimizedWrite(optimised);
+            QImage image(53, 29, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (255 - 5 * y) % 256));
+            writer.write(image);
+            return bytes;
+        };
+        QTest::newRow("progressive") << byQt(true, false);
+        QTest::newRow("optimised") << byQt(false, true);
+        const QByteArray whole = lesson(block::ChromaSampling::HalfEachWay, 64, 64);
+        QTest::newRow("cut short") << whole.left(whole.size() / 2);
+        QByteArray spoiled = whole;
+        for (qsizetype at = whole.size() / 2; at < whole.size() / 2 + 40; ++at)
+            spoiled[at] = char(0xD7 ^ at);
+        QTest::newRow("spoiled") << spoiled;
+        QTest::newRow("header only") << whole.left(300);
+    }
+
+    void jpegsReadAsQtDecodesThem()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const std::string path = Bytes(dir.path()) + "/photo.jpg";
+        std::ofstream(path, std::ios::binary) << file.toStdString();
+        const Reading expected = ReadThroughQt(file.toStdString());
+        Reading read;
+        try {
+            read.Grey = picture::ReadGreyImage(path);
+        } catch (const files::FileError& error) {
+            read.Failure = platform::FailureMessage(error.Failure());
+        }
+        QCOMPARE(read.Failure.isEmpty(), expected.Failure.isEmpty());
+        QCOMPARE(read.Grey.Width, expected.Grey.Width);
+        QCOMPARE(read.Grey.Height, expected.Grey.Height);
+        QVERIFY(read.Grey.Pixels == expected.Grey.Pixels);
+    }
+
+    // Read straight to grey, a tagged photograph stands as Qt's automatic
+    // transform turns it, whichever of the eight tags it carries.
+    void turnsEveryTagAsQtDoes()
+    {
+        QTemporaryDir dir;
+        QImage image(23, 14, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(11 * x, 17 * y, 255 - 9 * x));
+        for (int transformation = 0; transformation < 8; ++transformation) {
+            const QString path = dir.filePath(QString("tagged%1.jpg").arg(transformation));
+            QImageWriter writer(path, "jpeg");
+            writer.setTransformation(QImageIOHandler::Transformations(transformation));
+            QVERIFY(writer.write(image));
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            const block::GreyImage byQt = picture::GreyImageOf(reader.read());
+            const block::GreyImage read = picture::ReadGreyImage(path.toStdString());
+            QCOMPARE(read.Width, byQt.Width);
+            QCOMPARE(read.Height, byQt.Height);
+            QVERIFY2(read.Pixels == byQt.Pixels, qPrintable(QString("transformation %1").arg(transformation)));
+        }
     }
 
     void unreadableFilesSayWhy()

@@ -10,6 +10,7 @@
 #include "desktop/uri_list.h"
 #include "export/file_failure.h"
 #include "export/file_replace.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "options/option_values.h"
 #include "options/picture_names.h"

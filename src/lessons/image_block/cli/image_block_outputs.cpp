@@ -154,6 +154,7 @@ std::shared_ptr<Output> FiguresOutput(std::shared_ptr<ImageRun> run)
 
 std::shared_ptr<Output> CompressedOutput(std::shared_ptr<ImageRun> run, std::string path)
 {
+    run->KeepRebuilt();
     return std::make_shared<RebuiltPicture>(std::move(run), std::move(path));
 }
 

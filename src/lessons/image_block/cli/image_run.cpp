@@ -3,6 +3,7 @@
 #include "block/block_grid.h"
 #include "dct/jpeg_quality.h"
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 
 #include <string>
@@ -124,9 +125,10 @@ const block::ColourResult& ImageRun::ColourCompressed()
 const block::ImageResult& ImageRun::Compressed()
 {
     if (!compressed_) {
-        // With its levels, so the file of them takes no second pass.
+        // No levels: the file of them works them out again band by band,
+        // rather than hold four bytes a pixel of them.
         block::ImagePassControl control;
-        control.KeepLevels = true;
+        control.KeepRebuilt = keepsRebuilt_;
         compressed_ = block::CompressImage(image_, steps_, control);
     }
     return *compressed_;
@@ -137,7 +139,7 @@ const jpeg::JpegBytes& ImageRun::Jpeg()
     if (!jpeg_ && InColour())
         jpeg_ = jpeg::EncodeColourLevels(ColourCompressed().Levels, *choice.colour, Width(), Height(), tables_);
     if (!jpeg_)
-        jpeg_ = jpeg::EncodeLevels(Compressed().Levels, image_.Width, image_.Height, steps_);
+        jpeg_ = jpeg::EncodeLesson(image_, steps_);
     return *jpeg_;
 }
 

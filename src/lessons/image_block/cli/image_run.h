@@ -91,6 +91,9 @@ public:
     int Height() const;
     // Whether a JPEG file can hold the picture at all.
     bool FitsJpeg() const;
+    // Whether the whole-picture result keeps the rebuilt picture: only an
+    // output that shows it asks for it, before the first result is made.
+    void KeepRebuilt() { keepsRebuilt_ = true; }
     const block::ImageResult& Compressed();
     const block::ColourResult& ColourCompressed();
     // The file of the lesson's own levels, and the size of the one libjpeg's
@@ -111,6 +114,7 @@ private:
     std::optional<block::ImageResult> compressed_;
     std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
+    bool keepsRebuilt_ = false;
 };
 
 // Opens run, a block outside its picture given as the sentence saying so.
