@@ -14,10 +14,10 @@ namespace block {
 
 namespace {
 
-// The figures of one row of blocks, its first block's DC difference taken
-// from 0: the row before may be done by another thread, so the difference
-// from its last block is settled once every row is done.
-struct RowFigures {
+// The figures of one piece of a row of blocks, its first block's DC
+// difference taken from 0: the piece before may be done by another thread,
+// so the difference from its last block is settled once every piece is done.
+struct PieceFigures {
     std::uint64_t SquaredErrors = 0;
     std::int64_t NonZeroLevels = 0;
     std::int64_t Bits = 0;
@@ -80,29 +80,45 @@ std::uint64_t PlaceBlock(const GreyImage& original, std::uint8_t* rebuilt, int c
     return squares;
 }
 
-// One row of blocks: everything it writes (its pixels of the rebuilt
-// picture, its blocks' levels, its figures) belongs to that row alone.
-void PassRow(const GreyImage& image, std::uint8_t* rebuilt, int row, const CoderSteps& steps, BlockCoder code,
-    const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, RowFigures& figures)
+// The blocks of a row from one column up to another: everything they write
+// (their pixels of the rebuilt picture, their levels, their figures) belongs
+// to them alone; rebuilt is null when the pass keeps only the figures.
+void PassBlocks(const GreyImage& image, std::uint8_t* rebuilt, int row, int from, int to, const CoderSteps& steps,
+    BlockCoder code, const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, PieceFigures& written)
 {
+    // Added up here and written once: the figures of neighbouring pieces
+    // share a cache line, and other threads write those.
+    PieceFigures figures;
     CodedBlock coded;
     int previousDc = 0;
-    const int across = BlocksAcross(image);
-    for (int col = 0; col < across; ++col) {
+    for (int col = from; col < to; ++col) {
         const PixelBlock pixels = SoundBlockAt(image, col, row);
         code(pixels, steps, coded);
         if (kept != nullptr)
-            kept[col] = coded.Levels;
+            kept[col - from] = coded.Levels;
         if (keptDc != nullptr)
-            keptDc[col] = coded.Levels[0];
+            keptDc[col - from] = coded.Levels[0];
         figures.NonZeroLevels += std::popcount(coded.NonZeroPositions);
         figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc, tables);
         previousDc = coded.Levels[0];
-        if (col == 0)
+        if (col == from)
             figures.FirstDc = previousDc;
         figures.SquaredErrors += PlaceBlock(image, rebuilt, col, row, coded.Rebuilt);
     }
     figures.LastDc = previousDc;
+    written = figures;
+}
+
+// The pieces each row of blocks is cut into for the threads: enough pieces
+// that the last one each thread takes is short beside the whole pass (a
+// 512 x 512 picture has only 64 rows for up to 15 threads), each long
+// enough that taking it costs nothing beside its blocks.
+int PiecesPerRow(int across, int down)
+{
+    constexpr int kPiecesWanted = 256;
+    constexpr int kFewestBlocks = 16;
+    const int wanted = (kPiecesWanted + std::max(down, 1) - 1) / std::max(down, 1);
+    return std::max(1, std::min(wanted, across / kFewestBlocks));
 }
 
 // Progress at every multiple of the interval and at the end, in order,
@@ -170,33 +186,40 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     }
     if (control.KeepDcLevels)
         result.DcLevels.resize(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
-    std::vector<RowFigures> rows(static_cast<std::size_t>(down));
+    const int perRow = PiecesPerRow(across, down);
+    std::vector<PieceFigures> pieces(static_cast<std::size_t>(down) * static_cast<std::size_t>(perRow));
     ProgressReport report(control, down);
     RowSharing sharing;
-    sharing.Rows = down;
+    sharing.Rows = static_cast<int>(pieces.size());
     sharing.Threads = control.Sharing.Threads;
     sharing.Cancel = control.Cancel;
     sharing.Workers = control.Sharing.Workers;
-    sharing.Work = [&](int row) {
-        LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
-                                             : nullptr;
-        int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(across)
-                                           : nullptr;
-        PassRow(image, rebuilt, row, coderSteps, code, *control.CodeLengths, kept, keptDc,
-            rows[static_cast<std::size_t>(row)]);
+    sharing.Work = [&](int piece) {
+        const int row = piece / perRow;
+        const int part = piece % perRow;
+        const int from = static_cast<int>(static_cast<std::int64_t>(across) * part / perRow);
+        const int to = static_cast<int>(static_cast<std::int64_t>(across) * (part + 1) / perRow);
+        const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(across) + static_cast<std::size_t>(from);
+        LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + first : nullptr;
+        int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + first : nullptr;
+        PassBlocks(image, rebuilt, row, from, to, coderSteps, code, *control.CodeLengths, kept, keptDc,
+            pieces[static_cast<std::size_t>(piece)]);
     };
-    sharing.Report = [&report](int done) { return report(done); };
+    // Progress counts whole rows: as many as the pieces done would fill.
+    sharing.Report = [&report, perRow](int done) { return report(done / perRow); };
     if (!ShareRows(sharing))
         return std::nullopt;
 
+    // The pieces in raster order, each one's first DC difference now from
+    // the last block of the piece before.
     std::uint64_t squares = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const RowFigures& figures = rows[row];
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const PieceFigures& figures = pieces[piece];
         squares += figures.SquaredErrors;
         result.NonZeroLevels += figures.NonZeroLevels;
         result.Bits += figures.Bits;
-        if (row > 0 && across > 0)
-            result.Bits += DcCost(figures.FirstDc - rows[row - 1].LastDc, *control.CodeLengths)
+        if (piece > 0 && across > 0)
+            result.Bits += DcCost(figures.FirstDc - pieces[piece - 1].LastDc, *control.CodeLengths)
                 - DcCost(figures.FirstDc, *control.CodeLengths);
     }
     result.Psnr = PsnrOf(squares, image.Pixels.size());

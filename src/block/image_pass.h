@@ -56,8 +56,9 @@ struct ImagePassControl {
     // thread.
     std::function<void(int done, int total)> Progress;
     int ProgressEvery = 16;
-    // Owned by the caller and read before each block row is taken and after
-    // each progress call; once true, the pass stops and returns nothing.
+    // Owned by the caller and read before each piece of a block row is
+    // taken and after each progress call; once true, the pass stops and
+    // returns nothing.
     const std::atomic<bool>* Cancel = nullptr;
     // Whether the result keeps every block's levels, for a file of them
     // without a second pass over the picture.

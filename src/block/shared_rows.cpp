@@ -1,6 +1,7 @@
 #include "block/shared_rows.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -75,6 +76,24 @@ private:
     std::exception_ptr failure_;
 };
 
+// The helpers each thread that joins a sharing wakes, the caller first:
+// the next not yet woken, taken by atomic index, so that a thread that
+// wakes late holds back no one's wake-up.
+constexpr int kWakesEach = 2;
+
+constexpr int kClosed = 1 << 30;
+
+// Tells the core, where it can be told, that this thread only waits.
+void Relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Longer than the last rows of a pass usually take to finish.
+constexpr std::chrono::microseconds kLookBeforeSleeping{200};
+
 } // namespace
 
 int ThreadsAvailable()
@@ -92,8 +111,10 @@ bool ShareRows(const RowSharing& sharing)
         return shared.Finish();
     }
     {
-        // Joined before the sharing's end is read: a thread's rows are all
-        // written by then.
+        // Started here, each taking rows at once; joined before the
+        // sharing's end is read, so that a thread's rows are all written by
+        // then. Starting them costs more than waking kept ones: a command
+        // line that can keep them while it reads its picture does.
         std::vector<std::jthread> helpers;
         try {
             for (int i = 1; i < threads; ++i)
@@ -107,69 +128,131 @@ bool ShareRows(const RowSharing& sharing)
 }
 
 RowWorkers::RowWorkers(int threads)
+    : inside_(kClosed)
+    , calls_(static_cast<std::size_t>(std::max((threads > 0 ? threads : ThreadsAvailable()) - 1, 0)))
 {
-    const int helpers = (threads > 0 ? threads : ThreadsAvailable()) - 1;
+    if (calls_.empty())
+        return;
     try {
-        for (int i = 0; i < helpers; ++i)
-            threads_.emplace_back([this] { Wait(); });
+        starter_ = std::jthread([this] {
+            std::vector<std::jthread> others;
+            for (int i = 1; i < Helpers() && !stopping_.load(std::memory_order_relaxed); ++i) {
+                try {
+                    others.emplace_back([this, i] { Serve(i); });
+                } catch (const std::system_error&) {
+                    break; // as many helpers as could be had
+                }
+            }
+            Serve(0);
+        });
     } catch (const std::system_error&) {
-        // As many helpers as could be had.
+        // No helper at all: the callers do every row themselves.
     }
 }
 
 RowWorkers::~RowWorkers()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    threads_.clear();
+    stopping_.store(true, std::memory_order_relaxed);
+    for (int i = 0; i < Helpers(); ++i)
+        Call(i);
+    if (starter_.joinable())
+        starter_.join();
 }
 
-void RowWorkers::Wait()
+void RowWorkers::Call(int helper)
 {
-    std::unique_lock lock(mutex_);
+    Calls& calls = calls_[static_cast<std::size_t>(helper)];
+    {
+        const std::lock_guard lock(calls.Mutex);
+        ++calls.Count;
+    }
+    calls.Woken.notify_one();
+}
+
+void RowWorkers::Serve(int helper)
+{
+    Calls& calls = calls_[static_cast<std::size_t>(helper)];
+    std::uint32_t seen = 0;
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || (job_ != nullptr && places_ > 0); });
-        if (stopping_)
+        {
+            std::unique_lock lock(calls.Mutex);
+            calls.Woken.wait(lock, [&] { return calls.Count != seen; });
+            seen = calls.Count;
+        }
+        if (stopping_.load(std::memory_order_relaxed))
             return;
-        --places_;
-        ++busy_;
-        const std::function<void()>& job = *job_;
-        lock.unlock();
-        job();
-        lock.lock();
-        if (--busy_ == 0)
-            done_.notify_all();
+        if (!Enter())
+            continue;
+        WakeMore();
+        (*job_)();
+        Leave();
+    }
+}
+
+void RowWorkers::WakeMore()
+{
+    for (int i = 0; i < kWakesEach; ++i) {
+        const int helper = toWake_.fetch_add(1, std::memory_order_relaxed);
+        if (helper >= wanted_)
+            return;
+        Call(helper);
+    }
+}
+
+bool RowWorkers::Enter()
+{
+    int inside = inside_.load(std::memory_order_relaxed);
+    do {
+        if ((inside & kClosed) != 0)
+            return false;
+    } while (!inside_.compare_exchange_weak(inside, inside + 1, std::memory_order_acquire, std::memory_order_relaxed));
+    return true;
+}
+
+void RowWorkers::Leave()
+{
+    if (inside_.fetch_sub(1, std::memory_order_release) == (kClosed | 1)) {
+        // Under the mutex, so that the caller cannot miss it between
+        // looking and sleeping.
+        { const std::lock_guard lock(closeMutex_); }
+        closed_.notify_one();
+    }
+}
+
+// Once closed, no helper enters; then every helper inside leaves, each
+// within the row it is on. The caller looks for that for a while before it
+// sleeps: a sleeping thread takes longer to wake than a row takes to finish.
+void RowWorkers::Close()
+{
+    int inside = inside_.fetch_or(kClosed, std::memory_order_acquire) | kClosed;
+    const auto sleepAfter = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+    while (inside != kClosed && std::chrono::steady_clock::now() < sleepAfter) {
+        for (int i = 0; i < 64 && inside != kClosed; ++i) {
+            Relax();
+            inside = inside_.load(std::memory_order_acquire);
+        }
+    }
+    if (inside != kClosed) {
+        std::unique_lock lock(closeMutex_);
+        closed_.wait(lock, [this] { return inside_.load(std::memory_order_acquire) == kClosed; });
     }
 }
 
 void RowWorkers::Run(int helpers, const std::function<void()>& helperJob, const std::function<void()>& callerJob)
 {
     const std::lock_guard turn(turn_);
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = &helperJob;
-        places_ = std::min(helpers, Helpers());
-    }
-    wake_.notify_all();
-    // Closed first, so that a helper waking late takes no part in a job
-    // that is over; then every helper that took part has finished, even
-    // when the caller's part has failed.
-    const auto close = [this] {
-        std::unique_lock lock(mutex_);
-        job_ = nullptr;
-        places_ = 0;
-        done_.wait(lock, [this] { return busy_ == 0; });
-    };
+    job_ = &helperJob;
+    wanted_ = std::min(helpers, Helpers());
+    toWake_.store(0, std::memory_order_relaxed);
+    inside_.store(0, std::memory_order_release);
+    WakeMore();
     try {
         callerJob();
     } catch (...) {
-        close();
+        Close();
         throw;
     }
-    close();
+    Close();
 }
 
 } // namespace block

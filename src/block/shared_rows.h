@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -42,7 +43,12 @@ bool ShareRows(const RowSharing& sharing);
 int ThreadsAvailable();
 
 // Threads that wait for sharings to help with, one sharing at a time (the
-// callers of several take turns), until the workers are destroyed.
+// callers of several take turns), until the workers are destroyed. Starting
+// or waking a thread costs its starter tens of microseconds on some
+// machines, so the work of it is spread: the caller starts one helper,
+// which starts the others while the caller goes on, and each thread that
+// joins a sharing wakes two more, so that the wake-ups run side by side and
+// only the helpers a sharing asks for wake at all.
 class RowWorkers {
 public:
     // Helpers for a caller's thread: threads - 1 of them, or one a core
@@ -52,25 +58,42 @@ public:
     RowWorkers(const RowWorkers&) = delete;
     RowWorkers& operator=(const RowWorkers&) = delete;
 
-    int Helpers() const { return static_cast<int>(threads_.size()); }
+    int Helpers() const { return static_cast<int>(calls_.size()); }
 
-    // Runs helperJob on up to helpers of the waiting threads while the
-    // caller runs callerJob, and returns once every helper that took part
-    // is done.
+    // Runs helperJob, which must not throw, on up to helpers of the waiting
+    // threads while the caller runs callerJob, and returns once every helper
+    // that took part is done. A helper that wakes after the caller's part
+    // has ended takes no part, so a late one holds nothing back.
     void Run(int helpers, const std::function<void()>& helperJob, const std::function<void()>& callerJob);
 
 private:
-    void Wait();
+    // Each on a cache line of its own: a helper's wake-ups are its alone.
+    struct alignas(64) Calls {
+        std::mutex Mutex;
+        std::condition_variable Woken;
+        std::uint32_t Count = 0;
+    };
+
+    void Serve(int helper);
+    void Call(int helper);
+    void WakeMore();
+    bool Enter();
+    void Leave();
+    void Close();
 
     std::mutex turn_; // one Run at a time
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
+    // Written while no helper can enter, read by the helpers that entered.
     const std::function<void()>* job_ = nullptr;
-    int places_ = 0; // helpers the open job still takes
-    int busy_ = 0;   // helpers in the job now
-    bool stopping_ = false;
-    std::vector<std::jthread> threads_;
+    int wanted_ = 0;
+    std::atomic<int> toWake_{0}; // the next helper to wake in the job
+    // The helpers in the job now, with kClosed set while none may enter.
+    std::atomic<int> inside_;
+    std::mutex closeMutex_;
+    std::condition_variable closed_; // the last helper inside has left
+    std::atomic<bool> stopping_{false};
+    std::vector<Calls> calls_;
+    // Helper 0, which starts and at the end joins the others.
+    std::jthread starter_;
 };
 
 } // namespace block

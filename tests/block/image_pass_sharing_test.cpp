@@ -48,16 +48,10 @@ block::ImageResult Reference(const block::GreyImage& image, const block::StepTab
 constexpr block::BlockArithmetic kArithmetics[] = {
     block::BlockArithmetic::Portable, block::BlockArithmetic::Avx2, block::BlockArithmetic::Avx512};
 
-// A picture by name at a quality. 61 x 43 leaves part blocks on both edges
-// and eight rows of blocks to share; "ties" and flat blocks of the gradient
-// put quotients and rebuilt values on halves, where the exact path decides.
-class PassSharing : public testing::TestWithParam<std::tuple<std::string, int>> {};
-
-TEST_P(PassSharing, GivesThePlainFunctionsResultsInEveryArithmeticOnAnyThreads)
+// Every arithmetic this processor runs, on one thread, on threads started
+// and on kept ones, each giving the plain functions' results.
+void ExpectThePlainResults(const block::GreyImage& image, const block::StepTable& steps)
 {
-    const auto& [name, quality] = GetParam();
-    const block::GreyImage image = block::SyntheticPicture(name, 61, 43);
-    const block::StepTable steps = dct::ScaledLuminanceTable(quality);
     const block::ImageResult expected = Reference(image, steps);
     block::RowWorkers kept(5);
     for (const block::BlockArithmetic arithmetic : kArithmetics) {
@@ -78,6 +72,22 @@ TEST_P(PassSharing, GivesThePlainFunctionsResultsInEveryArithmeticOnAnyThreads)
             EXPECT_EQ(result->Psnr, expected.Psnr);
             EXPECT_EQ(block::QuantiseImage(image, steps, control.Sharing).Blocks, expected.Levels.Blocks);
         }
+    }
+}
+
+// A picture by name at a quality. Both sizes leave part blocks on both
+// edges: 61 x 43 has six rows of blocks to share, 397 x 21 three rows of 50
+// blocks, each row cut into pieces of 16 and 17 blocks whose DC differences
+// meet across the cuts; "ties" and flat blocks of the gradient put
+// quotients and rebuilt values on halves, where the exact path decides.
+class PassSharing : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(PassSharing, GivesThePlainFunctionsResultsInEveryArithmeticOnAnyThreads)
+{
+    const auto& [name, quality] = GetParam();
+    for (const auto& [width, height] : {std::pair{61, 43}, {397, 21}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        ExpectThePlainResults(block::SyntheticPicture(name, width, height), dct::ScaledLuminanceTable(quality));
     }
 }
 

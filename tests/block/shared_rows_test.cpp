@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <stdexcept>
@@ -30,12 +32,18 @@ TEST_P(ShareRowsWays, DoesEveryRowOnceAndReportsOnTheCallersThread)
     for (int round = 0; round < 2; ++round) {
         std::vector<std::atomic<int>> times(97);
         std::vector<int> reports;
+        std::mutex workersMutex;
+        std::set<std::thread::id> workers;
         const auto caller = std::this_thread::get_id();
         block::RowSharing sharing;
         sharing.Rows = static_cast<int>(times.size());
         sharing.Threads = way.Threads;
         sharing.Workers = kept.get();
-        sharing.Work = [&](int row) { ++times[static_cast<std::size_t>(row)]; };
+        sharing.Work = [&](int row) {
+            ++times[static_cast<std::size_t>(row)];
+            const std::lock_guard lock(workersMutex);
+            workers.insert(std::this_thread::get_id());
+        };
         sharing.Report = [&](int done) {
             EXPECT_EQ(std::this_thread::get_id(), caller);
             reports.push_back(done);
@@ -47,6 +55,8 @@ TEST_P(ShareRowsWays, DoesEveryRowOnceAndReportsOnTheCallersThread)
         ASSERT_FALSE(reports.empty());
         EXPECT_EQ(reports.back(), sharing.Rows);
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        // No more threads than asked for, however many a pool keeps.
+        EXPECT_LE(workers.size(), static_cast<std::size_t>(way.Threads));
     }
 }
 
@@ -77,6 +87,24 @@ TEST_P(ShareRowsWays, StopsAtAFailureOrARefusalAndSaysSo)
     done = 0;
     EXPECT_FALSE(block::ShareRows(cancelled));
     EXPECT_EQ(done, 0);
+}
+
+// A pool starts its helpers on a thread of its own: one destroyed at once,
+// or given work at once, while they are still being started, neither waits
+// for them all nor leaves one running.
+TEST(RowWorkersTest, CanWorkOrEndWhileItsHelpersAreStillStarting)
+{
+    for (int round = 0; round < 20; ++round) {
+        const block::RowWorkers idle(8);
+        block::RowWorkers busy(8);
+        std::atomic<int> done{0};
+        block::RowSharing sharing;
+        sharing.Rows = 40;
+        sharing.Workers = &busy;
+        sharing.Work = [&done](int) { ++done; };
+        ASSERT_TRUE(block::ShareRows(sharing));
+        ASSERT_EQ(done, 40);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, ShareRowsWays,
