@@ -10,8 +10,8 @@
 # quality 15; with -s, the Build the Signal window alone, part way through
 # building the ramp.
 # With -i, the Image Block window on its built-in edge picture, on the block
-# it opens on; -Q, -P, -B, -D and -F set it up otherwise, for looking at it
-# in a class's conditions.
+# it opens on; -Q, -P, -B, -C, -D and -F set it up otherwise, for looking at
+# it in a class's conditions.
 # With -c, the Compare Qualities window on a photo-like picture drawn here
 # (clouds of every scale with a sharp-edged disc in them), a block on the
 # disc's edge chosen; with -k as well, under a dark colour scheme.
@@ -21,8 +21,8 @@
 # The lessons' windows alone are photographed on a screen where they open at
 # their own sizes, 1920x1200.
 #
-# Usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-D] [-F POINTS]
-#                      |-c [-k]|-a [-g WxH] [-z SCALE]] [-p PROGRAM] [OUTPUT.png]
+# Usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-C SAMPLING] [-D]
+#                      [-F POINTS]|-c [-k]|-a [-g WxH] [-z SCALE] [-C SAMPLING] [-D]] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
 #   -d          the DCT and DFT window
@@ -34,7 +34,10 @@
 #               the edge; "photo" makes a photograph-like one (ImageMagick's
 #               seeded plasma, 320x240, turned grey by the program)
 #   -B COL,ROW  with -P: the block chosen, as --block gives it
-#   -D          with -i: a dark colour scheme, as a desktop sets it
+#   -C SAMPLING with -i or -a: the Image Block window in colour at 4:4:4,
+#               4:2:2 or 4:2:0, on the built-in colour strokes (or -P's
+#               picture, opened with --colour)
+#   -D          with -i or -a: a dark colour scheme, as a desktop sets it
 #   -F POINTS   with -i: the desktop's font at that size, DejaVu Sans
 #   -c          the Compare Qualities window (F7)
 #   -k          with -c, in dark colours
@@ -63,13 +66,14 @@ image_block=false
 compare=false
 dark=false
 quality=
+colour=
 picture=
 block=
 points=
 all=false
 screen=1024x768
 scale=1
-while getopts bedqsickag:z:p:Q:P:B:DF: option; do
+while getopts bedqsickag:z:p:Q:P:B:C:DF: option; do
     case $option in
         b) both=true ;;
         e) explore=true ;;
@@ -86,10 +90,11 @@ while getopts bedqsickag:z:p:Q:P:B:DF: option; do
         Q) quality=$OPTARG ;;
         P) picture=$OPTARG ;;
         B) block=$OPTARG ;;
+        C) colour=$OPTARG ;;
         D) dark=true ;;
         F) points=$OPTARG ;;
-        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-D] [-F POINTS]" \
-               "|-c [-k]|-a [-g WxH] [-z SCALE]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
+        *) echo "usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-C SAMPLING] [-D]" \
+               "[-F POINTS]|-c [-k]|-a [-g WxH] [-z SCALE] [-C SAMPLING] [-D]] [-p PROGRAM] [OUTPUT.png]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -259,6 +264,22 @@ photo_like_picture() {
     echo "$pictures/photo.png"
 }
 
+# Alt+C reaches the colour choice, whose entries follow grey in this order;
+# three Shift+Tabs from it the list of built-in pictures, whose last entry is
+# the colour strokes.
+choose_colour() {
+    local downs
+    case $colour in
+        4:4:4) downs=1 ;; 4:2:2) downs=2 ;; 4:2:0) downs=3 ;;
+        *) echo "screenshot.sh: -C takes 4:4:4, 4:2:2 or 4:2:0" >&2; exit 2 ;;
+    esac
+    [[ -n $picture ]] || xdotool key alt+c shift+Tab shift+Tab shift+Tab End
+    xdotool key alt+c Home
+    for ((; downs > 0; downs--)); do
+        xdotool key Down
+    done
+}
+
 # F4 opens the window on the edge picture, on a block the edge crosses, with
 # the focus on the picture (a picture from -P opens it from the command line
 # instead). One Shift+Tab reaches the slider: Home takes it to 1, and each
@@ -273,6 +294,7 @@ photograph_image_block() {
     xdotool windowmove --sync "$block" 0 0
     x_focus "$block"
     sleep 0.5
+    [[ -z $colour || -n $picture ]] || choose_colour
     if [[ -z $picture && -n $quality && $quality != 50 ]]; then
         xdotool key shift+Tab Home
         local step
@@ -309,6 +331,10 @@ photograph_all_windows() {
         xdotool key "$key"
         x_find_window "$(x_lesson_caption "$key")" 30 >/dev/null
     done
+    if [[ -n $colour ]]; then
+        x_focus "$(x_find_window "Image Block" 30)"
+        choose_colour
+    fi
     sleep 1
     import -window root "$output"
 }
@@ -318,6 +344,7 @@ if $all; then
     export XVFB_SCREEN=${screen}x24
     xvfb_start
     x_start_window_manager
+    desktop_settings
     x_start_program env QT_SCALE_FACTOR="$scale" "$program"
     WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
     photograph_all_windows
@@ -351,6 +378,7 @@ elif $image_block; then
         [[ $picture != photo ]] || picture=$(photo_like_picture)
         start=(--image "$(realpath "$picture")" --quality "${quality:-50}")
         [[ -z $block ]] || start+=(--block "$block")
+        [[ -z $colour ]] || start+=(--colour "$colour")
     fi
     x_open_main_window "$program" "${start[@]}"
 else

@@ -58,6 +58,8 @@ struct PictureStart {
     std::string path;
     options::BlockPlace block;
     int quality = options::kDefaultQuality;
+    std::optional<block::ChromaSampling> colour;
+    block::Channel channel = block::Channel::Y;
 };
 
 // Reads the picture chosen, once the application exists: a picture such as an
@@ -68,7 +70,7 @@ std::optional<PictureStart> ReadChosenPicture(const lessons::image_block::Pictur
     try {
         PictureStart picture{picture::ReadGreyImage(chosen.path),
                              QFileInfo(QFile::decodeName(QByteArray::fromStdString(chosen.path))).fileName(),
-                             chosen.path, chosen.block, chosen.quality};
+                             chosen.path, chosen.block, chosen.quality, chosen.colour, chosen.channel};
         lessons::image_block::CheckBlockInside(picture.picture, chosen.block);
         return picture;
     } catch (const files::FileError& error) {
@@ -128,8 +130,9 @@ int WinMain(int argc, char* argv[], const options::StartState& start,
         } else {
             ApplyStartState(start, *Form1);
             if (picture)
-                lessons::OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name,
-                                        picture->block.col, picture->block.row, picture->quality);
+                lessons::OpenImageBlock(*Form1->Lessons, std::move(picture->picture), picture->name, picture->path,
+                                        {picture->block.col, picture->block.row, picture->quality, picture->colour,
+                                         picture->channel});
         }
         application.Run();
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include "block/colour_pass.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace block {
@@ -18,6 +19,10 @@ namespace block {
 // file of the pixels. Every decimal is rounded as its exact value rounds,
 // halves up. Throws std::invalid_argument for a picture without pixels or a
 // file of no bytes.
+// part / whole in hundredths, the half rounded up, with two decimals: the
+// shares and the ratio as the figures write them. whole is above 0.
+std::string HundredthsText(std::uint64_t part, std::uint64_t whole);
+
 std::string ColourFiguresText(const ColourResult& result, std::size_t jpegBytes, std::size_t libjpegBytes);
 
 } // namespace block

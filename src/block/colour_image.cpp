@@ -22,4 +22,21 @@ ColourImage BlankColourImage(int width, int height)
     return image;
 }
 
+ColourImage ColourOfGrey(const GreyImage& image)
+{
+    ColourImage colour = BlankColourImage(image.Width, image.Height);
+    auto out = colour.Pixels.begin();
+    for (const std::uint8_t grey : image.Pixels)
+        out = std::fill_n(out, 3, grey);
+    return colour;
+}
+
+GreyImage GreyOfColour(const ColourImage& image)
+{
+    GreyImage grey = BlankImage(image.Width, image.Height);
+    for (std::size_t i = 0; i < grey.Pixels.size(); ++i)
+        grey.Pixels[i] = GreyOf(image.Pixels[3 * i], image.Pixels[3 * i + 1], image.Pixels[3 * i + 2]);
+    return grey;
+}
+
 } // namespace block

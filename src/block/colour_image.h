@@ -1,6 +1,8 @@
 // An 8-bit colour picture as the colour lesson and the JPEG coder take it.
 #pragma once
 
+#include "block/grey_image.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,5 +27,12 @@ void CheckImage(const ColourImage& image);
 
 // A black picture of that size; negative sizes count as 0.
 ColourImage BlankColourImage(int width, int height);
+
+// Each grey value in all three, so the colour lesson's Y plane of it is the
+// grey picture itself and its Cb and Cr are 128 throughout.
+ColourImage ColourOfGrey(const GreyImage& image);
+
+// Each pixel's luma (GreyOf): the grey lesson's picture of a colour one.
+GreyImage GreyOfColour(const ColourImage& image);
 
 } // namespace block

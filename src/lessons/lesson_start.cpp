@@ -7,6 +7,7 @@
 #include "lessons/lesson_file_read.h"
 #include "lessons/lesson_list.h"
 #include "lessons/quantise/quantise_lesson.h"
+#include "picture/colour_picture.h"
 
 #include <QAction>
 
@@ -25,13 +26,19 @@ void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisat
     QMetaObject::invokeMethod(lessons.Action(key), &QAction::trigger, Qt::QueuedConnection);
 }
 
-void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality)
+void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, const std::string& path,
+                    const ImageBlockStart& start)
 {
     const int key = image_block::ImageBlockLesson().key;
     auto& window = static_cast<image_block::ImageBlockWindow&>(lessons.Window(key));
-    window.ShowPicture(std::move(picture), name);
-    window.SetQuality(quality);
-    window.ChooseBlock(col, row);
+    window.ShowPicture(std::move(picture), name, [path] { return picture::ReadColourImage(path); });
+    window.SetQuality(start.quality);
+    window.ChooseColour(start.colour);
+    window.ChooseChannel(start.channel);
+    // A block of Cb or Cr stands for the Y blocks of its MCU; the first of them is chosen.
+    const block::SharedPixels mcu =
+        start.colour && start.channel != block::Channel::Y ? block::SharedBy(*start.colour) : block::SharedPixels{};
+    window.ChooseBlock(start.col * mcu.Across, start.row * mcu.Down);
     QMetaObject::invokeMethod(lessons.Action(key), &QAction::trigger, Qt::QueuedConnection);
 }
 

@@ -2,12 +2,15 @@
 // window is shown.
 #pragma once
 
+#include "block/chroma_subsampling.h"
+#include "block/colour_planes.h"
 #include "block/grey_image.h"
 #include "dct/quantisation.h"
 #include "options/start_state.h"
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace lessons {
@@ -20,11 +23,22 @@ struct OpenedLesson;
 // would open it once the main window is on the screen.
 void OpenQuantised(LessonList& lessons, LessonState& state, const dct::Quantisation& quantisation);
 
-// The Image Block lesson on a picture already read, with its block (clamped
-// to the picture) and quality chosen; it opens beside the main window once
-// that is on the screen, as its key would open it. name is what the title
-// says of the picture.
-void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, int col, int row, int quality);
+// Where the Image Block lesson begins on a picture: its block (in the
+// channel's plane in colour), quality, and grey or colour.
+struct ImageBlockStart {
+    int col = 0;
+    int row = 0;
+    int quality = 0;
+    std::optional<block::ChromaSampling> colour;
+    block::Channel channel = block::Channel::Y;
+};
+
+// The Image Block lesson on a picture already read from path, as start
+// chooses, the block clamped to the picture; it opens beside the main
+// window once that is on the screen, as its key would open it. name is what
+// the title says of the picture.
+void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString& name, const std::string& path,
+                    const ImageBlockStart& start);
 
 // A lesson file with what the command line gives beside it in place of the
 // file's values: the row's options, where a quantisation opens the Quantise

@@ -1,9 +1,10 @@
 // The Image Block window lays itself out: at any quality, on a quiet block
-// or a busy one, in a small font or a large one, in its own size or squeezed
+// or a busy one, in grey or in colour, in a small font or a large one, in its own size or squeezed
 // towards a 1024x768 screen, with the table marked custom and the zig-zag
 // path drawn, no part that draws text or a picture lies over another, and
 // every text is whole in its part.
 #include "block/block_grid.h"
+#include "block/chroma_subsampling.h"
 #include "block/test_images.h"
 #include "form_fixture.h"
 #include "lessons/image_block/image_block_window.h"
@@ -19,9 +20,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <optional>
 #include <random>
 
 using lessons::image_block::ImageBlockWindow;
+
+Q_DECLARE_METATYPE(std::optional<block::ChromaSampling>)
 
 namespace {
 
@@ -142,15 +146,21 @@ private slots:
     {
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<bool>("growsWhileOpen");
-        QTest::newRow("10 pt") << 10 << false;
-        QTest::newRow("18 pt") << 18 << false;
-        QTest::newRow("grows to 18 pt while open") << 18 << true;
+        QTest::addColumn<std::optional<block::ChromaSampling>>("colour");
+        const std::optional<block::ChromaSampling> grey;
+        QTest::newRow("10 pt") << 10 << false << grey;
+        QTest::newRow("18 pt") << 18 << false << grey;
+        QTest::newRow("grows to 18 pt while open") << 18 << true << grey;
+        // The planes, the rule, the channel and the longer figures.
+        QTest::newRow("10 pt in 4:2:0") << 10 << false << std::optional(block::ChromaSampling::HalfEachWay);
+        QTest::newRow("18 pt in 4:2:2") << 18 << false << std::optional(block::ChromaSampling::HalfAcross);
     }
 
     void nothingOverlapsAndEveryTextIsWhole()
     {
         QFETCH(int, pointSize);
         QFETCH(bool, growsWhileOpen);
+        QFETCH(std::optional<block::ChromaSampling>, colour);
         const ScopedApplicationFont font(growsWhileOpen ? 10 : pointSize);
         FormFixture fixture;
         auto* window = OpenWithKey<ImageBlockWindow>(fixture.form(), Qt::Key_F4, OpenedWhen::Exposed);
@@ -158,6 +168,8 @@ private slots:
         if (growsWhileOpen)
             ScopedApplicationFont::SetPointSize(pointSize);
         const QSize opening = window->size();
+        window->ChooseColour(colour);
+        const auto passDone = [&] { return colour ? window->CurrentColourOutcome() != nullptr : window->CurrentOutcome() != nullptr; };
         const block::GreyImage edge = block::MakeTestImage(block::TestImage::Edge, 320, 240);
         const struct {
             const char* name;
@@ -172,7 +184,7 @@ private slots:
                 // With every part that may show shown: the table's mark, the path.
                 window->findChild<QTableWidget*>("StepTable")->item(7, 7)->setText("254");
                 window->findChild<QCheckBox*>("ZigZagPathChoice")->setChecked(true);
-                QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() != nullptr; }, 20000));
+                QVERIFY(QTest::qWaitFor(passDone, 20000));
                 for (const QSize size : {opening, QSize(1024, 768)}) {
                     window->resize(size);
                     SettleLayout();

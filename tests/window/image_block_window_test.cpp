@@ -162,7 +162,8 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->windowTitle().startsWith("Image Block"));
         QVERIFY(!window->isModal());
-        QCOMPARE(PartOf<QComboBox>(*window, "TestImages")->count(), 4);
+        // The grey pictures and the colour strokes.
+        QCOMPARE(PartOf<QComboBox>(*window, "TestImages")->count(), 5);
         QVERIFY(window->Picture().Width > 0);
 
         form.activateWindow();

@@ -153,8 +153,18 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     TestImages->setAccessibleName(tr("Test image"));
     for (const block::TestImage image : block::kTestImages)
         TestImages->addItem(QString::fromUtf8(block::TestImageName(image).data(), qsizetype(block::TestImageName(image).size())));
+    TestImages->addItem(tr("colour strokes"));
     OpenButton = new QPushButton(tr("&Open Image…"), side);
     SaveButton = new QPushButton(tr("&Save JPEG…"), side);
+    ColourChoice = new QComboBox(side);
+    ColourChoice->setAccessibleName(tr("Colour"));
+    ColourChoice->addItem(tr("Grey"));
+    for (const block::ChromaSampling sampling : block::kChromaSamplings)
+        ColourChoice->addItem(QString::fromUtf8(block::ChromaSamplingName(sampling).data(),
+                                                qsizetype(block::ChromaSamplingName(sampling).size())));
+    ColourChoice->setToolTip(tr("Grey: the picture's luma alone. 4:4:4, 4:2:2 and 4:2:0: Y, Cb and Cr as JPEG's "
+                                "colour files keep them, Cb and Cr for every pixel, shared by two pixels across, or "
+                                "by a square of four."));
     Quality = new QSlider(Qt::Horizontal, side);
     Quality->setAccessibleName(tr("Quality"));
     Quality->setRange(dct::kLowestQuality, dct::kHighestQuality);
@@ -190,6 +200,10 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     buttons->addWidget(OpenButton);
     buttons->addWidget(SaveButton);
     buttons->addStretch(1);
+    auto* colourLabel = new QLabel(tr("&Colour:"), side);
+    colourLabel->setBuddy(ColourChoice);
+    buttons->addWidget(colourLabel);
+    buttons->addWidget(ColourChoice);
     auto* quality = new QHBoxLayout;
     auto* qualityLabel = new QLabel(tr("&Quality:"), side);
     qualityLabel->setBuddy(Quality);
@@ -197,20 +211,18 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     quality->addWidget(Quality, 1);
     quality->addWidget(QualityValue);
 
-    auto* pictures = new QGridLayout;
-    pictures->addWidget(new QLabel(tr("Original"), side), 0, 0);
-    pictures->addWidget(Original, 1, 0);
-    pictures->addWidget(new QLabel(tr("Rebuilt at this quality"), side), 2, 0);
-    pictures->addWidget(Compressed, 3, 0);
-    pictures->setRowStretch(1, 1);
-    pictures->setRowStretch(3, 1);
+    OriginalCaption = new QLabel(tr("Original"), side);
+    CompressedCaption = new QLabel(tr("Rebuilt at this quality"), side);
+    PictureGrid = new QGridLayout;
+    PlanesPart = BuildColourPart(side);
+    ArrangePictures();
 
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(files);
     layout->addLayout(buttons);
     layout->addLayout(quality);
-    layout->addLayout(pictures, 1);
+    layout->addLayout(PictureGrid, 1);
     layout->addLayout(BuildMagnifier(side));
     layout->addWidget(Progress);
     layout->addWidget(PictureFigures);
@@ -284,12 +296,27 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     RowChoice->setRange(0, 7);
     RowChoice->setAccessibleName(tr("Row of the block"));
     UseRowButton = new QPushButton(tr("&Use row as samples"), side);
+    ChannelChoice = new QComboBox(side);
+    ChannelChoice->setAccessibleName(tr("Channel"));
+    for (const block::Channel channel : block::kChannels)
+        ChannelChoice->addItem(QString::fromUtf8(block::ChannelName(channel).data(),
+                                                 qsizetype(block::ChannelName(channel).size())));
+    ChannelChoice->setToolTip(tr("The plane whose block is studied: Y with the luminance table, Cb or Cr with the "
+                                 "chrominance table."));
+    ChannelLabel = new QLabel(tr("C&hannel:"), side);
+    ChannelLabel->setBuddy(ChannelChoice);
+    ChannelLabel->hide();
+    ChannelChoice->hide();
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Row:"), side));
     row->addWidget(RowChoice);
     row->addWidget(UseRowButton);
     row->addStretch(1);
+    auto* channel = new QHBoxLayout;
+    channel->addWidget(ChannelLabel);
+    channel->addWidget(ChannelChoice);
+    channel->addStretch(1);
 
     // Each drawing over its caption, side by side, as the block passes
     // through them.
@@ -320,11 +347,13 @@ QWidget* ImageBlockWindow::BuildBlockSide()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(kGap);
     layout->setVerticalSpacing(2);
-    layout->addWidget(Caption(side, tr("Grey values of the block")), 0, 0);
+    SampleCaption = Caption(side, tr("Grey values of the block"));
+    layout->addWidget(SampleCaption, 0, 0);
     layout->addWidget(Caption(side, tr("Its 2-D DCT coefficients")), 0, 1);
     layout->addWidget(new HeadedTable(side, SampleTable, tr("y ↓"), tr("x →")), 1, 0);
     layout->addWidget(new HeadedTable(side, CoefficientTable, frequencyDown, frequencyAcross), 1, 1);
     layout->addLayout(row, 2, 0);
+    layout->addLayout(channel, 2, 1);
     layout->addLayout(steps, 3, 0);
     layout->addLayout(levels, 3, 1);
     layout->addWidget(new HeadedTable(side, StepTable_, frequencyDown, frequencyAcross), 4, 0);

@@ -1,6 +1,7 @@
 #include "lessons/image_block/image_block_window.h"
 
 #include "block/block_grid.h"
+#include "block/colour_test_image.h"
 #include "block/busiest_block.h"
 #include "block/test_images.h"
 #include "block/worksheet_text.h"
@@ -14,16 +15,19 @@
 #include "jpeg/jpeg_levels.h"
 #include "options/option_values.h"
 #include "options/picture_names.h"
+#include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 #include "platform/file_dialog.h"
 #include "platform/handler_call.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
 #include "lessons/image_block/block_table.h"
+#include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_pass_runner.h"
 #include "lessons/image_block/magnifier_view.h"
 #include "lessons/image_block/picture_opener.h"
 #include "lessons/image_block/picture_view.h"
+#include "lessons/image_block/plane_view.h"
 #include "lessons/image_block/zigzag_overlay.h"
 
 #include <QCheckBox>
@@ -74,6 +78,12 @@ std::string Whole(int value)
     return std::to_string(value);
 }
 
+QString ChannelText(block::Channel channel)
+{
+    const std::string_view name = block::ChannelName(channel);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 std::string SymbolsText(const block::BlockLesson& lesson)
 {
     std::string text = "DC ";
@@ -95,7 +105,8 @@ std::string SymbolsText(const block::BlockLesson& lesson)
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
-    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), opener_(new PictureOpener(this))
+    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), opener_(new PictureOpener(this)),
+      colourRunner_(new ColourPassRunner(this))
 {
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
@@ -112,7 +123,10 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
           {CoefficientShades, "CoefficientShades"}, {BasisImages, "BasisImages"}, {RebuiltBlock, "RebuiltBlock"},
           {DifferenceBlock, "DifferenceBlock"}, {CodeBox, "CodeBox"}, {ZigZag, "ZigZag"}, {BlockBits, "BlockBits"},
           {BlockFigures, "BlockFigures"},
-          {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}});
+          {RowChoice, "RowChoice"}, {UseRowButton, "UseRowButton"}, {ColourChoice, "ColourChoice"},
+          {ChannelChoice, "ChannelChoice"}, {PlanesPart, "PlanesPart"}, {Planes[0], "PlaneY"}, {Planes[1], "PlaneCb"},
+          {Planes[2], "PlaneCr"}, {PlaneSizes[0], "PlaneSizeY"}, {PlaneSizes[1], "PlaneSizeCb"},
+          {PlaneSizes[2], "PlaneSizeCr"}, {ColourRule, "ColourRule"}});
     Quality->setValue(options::kDefaultQuality);
     steps_ = dct::ScaledLuminanceTable(options::kDefaultQuality);
     QualityValue->setNum(options::kDefaultQuality);
@@ -124,15 +138,31 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
             [this](int across, int down) { ChooseBlock(col_ + across, row_ + down); });
     connect(Compressed, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
     connect(TestImages, &QComboBox::activated, this,
-            [this](int index) { ShowTestImage(block::kTestImages.at(static_cast<std::size_t>(index))); });
+            [this](int index) {
+                if (static_cast<std::size_t>(index) < block::kTestImages.size())
+                    ShowTestImage(block::kTestImages.at(static_cast<std::size_t>(index)));
+                else
+                    ShowColourTestImage();
+            });
+    connect(ColourChoice, &QComboBox::activated, this, [this](int index) {
+        ChooseColour(index == 0 ? std::nullopt
+                                : std::optional(block::kChromaSamplings.at(static_cast<std::size_t>(index - 1))));
+    });
+    connect(ChannelChoice, &QComboBox::activated, this,
+            [this](int index) { ChooseChannel(block::kChannels.at(static_cast<std::size_t>(index))); });
+    const auto showProgress = [this](int done, int total) {
+        Progress->setRange(0, total);
+        Progress->setValue(done);
+    };
+    connect(colourRunner_, &ColourPassRunner::Progress, this, showProgress);
+    connect(colourRunner_, &ColourPassRunner::Studied, this, &ImageBlockWindow::ColourStudied);
+    connect(colourRunner_, &ColourPassRunner::Finished, this, &ImageBlockWindow::ColourPassDone);
+    connect(colourRunner_, &ColourPassRunner::Failed, this, &ImageBlockWindow::PassFailed);
     connect(OpenButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToOpen);
     connect(SaveButton, &QPushButton::clicked, this, &ImageBlockWindow::AskToSave);
     connect(UseRowButton, &QPushButton::clicked, this, &ImageBlockWindow::UseRow);
     connect(ZigZagPathChoice, &QCheckBox::toggled, ZigZagPath, &QWidget::setVisible);
-    connect(runner_, &ImagePassRunner::Progress, this, [this](int done, int total) {
-        Progress->setRange(0, total);
-        Progress->setValue(done);
-    });
+    connect(runner_, &ImagePassRunner::Progress, this, showProgress);
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
     connect(opener_, &PictureOpener::Opened, this, &ImageBlockWindow::ShowOpened);
@@ -159,22 +189,36 @@ block::GreyImage ImageBlockWindow::TestPicture(block::TestImage image)
     return block::MakeTestImage(image, kTestWidth, kTestHeight);
 }
 
-void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name)
+block::ColourImage ImageBlockWindow::ColourTestPicture()
+{
+    return block::MakeColourTestImage(kTestWidth, kTestHeight, block::ColourTestImage::Strokes);
+}
+
+void ImageBlockWindow::ShowColourTestImage()
+{
+    // The list's last entry.
+    ShowPicture(block::GreyOfColour(ColourTestPicture()), TestImages->itemText(TestImages->count() - 1),
+                &ImageBlockWindow::ColourTestPicture);
+}
+
+void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name, ColourRead colour)
 {
     block::CheckImage(image);
     auto shared = std::make_shared<const block::GreyImage>(std::move(image));
     const QImage shown = picture::QImageOf(*shared);
-    ShowShared(std::move(shared), shown, {}, name);
+    ShowShared(std::move(shared), shown, {}, name, std::move(colour));
 }
 
 void ImageBlockWindow::ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown,
-                                  const FittedCopies& fitted, const QString& name)
+                                  const FittedCopies& fitted, const QString& name, ColourRead colour)
 {
     // The picture asked for last is the one shown, not a file still being read.
     opener_->Forget();
     image_ = std::move(image);
     name_ = name;
     source_.reset();
+    colourRead_ = colour ? std::move(colour) : [grey = image_] { return block::ColourOfGrey(*grey); };
+    colourStudy_.reset();
     // The list names the built-in picture shown, and none for a file.
     TestImages->setCurrentIndex(TestImages->findText(name));
     // On the block with most to show, not a corner that may be all one grey.
@@ -204,7 +248,8 @@ void ImageBlockWindow::OpenFile(const std::string& path)
 
 void ImageBlockWindow::ShowFile(const OpenedPicture& opened)
 {
-    ShowShared(opened.Grey, opened.Shown, opened.Fitted, opened.Name);
+    ShowShared(opened.Grey, opened.Shown, opened.Fitted, opened.Name,
+               [path = opened.Path] { return picture::ReadColourImage(path); });
     source_ = lesson_file::PictureFile{files::AbsoluteName(opened.Path)};
 }
 
@@ -231,8 +276,17 @@ void ImageBlockWindow::SaveJpeg(const std::string& path)
         files::ThrowWriteError(path, files::FileReason::NotJpegName);
     if (!jpeg::FitsJpeg(image_->Width, image_->Height))
         files::ThrowWriteError(path, files::FileReason::TooLargeForJpeg);
-    const PassOutcome* outcome = CurrentOutcome();
-    const jpeg::JpegBytes bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : jpeg::EncodeLesson(*image_, steps_);
+    jpeg::JpegBytes bytes;
+    if (colour_) {
+        const ColourOutcome* outcome = CurrentColourOutcome();
+        bytes = outcome && outcome->Jpeg
+                    ? *outcome->Jpeg
+                    : jpeg::EncodeColourLesson(colourStudy_ ? *colourStudy_->Picture : colourRead_(), *colour_,
+                                               block::ScaledColourTables(CurrentQuality()));
+    } else {
+        const PassOutcome* outcome = CurrentOutcome();
+        bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : jpeg::EncodeLesson(*image_, steps_);
+    }
     files::ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -253,7 +307,7 @@ void ImageBlockWindow::ChooseBlock(int col, int row)
 
 void ImageBlockWindow::Publish()
 {
-    State().SetStudied({image_, name_, col_, row_});
+    State().SetStudied({image_, name_, col_, row_, colour_ && colourStudy_ ? colourStudy_->Picture : nullptr});
     State().SayChanged();
 }
 
@@ -298,14 +352,15 @@ void ImageBlockWindow::StepEdited(int row, int column)
         return;
     const std::size_t cell = block::CellIndex(row, column);
     const auto step = dct::TextToInteger(StepTable_->item(row, column)->text().toStdString());
-    if (step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
+    // In colour the tables are the quality's, both at once.
+    if (!colour_ && step && *step >= 1 && *step <= 255 && *step != steps_[cell]) {
         steps_[cell] = *step;
         CustomMark->show();
         StepsChanged();
     } else {
         // Anything else puts the cell back, as a sample field does.
         fillingSteps_ = true;
-        StepTable_->item(row, column)->setText(QString::number(steps_[cell]));
+        StepTable_->item(row, column)->setText(QString::number(ShownSteps()[cell]));
         fillingSteps_ = false;
     }
 }
@@ -320,15 +375,37 @@ void ImageBlockWindow::Restudy()
 {
     if (block::BlocksAcross(*image_) == 0 || block::BlocksDown(*image_) == 0)
         return;
-    lesson_ = block::StudyBlock(*image_, col_, row_, steps_);
     Original->SetChosenBlock(col_, row_);
-    // Spoken with the picture, so a move of the arrow keys is heard.
-    Original->setAccessibleName(tr("Picture in grey, block %1, %2 chosen").arg(col_).arg(row_));
     Compressed->SetChosenBlock(col_, row_);
+    if (colour_) {
+        for (PlaneView* plane : Planes)
+            plane->SetChosenBlock(col_, row_);
+        Original->setAccessibleName(tr("Picture in colour, block %1, %2 chosen").arg(col_).arg(row_));
+        // The block is studied in its plane once the planes are made.
+        if (!colourStudy_)
+            return;
+        const block::ColourTables tables = block::ScaledColourTables(CurrentQuality());
+        colourSteps_ = block::StepsOf(tables, channel_);
+        lesson_ = block::StudyColourBlock(colourStudy_->Planes, channel_, ChannelCol(), ChannelRow(), tables);
+    } else {
+        lesson_ = block::StudyBlock(*image_, col_, row_, steps_);
+        // Spoken with the picture, so a move of the arrow keys is heard.
+        Original->setAccessibleName(tr("Picture in grey, block %1, %2 chosen").arg(col_).arg(row_));
+    }
+    ShowLesson();
+}
+
+const block::StepTable& ImageBlockWindow::ShownSteps() const
+{
+    return colour_ ? colourSteps_ : steps_;
+}
+
+void ImageBlockWindow::ShowLesson()
+{
     FillBlockTable(*SampleTable, Texts(lesson_.Samples, [](std::uint8_t v) { return Whole(v); }));
     FillBlockTable(*CoefficientTable, block::CoefficientTexts(lesson_.Samples, 1));
     fillingSteps_ = true;
-    FillBlockTable(*StepTable_, Texts(steps_, Whole));
+    FillBlockTable(*StepTable_, Texts(ShownSteps(), Whole));
     fillingSteps_ = false;
     FillBlockTable(*LevelTable, Texts(lesson_.Levels, Whole));
     std::array<bool, dct::kBlockCells> zeros{};
@@ -341,10 +418,18 @@ void ImageBlockWindow::Restudy()
             sequence.append(" ");
         sequence.append(Whole(level));
     }
-    ZigZag->Show(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4")
-                        .arg(col_)
-                        .arg(row_)
-                        .arg(QString::fromStdString(sequence), QString::fromStdString(SymbolsText(lesson_))));
+    const QString symbols = QString::fromStdString(SymbolsText(lesson_));
+    if (colour_)
+        ZigZag->Show(tr("%1 block %2, %3 in zig-zag order: %4\nCoded as: %5")
+                         .arg(ChannelText(channel_))
+                         .arg(ChannelCol())
+                         .arg(ChannelRow())
+                         .arg(QString::fromStdString(sequence), symbols));
+    else
+        ZigZag->Show(tr("Block %1, %2 in zig-zag order: %3\nCoded as: %4")
+                         .arg(col_)
+                         .arg(row_)
+                         .arg(QString::fromStdString(sequence), symbols));
     BlockBits->Show(tr("%1 bits for this block").arg(lesson_.Bits));
     DcSentence->Show(DcText());
     const int nonZero = int(std::count_if(lesson_.Levels.begin(), lesson_.Levels.end(), [](int l) { return l != 0; }));
@@ -363,7 +448,8 @@ QString ImageBlockWindow::DcText() const
 {
     const int level = lesson_.Levels[0];
     const int difference = lesson_.Symbols.Dc.Difference;
-    if (col_ == 0 && row_ == 0)
+    const bool first = colour_ ? ChannelCol() == 0 && ChannelRow() == 0 : col_ == 0 && row_ == 0;
+    if (first)
         return tr("DC: %1 - 0 (no previous block) = %2").arg(level).arg(difference);
     const int previous = level - difference;
     const QString before = previous < 0 ? "(" + QString::number(previous) + ")" : QString::number(previous);
@@ -373,6 +459,10 @@ QString ImageBlockWindow::DcText() const
 void ImageBlockWindow::StartPass()
 {
     failure_.clear();
+    if (colour_) {
+        StartColourPass();
+        return;
+    }
     Progress->setRange(0, std::max(1, block::BlocksDown(*image_)));
     Progress->setValue(0);
     Progress->setVisible(true);
@@ -387,7 +477,7 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     if (outcome_)
         QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
     outcome_ = std::move(outcome);
-    if (!CurrentOutcome())
+    if (colour_ || !CurrentOutcome())
         return;
     Compressed->SetPicture(outcome_->Rebuilt, outcome_->RebuiltFitted);
     Progress->setVisible(false);
@@ -402,8 +492,85 @@ void ImageBlockWindow::PassFailed(const QString& reason)
     ShowPictureFigures();
 }
 
+void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
+{
+    ColourChoice->setCurrentIndex(colour ? 1 + int(std::find(block::kChromaSamplings.begin(),
+                                                             block::kChromaSamplings.end(), *colour) -
+                                                   block::kChromaSamplings.begin())
+                                         : 0);
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    colourStudy_.reset();
+    colourOutcome_.reset();
+    colourRunner_->Cancel();
+    ArrangePictures();
+    ShowColourChoice();
+    if (!colour_) {
+        Original->SetPicture(picture::QImageOf(*image_));
+        if (const PassOutcome* outcome = CurrentOutcome())
+            Compressed->SetPicture(outcome->Rebuilt, outcome->RebuiltFitted);
+    }
+    Restudy();
+    StartPass();
+    State().SetColour(colour_);
+    Publish();
+}
+
+void ImageBlockWindow::ChooseChannel(block::Channel channel)
+{
+    ChannelChoice->setCurrentIndex(int(block::ChannelIndex(channel)));
+    if (channel == channel_)
+        return;
+    channel_ = channel;
+    ShowColourChoice();
+    Restudy();
+}
+
+void ImageBlockWindow::StartColourPass()
+{
+    const int rows = block::BlocksDown(*image_);
+    Progress->setRange(0, std::max(1, rows));
+    Progress->setValue(0);
+    Progress->setVisible(true);
+    ShowColourFigures();
+    colourRunner_->Start(colourStudy_, colourRead_, *colour_, CurrentQuality(), Original->size(), Compressed->size());
+}
+
+void ImageBlockWindow::ColourStudied(std::shared_ptr<const ColourStudy> study)
+{
+    colourStudy_ = std::move(study);
+    Original->SetPicture(colourStudy_->Shown, colourStudy_->Fitted);
+    for (const block::Channel channel : block::kChannels) {
+        const std::size_t c = block::ChannelIndex(channel);
+        const block::ColourPlane& plane = colourStudy_->Planes.Of(channel);
+        Planes[c]->Show(PlanesOf(colourStudy_), image_->Width, image_->Height);
+        PlaneSizes[c]->Show(tr("%1: %2 x %3").arg(ChannelText(channel)).arg(plane.Width).arg(plane.Height));
+    }
+    Restudy();
+    Publish();
+}
+
+void ImageBlockWindow::ColourPassDone(std::shared_ptr<const ColourOutcome> outcome)
+{
+    // As the grey pass's: the pictures replaced are freed on a worker.
+    if (colourOutcome_)
+        QThreadPool::globalInstance()->start([replaced = std::move(colourOutcome_)] {});
+    colourOutcome_ = std::move(outcome);
+    if (!CurrentColourOutcome())
+        return;
+    Compressed->SetPicture(colourOutcome_->Rebuilt, colourOutcome_->RebuiltFitted);
+    Progress->setVisible(false);
+    ShowColourFigures();
+    emit PassFinished();
+}
+
 void ImageBlockWindow::ShowPictureFigures()
 {
+    if (colour_) {
+        ShowColourFigures();
+        return;
+    }
     const QString size = tr("%1: %2 x %3 pixels").arg(name_).arg(image_->Width).arg(image_->Height);
     const PassOutcome* outcome = CurrentOutcome();
     if (!outcome) {

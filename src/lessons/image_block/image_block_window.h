@@ -1,5 +1,5 @@
-// The window of the 8x8 block lesson on a picture: the picture in grey with
-// its blocks, one block chosen and followed through the transform, the
+// The window of the 8x8 block lesson on a picture: the picture in grey, or
+// in colour with its Y, Cb and Cr planes, with its blocks, one block chosen and followed through the transform, the
 // quantisation table, the levels and their code, the block and the whole
 // picture rebuilt, and the real JPEG file libjpeg writes with that table.
 // It reads and writes its own files; what cannot be read or written is told
@@ -7,17 +7,22 @@
 #pragma once
 
 #include "block/block_lesson.h"
+#include "block/chroma_subsampling.h"
+#include "block/colour_image.h"
+#include "block/colour_planes.h"
 #include "block/grey_image.h"
 #include "dct/dct.h"
 #include "lesson_file/lesson.h"
 #include "lessons/common/lesson_window.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class QCheckBox;
+class QGridLayout;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -36,10 +41,14 @@ class ReadAloudLabel;
 
 namespace lessons::image_block {
 
+class ColourPassRunner;
 class ImagePassRunner;
 class MagnifierView;
 class PictureOpener;
 class PictureView;
+class PlaneView;
+struct ColourOutcome;
+struct ColourStudy;
 struct FittedCopies;
 struct OpenedPicture;
 class ZigZagOverlay;
@@ -56,9 +65,14 @@ public:
     ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title);
     ~ImageBlockWindow() override;
 
+    // Where the colour pixels of a picture come from when a colour choice
+    // is made: read only then, so the grey lesson keeps no copy of them.
+    using ColourRead = std::function<block::ColourImage()>;
+
     // A picture in place of the one shown, its busiest block chosen. name is
-    // what the title says of it.
-    void ShowPicture(block::GreyImage image, const QString& name);
+    // what the title says of it; colour reads its colour pixels, which are
+    // image's own values in all three without it.
+    void ShowPicture(block::GreyImage image, const QString& name, ColourRead colour = {});
     // The file as Qt reads it, named byte for byte. Throws FileError and
     // then leaves everything as it was.
     void LoadFile(const std::string& path);
@@ -71,6 +85,9 @@ public:
 
     // One of the pictures the lesson draws itself, as its list shows it.
     void ShowTestImage(block::TestImage image);
+    // The built-in colour picture, which 4:2:0 visibly bleeds.
+    void ShowColourTestImage();
+    static block::ColourImage ColourTestPicture();
     static block::GreyImage TestPicture(block::TestImage image);
     // Where the picture shown came from, for a lesson file to name it: built
     // in, a file, or a file's bytes; nothing for pixels handed over.
@@ -83,6 +100,21 @@ public:
     int CurrentQuality() const;
     // A table of its own in place of the quality's, each step 1 to 255.
     void SetSteps(const block::StepTable& steps);
+
+    // Grey (nothing) or colour at a sampling, said to every lesson of the
+    // whole picture; the planes are made on a worker.
+    void ChooseColour(std::optional<block::ChromaSampling> colour);
+    const std::optional<block::ChromaSampling>& Colour() const { return colour_; }
+    // The plane whose block is studied in colour.
+    void ChooseChannel(block::Channel channel);
+    block::Channel ChosenChannel() const { return channel_; }
+    // The studied block in its plane's blocks: the chosen block in Y, the
+    // one of its MCU in Cb and Cr.
+    int ChannelCol() const;
+    int ChannelRow() const;
+    // The last colour pass that finished for the picture, sampling and
+    // quality shown, or null.
+    const ColourOutcome* CurrentColourOutcome() const;
 
     const block::GreyImage& Picture() const { return *image_; }
     // What the title says of the picture.
@@ -120,6 +152,7 @@ protected:
 
 private:
     QComboBox* TestImages;
+    QComboBox* ColourChoice;
     QPushButton* OpenButton;
     QPushButton* SaveButton;
     QSlider* Quality;
@@ -155,8 +188,31 @@ private:
     platform::ReadAloudLabel* BlockFigures;
     QSpinBox* RowChoice;
     QPushButton* UseRowButton;
+    QLabel* ChannelLabel;
+    QComboBox* ChannelChoice;
+    QLabel* SampleCaption;
+    QLabel* OriginalCaption;
+    QLabel* CompressedCaption;
+    QGridLayout* PictureGrid;
+    QWidget* PlanesPart;
+    std::array<PlaneView*, 3> Planes;
+    std::array<platform::ReadAloudLabel*, 3> PlaneSizes;
+    platform::ReadAloudLabel* ColourRule;
 
     void BuildControls();
+    QWidget* BuildColourPart(QWidget* side);
+    // Original above the rebuilt picture in grey; in colour, side by side
+    // over the planes.
+    void ArrangePictures();
+    void StartColourPass();
+    void ColourStudied(std::shared_ptr<const ColourStudy> study);
+    void ColourPassDone(std::shared_ptr<const ColourOutcome> outcome);
+    void ShowColourFigures();
+    // The planes, the rule and the block's texts of the colour choice.
+    void ShowColourChoice();
+    // The chosen block's texts and drawings, from lesson_.
+    void ShowLesson();
+    const block::StepTable& ShownSteps() const;
     QWidget* BuildPictureSide();
     QLayout* BuildMagnifier(QWidget* side);
     QWidget* BuildBlockSide();
@@ -173,7 +229,7 @@ private:
     void ShowPictureFigures();
     // The picture in place of the one shown, shown as it is already made.
     void ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown, const FittedCopies& fitted,
-                    const QString& name);
+                    const QString& name, ColourRead colour);
     // A picture file read, shown, and named as the picture's source.
     void ShowFile(const OpenedPicture& opened);
     void ShowOpened(std::shared_ptr<const OpenedPicture> opened);
@@ -203,6 +259,14 @@ private:
     // Why the latest pass failed; empty while it runs or once it is done.
     QString failure_;
     bool fillingSteps_ = false;
+    std::optional<block::ChromaSampling> colour_;
+    block::Channel channel_ = block::Channel::Y;
+    ColourRead colourRead_;
+    std::shared_ptr<const ColourStudy> colourStudy_;
+    std::shared_ptr<const ColourOutcome> colourOutcome_;
+    // The channel's table at the quality, while in colour.
+    block::StepTable colourSteps_{};
+    ColourPassRunner* colourRunner_;
 };
 
 } // namespace lessons::image_block

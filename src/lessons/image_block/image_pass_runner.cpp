@@ -55,9 +55,9 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
     return outcome;
 }
 
-// What the window says of a failed pass: the sentence of a known failure,
-// or, for running out of memory, what that means here.
-QString FailureReason(std::exception_ptr failure)
+} // namespace
+
+QString PassFailureReason(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -69,8 +69,6 @@ QString FailureReason(std::exception_ptr failure)
         return ImagePassRunner::tr("an unknown failure");
     }
 }
-
-} // namespace
 
 ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent)
 {
@@ -120,7 +118,7 @@ void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const
             failure = std::current_exception();
         }
         // Made a sentence here, once, rather than on the window's thread.
-        const QString reason = failure ? FailureReason(failure) : QString();
+        const QString reason = failure ? PassFailureReason(failure) : QString();
         QMetaObject::invokeMethod(
             this,
             [this, generation, outcome, reason] {

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,10 @@ struct PassOutcome {
     QImage Rebuilt;       // Result.Rebuilt as a Qt picture
     QImage RebuiltFitted; // the same scaled to the size asked for
 };
+
+// What the window says of a failed pass: the sentence of a known failure,
+// or, for running out of memory, what that means here.
+QString PassFailureReason(std::exception_ptr failure);
 
 class ImagePassRunner : public QObject {
     Q_OBJECT

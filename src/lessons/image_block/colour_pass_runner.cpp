@@ -1,0 +1,164 @@
+#include "lessons/image_block/colour_pass_runner.h"
+
+#include "block/shared_rows.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_levels.h"
+#include "lessons/image_block/image_pass_runner.h"
+
+#include <QMetaObject>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace lessons::image_block {
+
+namespace {
+
+constexpr int kWorkerNiceness = 10;
+
+// The Qt picture shows the colour pixels where they are, and keeps what
+// owns them alive as long as any copy of it is.
+template <class Owner>
+QImage SharedRgb(std::shared_ptr<Owner> owner, const block::ColourImage& pixels)
+{
+    if (pixels.Width == 0 || pixels.Height == 0)
+        return {};
+    auto* kept = new std::shared_ptr<Owner>(std::move(owner));
+    return QImage(pixels.Pixels.data(), pixels.Width, pixels.Height, 3 * qsizetype(pixels.Width),
+                  QImage::Format_RGB888, [](void* held) { delete static_cast<std::shared_ptr<Owner>*>(held); }, kept);
+}
+
+std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
+                                             QSize shownArea)
+{
+    auto picture = std::make_shared<const block::ColourImage>(read());
+    auto study = std::make_shared<ColourStudy>();
+    study->Planes = block::MakePlanes(*picture, sampling);
+    study->Shown = SharedRgb(picture, *picture);
+    if (!shownArea.isEmpty() && !study->Shown.isNull())
+        study->Fitted = FitCopies(study->Shown, FittedSizeIn(study->Shown.size(), shownArea));
+    study->Picture = std::move(picture);
+    return study;
+}
+
+std::shared_ptr<const ColourOutcome> RunPass(std::shared_ptr<const ColourStudy> study, int quality, QSize rebuiltArea,
+                                             const std::atomic<bool>& cancel, std::function<void(int, int)> progress,
+                                             block::RowWorkers& workers)
+{
+    block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
+    control.Cancel = &cancel;
+    control.Progress = std::move(progress);
+    control.KeepLevels = true;
+    const block::ColourImage& picture = *study->Picture;
+    const block::ColourTables tables = block::ScaledColourTables(quality);
+    std::optional<block::ColourResult> result = block::CompressColour(picture, study->Planes, tables, control);
+    if (!result || cancel)
+        return nullptr;
+    auto outcome = std::make_shared<ColourOutcome>();
+    if (jpeg::FitsJpeg(picture.Width, picture.Height)) {
+        outcome->Jpeg = jpeg::EncodeColourLevels(result->Levels, study->Planes.Sampling, picture.Width, picture.Height,
+                                                 tables);
+        if (cancel)
+            return nullptr;
+        outcome->LibjpegBytes = jpeg::EncodeColourBaseline(picture, study->Planes.Sampling, tables).size();
+        if (cancel)
+            return nullptr;
+    }
+    // The file holds the levels and the picture the planes rebuilt; the
+    // window needs neither again.
+    result->Levels = {};
+    result->RebuiltPlanes = {};
+    auto rebuilt = std::make_shared<const block::ColourImage>(std::move(result->Rebuilt));
+    result->Rebuilt = {rebuilt->Width, rebuilt->Height, {}};
+    outcome->Rebuilt = SharedRgb(rebuilt, *rebuilt);
+    if (!rebuiltArea.isEmpty() && !outcome->Rebuilt.isNull())
+        outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, FittedSizeIn(outcome->Rebuilt.size(), rebuiltArea));
+    outcome->Study = std::move(study);
+    outcome->Quality = quality;
+    outcome->Tables = tables;
+    outcome->Result = std::move(*result);
+    return outcome;
+}
+
+} // namespace
+
+std::shared_ptr<const block::ColourPlanes> PlanesOf(const std::shared_ptr<const ColourStudy>& study)
+{
+    return study ? std::shared_ptr<const block::ColourPlanes>(study, &study->Planes) : nullptr;
+}
+
+ColourPassRunner::ColourPassRunner(QObject* parent) : QObject(parent)
+{
+    // One pass winding down while the next one runs.
+    pool_.setMaxThreadCount(2);
+}
+
+ColourPassRunner::~ColourPassRunner()
+{
+    Cancel();
+    pool_.waitForDone();
+}
+
+void ColourPassRunner::Cancel()
+{
+    if (cancel_)
+        *cancel_ = true;
+    ++generation_;
+    running_ = false;
+}
+
+void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling,
+                             int quality, QSize shownArea, QSize rebuiltArea)
+{
+    Cancel();
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    const unsigned generation = generation_;
+    running_ = true;
+    // Replies are queued to this object: dropped with it, run on its thread,
+    // and ignored once a later start has replaced theirs.
+    const auto reply = [this, generation](auto said) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, said = std::move(said)] {
+                if (generation == generation_)
+                    said();
+            },
+            Qt::QueuedConnection);
+    };
+    const auto progress = [reply, this](int done, int total) { reply([this, done, total] { emit Progress(done, total); }); };
+    pool_.start([this, study = std::move(study), read = std::move(read), sampling, quality, shownArea, rebuiltArea,
+                 cancel = cancel_, reply, progress]() mutable {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+        std::shared_ptr<const ColourOutcome> outcome;
+        std::exception_ptr failure;
+        try {
+            if (!study) {
+                study = MakeStudy(read, sampling, shownArea);
+                reply([this, study] { emit Studied(study); });
+            }
+            // A core is left to the window's own thread.
+            std::call_once(workersMade_, [this] {
+                workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
+            });
+            if (!*cancel)
+                outcome = RunPass(study, quality, rebuiltArea, *cancel, progress, *workers_);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const QString reason = failure ? PassFailureReason(failure) : QString();
+        reply([this, outcome, reason] {
+            running_ = false;
+            if (outcome)
+                emit Finished(outcome);
+            else if (!reason.isEmpty())
+                emit Failed(reason);
+        });
+    });
+}
+
+} // namespace lessons::image_block

@@ -1,0 +1,91 @@
+// The colour lesson's whole picture, worked out on a thread of its own as
+// the grey pass is: the colour pixels read and made into planes once for a
+// picture and a sampling, then at each new quality the pass over all three
+// planes, the colour file of its levels and the size of libjpeg's own, and
+// the rebuilt picture ready to show. A new start cancels the one still
+// running; only the latest start ever arrives.
+#pragma once
+
+#include "block/chroma_subsampling.h"
+#include "block/colour_image.h"
+#include "block/colour_pass.h"
+#include "block/colour_planes.h"
+#include "jpeg/jpeg_bytes.h"
+#include "lessons/image_block/picture_view.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace lessons::image_block {
+
+// A picture in colour at one sampling, as the coder stores it.
+struct ColourStudy {
+    std::shared_ptr<const block::ColourImage> Picture;
+    block::ColourPlanes Planes;
+    QImage Shown;        // Picture as a Qt picture, its very pixels
+    FittedCopies Fitted; // Shown made ready for the original's view
+};
+
+// The planes of a study, sharing its ownership.
+std::shared_ptr<const block::ColourPlanes> PlanesOf(const std::shared_ptr<const ColourStudy>& study);
+
+struct ColourOutcome {
+    std::shared_ptr<const ColourStudy> Study;
+    int Quality = 0;
+    block::ColourTables Tables;
+    // The figures; its rebuilt pixels are Rebuilt's, its levels the file's.
+    block::ColourResult Result;
+    // Neither for a picture no JPEG file holds.
+    std::optional<jpeg::JpegBytes> Jpeg;
+    std::size_t LibjpegBytes = 0;
+    QImage Rebuilt;       // holding the pass's rebuilt pixels
+    QImage RebuiltFitted; // the same scaled to the size asked for
+};
+
+class ColourPassRunner : public QObject {
+    Q_OBJECT
+
+public:
+    // The colour pixels of the picture shown, read when a study is made.
+    using ColourRead = std::function<block::ColourImage()>;
+
+    explicit ColourPassRunner(QObject* parent = nullptr);
+    // Cancels the pass and waits for the worker.
+    ~ColourPassRunner() override;
+
+    // With a study of the picture at sampling, or with none, when one is
+    // made first from read (and said in Studied). The original and the
+    // rebuilt picture are made ready for views of these sizes.
+    void Start(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling, int quality,
+               QSize shownArea, QSize rebuiltArea);
+    void Cancel();
+    bool Running() const { return running_; }
+
+signals:
+    void Studied(std::shared_ptr<const ColourStudy> study);
+    // Rows of blocks of all three planes done out of all.
+    void Progress(int done, int total);
+    void Finished(std::shared_ptr<const ColourOutcome> outcome);
+    // Why the latest start could not be worked out, in English.
+    void Failed(const QString& reason);
+
+private:
+    QThreadPool pool_;
+    std::once_flag workersMade_;
+    std::unique_ptr<block::RowWorkers> workers_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    unsigned generation_ = 0;
+    bool running_ = false;
+};
+
+} // namespace lessons::image_block

@@ -1,0 +1,199 @@
+// The Image Block window in colour: the choice said to every lesson of the
+// whole picture, the block of the chosen channel at its table, the figures
+// and the file of the whole colour pass, a picture file's own colours, and
+// the grey lesson untouched by it all.
+#include "block/block_lesson.h"
+#include "block/colour_pass.h"
+#include "block/colour_planes.h"
+#include "block/colour_test_image.h"
+#include "export/file_read.h"
+#include "form_fixture.h"
+#include "jpeg/jpeg_levels.h"
+#include "lessons/image_block/colour_pass_runner.h"
+#include "lessons/image_block/image_block_window.h"
+#include "lessons/lesson_list.h"
+#include "lessons/lesson_start.h"
+#include "picture/colour_picture.h"
+#include "scratch_dir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <fstream>
+
+using block::Channel;
+using block::ChromaSampling;
+using lessons::LessonState;
+using lessons::image_block::ImageBlockWindow;
+
+Q_DECLARE_METATYPE(block::ChromaSampling)
+Q_DECLARE_METATYPE(block::Channel)
+
+namespace {
+
+ImageBlockWindow* OpenWithF4(TForm1& form)
+{
+    return OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
+}
+
+bool WaitForColourPass(const ImageBlockWindow& window)
+{
+    return QTest::qWaitFor([&] { return window.CurrentColourOutcome() != nullptr; }, 20000);
+}
+
+// A picture of odd sizes in strong colours, so every plane has a part block
+// and 4:2:2 and 4:2:0 a part pair at its edges.
+block::ColourImage OddColours()
+{
+    block::ColourImage picture = block::BlankColourImage(37, 21);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const std::size_t at = picture.IndexOf(x, y);
+            picture.Pixels[at] = std::uint8_t(x * 7);
+            picture.Pixels[at + 1] = std::uint8_t((x + y) % 3 == 0 ? 255 : 0);
+            picture.Pixels[at + 2] = std::uint8_t(255 - y * 12);
+        }
+    return picture;
+}
+
+} // namespace
+
+class ImageBlockColourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The choice is the lesson state's, said once with the colour pixels
+    // once they are read; back in grey they are dropped and the grey
+    // lesson is what it was.
+    void theChoiceIsSharedAndGreyStaysAsItWas()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ImageBlockWindow* window = OpenWithF4(form);
+        QVERIFY(window);
+        window->ChooseBlock(9, 7);
+        const block::BlockLesson grey = window->Lesson();
+        std::vector<LessonState::Changes> said;
+        connect(&form.State, &LessonState::Changed, this, [&](LessonState::Changes what) { said.push_back(what); });
+
+        auto* choice = window->findChild<QComboBox*>("ColourChoice");
+        QCOMPARE(choice->currentText(), QString("Grey"));
+        choice->setCurrentIndex(3);
+        emit choice->activated(3);
+        QCOMPARE(form.State.Colour(), std::optional(ChromaSampling::HalfEachWay));
+        QVERIFY(!said.empty() && said.front().testFlag(LessonState::Change::Colour));
+        QVERIFY(WaitForColourPass(*window));
+        const std::shared_ptr<const block::ColourImage> colour = form.State.Studied().colour;
+        QVERIFY(colour);
+        QCOMPARE(colour->Width, window->Picture().Width);
+        QCOMPARE(window->findChild<QLabel*>("PlaneSizeCb")->text(), QString("Cb: 160 x 120"));
+        // The built-in grey picture in colour: Cb and Cr hold nothing, Y is the picture.
+        QCOMPARE(window->Lesson().Levels, block::StudyBlock(window->Picture(), 9, 7, block::ScaledColourTables(50).Luminance).Levels);
+
+        said.clear();
+        window->ChooseColour(std::nullopt);
+        QCOMPARE(said.size(), std::size_t(1));
+        QVERIFY(said.front().testFlag(LessonState::Change::Colour));
+        QVERIFY(!form.State.Colour());
+        QVERIFY(!form.State.Studied().colour);
+        QCOMPARE(window->Lesson().Levels, grey.Levels);
+        QCOMPARE(window->Lesson().Bits, grey.Bits);
+        QVERIFY(!window->findChild<QWidget*>("PlanesPart")->isVisible());
+        QVERIFY(!window->findChild<QWidget*>("ChannelChoice")->isVisible());
+    }
+
+    // On the colour strokes, each channel's block is the lesson's block of
+    // that plane at its table; the figures and the saved file are the
+    // colour pass's and its coefficient writer's, and every figure is read
+    // aloud under its heading.
+    void eachChannelStudiesItsPlaneAndTheFileIsTheLessons_data()
+    {
+        QTest::addColumn<ChromaSampling>("sampling");
+        QTest::addColumn<Channel>("channel");
+        QTest::newRow("4:2:0 Cb") << ChromaSampling::HalfEachWay << Channel::Cb;
+        QTest::newRow("4:2:2 Cr") << ChromaSampling::HalfAcross << Channel::Cr;
+        QTest::newRow("4:4:4 Y") << ChromaSampling::Full << Channel::Y;
+    }
+
+    void eachChannelStudiesItsPlaneAndTheFileIsTheLessons()
+    {
+        QFETCH(ChromaSampling, sampling);
+        QFETCH(Channel, channel);
+        ScratchDir scratch;
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        auto* pictures = window->findChild<QComboBox*>("TestImages");
+        QCOMPARE(pictures->itemText(pictures->count() - 1), QString("colour strokes"));
+        emit pictures->activated(pictures->count() - 1);
+        window->SetQuality(30);
+        window->ChooseColour(sampling);
+        window->ChooseChannel(channel);
+        window->ChooseBlock(5, 3);
+        QVERIFY(WaitForColourPass(*window));
+
+        const block::ColourImage strokes = ImageBlockWindow::ColourTestPicture();
+        const block::ColourPlanes planes = block::MakePlanes(strokes, sampling);
+        const block::ColourTables tables = block::ScaledColourTables(30);
+        const block::SharedPixels shared = channel == Channel::Y ? block::SharedPixels{} : block::SharedBy(sampling);
+        const block::BlockLesson expected =
+            block::StudyColourBlock(planes, channel, 5 / shared.Across, 3 / shared.Down, tables);
+        QCOMPARE(window->Lesson().Levels, expected.Levels);
+        QCOMPARE(window->Lesson().Bits, expected.Bits);
+        const auto* steps = window->findChild<QTableWidget*>("StepTable");
+        QCOMPARE(steps->item(0, 0)->text(), QString::number(block::StepsOf(tables, channel)[0]));
+        // A typed step is refused: both tables are the quality's.
+        steps->item(0, 0)->setText("1");
+        QCOMPARE(steps->item(0, 0)->text(), QString::number(block::StepsOf(tables, channel)[0]));
+
+        const std::optional<block::ColourResult> pass = block::CompressColour(strokes, planes, tables);
+        QVERIFY(pass);
+        const block::ColourResult& shown = window->CurrentColourOutcome()->Result;
+        QCOMPARE(shown.Bits, pass->Bits);
+        QCOMPARE(shown.Psnr, pass->Psnr);
+        QCOMPARE(shown.PsnrY, pass->PsnrY);
+        const QString figures = window->findChild<QLabel*>("PictureFigures")->accessibleName();
+        QVERIFY2(figures.startsWith("Picture figures: colour strokes: 320 x 240 pixels, "), qPrintable(figures));
+        QVERIFY2(figures.contains(QString("Scan: %1 bits").arg(pass->ScanBits())), qPrintable(figures));
+        const QString zigzag = window->findChild<QLabel*>("ZigZag")->accessibleName();
+        QVERIFY2(zigzag.startsWith(QString("Zig-zag order: %1 block").arg(block::ChannelName(channel).data())),
+                 qPrintable(zigzag));
+
+        const std::string path = (scratch.path() / "strokes.jpg").string();
+        window->SaveJpeg(path);
+        const jpeg::JpegBytes lesson = jpeg::EncodeColourLesson(strokes, sampling, tables);
+        QCOMPARE(files::ReadFileBytes(path), std::string(lesson.begin(), lesson.end()));
+    }
+
+    // A picture file shows in grey as its luma; in colour its own colours
+    // are read, and the command line's --colour and --channel open it so.
+    void aFilesColoursAreReadWhenChosen()
+    {
+        ScratchDir scratch;
+        const block::ColourImage odd = OddColours();
+        const std::string path = (scratch.path() / "odd.png").string();
+        std::ofstream(path, std::ios::binary) << picture::ColourPngBytes(odd);
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        lessons::OpenImageBlock(*form.Lessons, block::GreyOfColour(odd), "odd.png", path,
+                                {1, 1, 50, ChromaSampling::HalfAcross, Channel::Cb});
+        auto* window = static_cast<ImageBlockWindow*>(&form.Lessons->Window(Qt::Key_F4));
+        QCOMPARE(window->Colour(), std::optional(ChromaSampling::HalfAcross));
+        QCOMPARE(window->ChosenChannel(), Channel::Cb);
+        // Cb block 1, 1 holds the pixels of Y blocks 2 and 3 of row 1.
+        QCOMPARE(window->ChosenCol(), 2);
+        QCOMPARE(window->ChannelCol(), 1);
+        QVERIFY(WaitForColourPass(*window));
+        QCOMPARE(form.State.Studied().colour->Pixels, odd.Pixels);
+        // 37 pixels across share 19 Cb samples, the last one its own.
+        QCOMPARE(window->findChild<QLabel*>("PlaneSizeCb")->text(), QString("Cb: 19 x 21"));
+        const block::ColourPlanes planes = block::MakePlanes(odd, ChromaSampling::HalfAcross);
+        QCOMPARE(window->Lesson().Levels,
+                 block::StudyColourBlock(planes, Channel::Cb, 1, 1, block::ScaledColourTables(50)).Levels);
+    }
+};
+
+QTEST_MAIN(ImageBlockColourTest)
+#include "image_block_colour_test.moc"
