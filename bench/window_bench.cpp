@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 
 #include <string>
 
@@ -64,13 +65,18 @@ void NewSampleRepaintsBothWindows(benchmark::State& state)
 }
 BENCHMARK(NewSampleRepaintsBothWindows)->Unit(benchmark::kMicrosecond);
 
-// The basis window's share of that.
+// The basis window's share of that: all of it painted again. A repaint of
+// the window alone paints only what is out of date, and its drawings are not:
+// each step asks them for a paint of their own first, as new samples would.
 void RepaintBasisWindow(benchmark::State& state)
 {
     BothWindows windows;
     windows.TakeSample(255);
+    const QList<platform::PaintBox*> drawings = windows.basis->findChildren<platform::PaintBox*>();
     Paints row(*windows.basis->findChild<platform::PaintBox*>("Curve0"));
     for (auto _ : state) {
+        for (platform::PaintBox* drawing : drawings)
+            drawing->Invalidate();
         windows.basis->repaint();
         if (row.count == 0) {
             state.SkipWithError("the basis window's rows were not repainted");
