@@ -3,8 +3,8 @@
 // the longest time the window's event loop went without a turn (it must
 // stay under a 60 Hz frame, 16.7 ms, for the window never to feel stuck)
 // while the curve and the four panes' passes run; beside it, interleaved in
-// the same run, the same curve worked out alone without a window, on as
-// many threads as it takes at most and on as many as this machine has.
+// the same run, the same curve worked out alone without a window, on eight
+// threads and on as many as this machine has.
 #include "block/test_images.h"
 #include "loop_stall_probe.h"
 #include "lessons/compare/cli/quality_curve.h"
@@ -86,9 +86,9 @@ void Register()
     for (int round = 0; round < kRounds; ++round) {
         benchmark::RegisterBenchmark("CurveInTheWindow", CurveInTheWindow)
             ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-        // As many threads as the curve takes at most, and as this machine has.
+        // On eight threads, and on as many as this machine has.
         benchmark::RegisterBenchmark("CurveAlone", CurveAlone)
-            ->Arg(lessons::compare::kMostCurveThreads)->Arg(15)
+            ->Arg(8)->Arg(15)
             ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
 }

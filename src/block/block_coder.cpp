@@ -164,16 +164,29 @@ struct Wide {
         return whole + __builtin_bit_cast(Row, one | sign);
     }
 
-    [[gnu::always_inline]] static void LevelsOf(const PixelBlock& pixels, const CoderSteps& steps, LevelGrid& levels)
+    [[gnu::always_inline]] static void CoefficientsOf(const PixelBlock& pixels, Cells& coefficients)
     {
         alignas(64) Cells shifted;
         for (std::size_t i = 0; i < shifted.size(); ++i)
             shifted[i] = pixels[i] - kLevelShift;
         // As ForwardDCT2D: every row transformed, then every column.
         alignas(64) Cells transformed;
-        alignas(64) Cells coefficients;
         RowsTimes<kSide>(kCosines.Transposed, shifted, transformed);
         ColumnsTimes<kSide>(kCosines.Weighted, transformed, coefficients);
+    }
+
+    [[gnu::always_inline]] static void LevelsOf(const PixelBlock& pixels, const CoderSteps& steps, LevelGrid& levels)
+    {
+        alignas(64) Cells coefficients;
+        CoefficientsOf(pixels, coefficients);
+        LevelsFrom(pixels, coefficients, steps, levels);
+    }
+
+    // The pixels are those the coefficients were transformed from: a
+    // quotient near a half is decided from them exactly.
+    [[gnu::always_inline]] static void LevelsFrom(const PixelBlock& pixels, const Cells& coefficients,
+                                                  const CoderSteps& steps, LevelGrid& levels)
+    {
         for (std::size_t i = 0; i < coefficients.size(); i += Lanes) {
             const Row quotient = Load(&coefficients[i]) / Load(&steps.AsDoubles[i]);
             Mask near;
@@ -268,7 +281,15 @@ struct Wide {
 
     [[gnu::always_inline]] static void Code(const PixelBlock& pixels, const CoderSteps& steps, CodedBlock& coded)
     {
-        LevelsOf(pixels, steps, coded.Levels);
+        alignas(64) Cells coefficients;
+        CoefficientsOf(pixels, coefficients);
+        CodeFrom(pixels, coefficients, steps, coded);
+    }
+
+    [[gnu::always_inline]] static void CodeFrom(const PixelBlock& pixels, const Cells& coefficients,
+                                                const CoderSteps& steps, CodedBlock& coded)
+    {
+        LevelsFrom(pixels, coefficients, steps, coded.Levels);
         coded.NonZeroPositions = InZigZagBits(NonZeroCells(coded.Levels));
         RebuiltOf(coded.Levels, steps, coded.Rebuilt);
     }
@@ -285,6 +306,17 @@ void QuantisePortable(const PixelBlock& pixels, const CoderSteps& steps, LevelGr
     Wide<2>::LevelsOf(pixels, steps, levels);
 }
 
+void TransformPortable(const PixelBlock& pixels, BlockCoefficients& coefficients)
+{
+    Wide<2>::CoefficientsOf(pixels, coefficients);
+}
+
+void CodeFromPortable(const PixelBlock& pixels, const BlockCoefficients& coefficients, const CoderSteps& steps,
+                      CodedBlock& coded)
+{
+    Wide<2>::CodeFrom(pixels, coefficients, steps, coded);
+}
+
 #if defined(__x86_64__)
 
 [[gnu::target("avx2")]] void CodeAvx2(const PixelBlock& pixels, const CoderSteps& steps, CodedBlock& coded)
@@ -297,6 +329,17 @@ void QuantisePortable(const PixelBlock& pixels, const CoderSteps& steps, LevelGr
     Wide<4>::LevelsOf(pixels, steps, levels);
 }
 
+[[gnu::target("avx2")]] void TransformAvx2(const PixelBlock& pixels, BlockCoefficients& coefficients)
+{
+    Wide<4>::CoefficientsOf(pixels, coefficients);
+}
+
+[[gnu::target("avx2")]] void CodeFromAvx2(const PixelBlock& pixels, const BlockCoefficients& coefficients,
+                                          const CoderSteps& steps, CodedBlock& coded)
+{
+    Wide<4>::CodeFrom(pixels, coefficients, steps, coded);
+}
+
 [[gnu::target("avx512f")]] void CodeAvx512(const PixelBlock& pixels, const CoderSteps& steps, CodedBlock& coded)
 {
     Wide<8>::Code(pixels, steps, coded);
@@ -305,6 +348,17 @@ void QuantisePortable(const PixelBlock& pixels, const CoderSteps& steps, LevelGr
 [[gnu::target("avx512f")]] void QuantiseAvx512(const PixelBlock& pixels, const CoderSteps& steps, LevelGrid& levels)
 {
     Wide<8>::LevelsOf(pixels, steps, levels);
+}
+
+[[gnu::target("avx512f")]] void TransformAvx512(const PixelBlock& pixels, BlockCoefficients& coefficients)
+{
+    Wide<8>::CoefficientsOf(pixels, coefficients);
+}
+
+[[gnu::target("avx512f")]] void CodeFromAvx512(const PixelBlock& pixels, const BlockCoefficients& coefficients,
+                                               const CoderSteps& steps, CodedBlock& coded)
+{
+    Wide<8>::CodeFrom(pixels, coefficients, steps, coded);
 }
 
 #endif
@@ -372,6 +426,20 @@ BlockQuantiser QuantiserFor(BlockArithmetic widest)
 #endif
     default:
         return QuantisePortable;
+    }
+}
+
+SplitCoder SplitCoderFor(BlockArithmetic widest)
+{
+    switch (WidestUpTo(widest)) {
+#if defined(__x86_64__)
+    case BlockArithmetic::Avx512:
+        return {TransformAvx512, CodeFromAvx512};
+    case BlockArithmetic::Avx2:
+        return {TransformAvx2, CodeFromAvx2};
+#endif
+    default:
+        return {TransformPortable, CodeFromPortable};
     }
 }
 

@@ -50,4 +50,15 @@ using BlockQuantiser = void (*)(const PixelBlock& pixels, const CoderSteps& step
 BlockCoder CoderFor(BlockArithmetic widest);
 BlockQuantiser QuantiserFor(BlockArithmetic widest);
 
+// The coder in its two halves, for a block coded at many tables: its
+// coefficients, transformed once, and the rest from them. Together they
+// give the coder's bits; pixels are those the coefficients came from.
+using BlockCoefficients = std::array<double, dct::kBlockCells>;
+struct SplitCoder {
+    void (*Transform)(const PixelBlock& pixels, BlockCoefficients& coefficients);
+    void (*CodeFrom)(const PixelBlock& pixels, const BlockCoefficients& coefficients, const CoderSteps& steps,
+                     CodedBlock& coded);
+};
+SplitCoder SplitCoderFor(BlockArithmetic widest);
+
 } // namespace block

@@ -60,21 +60,9 @@ int CodableBlockBitsOf(const LevelGrid& levels, std::uint64_t nonZeroPositions, 
     const int difference = levels[0] - previousDc;
     const int dcSize = SizeCategory(difference);
     int bits = tables.Dc[static_cast<std::size_t>(dcSize)] + dcSize;
-    std::uint64_t rest = nonZeroPositions & ~std::uint64_t{1};
-    int last = 0;
-    while (rest != 0) {
-        const int at = std::countr_zero(rest);
-        rest &= rest - 1;
-        const int level = levels[static_cast<std::size_t>(kZigZag[static_cast<std::size_t>(at)])];
-        int run = at - last - 1;
-        for (; run > 15; run -= 16)
-            bits += tables.Ac[static_cast<std::size_t>(kSixteenZeros.Run * 16)];
-        const int size = SizeCategory(level);
-        bits += tables.Ac[static_cast<std::size_t>(run * 16 + size)] + size;
-        last = at;
-    }
-    if (last < dct::kBlockCells - 1)
-        bits += tables.Ac[0];
+    ForEachAcSymbolOf(levels, nonZeroPositions, [&](const AcSymbol& symbol) {
+        bits += tables.Ac[static_cast<std::size_t>(symbol.Run * 16 + symbol.Size)] + symbol.Size;
+    });
     return bits;
 }
 

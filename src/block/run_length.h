@@ -4,8 +4,10 @@
 #pragma once
 
 #include "block/block_types.h"
+#include "block/zigzag.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -74,6 +76,28 @@ void ForEachAcSymbol(const ZigZagLevels& sequence, Visit&& visit)
         run = 0;
     }
     if (run > 0)
+        visit(kEndOfBlock);
+}
+
+// The same from the levels row by row and the set of zig-zag positions whose
+// levels are not 0 (bit i for position i; the DC's bit is not read), so that
+// a block of few levels costs a few steps rather than 63.
+template <typename Visit>
+void ForEachAcSymbolOf(const LevelGrid& levels, std::uint64_t nonZeroPositions, Visit&& visit)
+{
+    std::uint64_t rest = nonZeroPositions & ~std::uint64_t{1};
+    int last = 0;
+    while (rest != 0) {
+        const int at = std::countr_zero(rest);
+        rest &= rest - 1;
+        const int level = levels[static_cast<std::size_t>(kZigZag[static_cast<std::size_t>(at)])];
+        int run = at - last - 1;
+        for (; run > 15; run -= 16)
+            visit(kSixteenZeros);
+        visit(AcSymbol{run, SizeCategory(level), level});
+        last = at;
+    }
+    if (last < dct::kBlockCells - 1)
         visit(kEndOfBlock);
 }
 

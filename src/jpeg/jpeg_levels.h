@@ -14,6 +14,7 @@
 #include "jpeg/jpeg_bytes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace jpeg {
@@ -54,6 +55,11 @@ JpegBytes EncodeFrame(const LevelFrame& frame);
 // A grey file of width x height pixels with these levels at these steps.
 // Throws as EncodeFrame does.
 JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, const block::StepTable& steps);
+
+// The size of EncodeLevels' file whose scan takes scanBytes (its stuffing and
+// filled last byte included): what libjpeg writes around any grey scan is
+// of one size.
+std::uint64_t GreyLevelFileBytes(std::uint64_t scanBytes);
 
 // A colour file of width x height pixels with the colour pass's levels (kept
 // by it), Y at the luminance table and Cb and Cr at the chrominance one.

@@ -1,11 +1,15 @@
-// The curve worked out on several threads at once is the one worked out
-// quality by quality; its progress, cancel and failures reach the caller.
+// The curve worked out for every quality at once, on any number of threads,
+// is the Image Block's figures worked out quality by quality, the bytes of
+// libjpeg's file of the levels among them; its progress, cancel and
+// failures reach the caller.
 #include "block/test_images.h"
 #include "lessons/compare/cli/quality_curve.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -22,56 +26,85 @@ ComparedPicture Texture()
     return {std::make_shared<const block::GreyImage>(block::MakeTestImage(block::TestImage::Texture, 41, 27))};
 }
 
-TEST(QualityCurveTest, EveryThreadCountGivesEachQualitysFigures)
+// Noise, so that the scans are full of 0xFF bytes to stuff.
+ComparedPicture Noise(int width, int height)
 {
-    const ComparedPicture picture = Texture();
-    for (const int threads : {1, 3, 8}) {
-        CurveControl control;
-        control.threads = threads;
-        const std::optional<std::vector<QualityFigures>> curve = QualityCurve(picture, control);
-        ASSERT_TRUE(curve);
-        ASSERT_EQ(curve->size(), 100u);
-        for (int quality = 1; quality <= 100; ++quality) {
-            const QualityFigures& row = (*curve)[static_cast<std::size_t>(quality - 1)];
-            const QualityFigures alone = FiguresAt(picture, quality);
-            EXPECT_EQ(row.quality, quality);
-            EXPECT_EQ(row.bytes, alone.bytes) << "threads " << threads << ", quality " << quality;
-            EXPECT_EQ(row.pixels, 41u * 27u);
-            EXPECT_EQ(row.psnr, alone.psnr) << "threads " << threads << ", quality " << quality;
+    block::GreyImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height))};
+    std::uint32_t state = 12345;
+    for (std::uint8_t& pixel : image.Pixels) {
+        state = state * 1664525u + 1013904223u;
+        pixel = static_cast<std::uint8_t>(state >> 24);
+    }
+    return {std::make_shared<const block::GreyImage>(std::move(image))};
+}
+
+TEST(QualityCurveTest, EveryQualityIsTheImageBlocksFiguresOnAnyPictureAndThreads)
+{
+    struct Case {
+        const char* name;
+        ComparedPicture picture;
+    };
+    const Case cases[] = {
+        {"texture with part blocks", Texture()},
+        {"noise", Noise(67, 35)},
+        // A scan of a few bits, shorter than a byte at low qualities.
+        {"one block", {std::make_shared<const block::GreyImage>(block::MakeTestImage(block::TestImage::Edge, 8, 8))}},
+        {"one pixel", Noise(1, 1)},
+        {"one column of blocks", Noise(5, 40)},
+    };
+    for (const Case& test : cases) {
+        std::vector<QualityFigures> alone;
+        for (int quality = 1; quality <= 100; ++quality)
+            alone.push_back(FiguresAt(test.picture, quality));
+        for (const int threads : {1, 3, 8}) {
+            CurveControl control;
+            control.threads = threads;
+            const std::optional<std::vector<QualityFigures>> curve = QualityCurve(test.picture, control);
+            ASSERT_TRUE(curve);
+            ASSERT_EQ(curve->size(), 100u);
+            for (int quality = 1; quality <= 100; ++quality) {
+                const QualityFigures& row = (*curve)[static_cast<std::size_t>(quality - 1)];
+                const QualityFigures& expected = alone[static_cast<std::size_t>(quality - 1)];
+                EXPECT_EQ(row.quality, quality);
+                EXPECT_EQ(row.bytes, expected.bytes) << test.name << ", threads " << threads << ", quality " << quality;
+                EXPECT_EQ(row.pixels, test.picture.Pixels());
+                EXPECT_EQ(row.psnr, expected.psnr) << test.name << ", threads " << threads << ", quality " << quality;
+            }
         }
     }
 }
 
-TEST(QualityCurveTest, ProgressCountsEveryQualityOnceInOrder)
+TEST(QualityCurveTest, ProgressRisesToEveryRowOfBlocks)
 {
     std::vector<int> done;
     CurveControl control;
     control.threads = 4;
     control.progress = [&done](int count, int total) {
-        EXPECT_EQ(total, 100);
+        EXPECT_EQ(total, 4) << "the rows of blocks of 27 pixels";
         done.push_back(count);
     };
     ASSERT_TRUE(QualityCurve(Texture(), control));
-    ASSERT_EQ(done.size(), 100u);
-    for (std::size_t i = 0; i < done.size(); ++i)
-        EXPECT_EQ(done[i], static_cast<int>(i) + 1);
+    ASSERT_FALSE(done.empty());
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    EXPECT_EQ(done.back(), 4);
 }
 
 TEST(QualityCurveTest, ACancelBeforeOrDuringGivesNothing)
 {
-    for (const int cancelAt : {0, 10}) {
-        std::atomic<bool> cancel{cancelAt == 0};
-        int reports = 0;
+    // Rows enough that a cancel at the first report stops it part way.
+    const ComparedPicture tall = Noise(16, 800);
+    for (const bool before : {true, false}) {
+        std::atomic<bool> cancel{before};
+        int last = 0;
         CurveControl control;
         control.threads = 4;
         control.cancel = &cancel;
         control.progress = [&](int count, int) {
-            ++reports;
-            if (count == cancelAt)
-                cancel = true;
+            last = count;
+            cancel = true;
         };
-        EXPECT_FALSE(QualityCurve(Texture(), control)) << "cancelled at " << cancelAt;
-        EXPECT_LT(reports, 100);
+        EXPECT_FALSE(QualityCurve(tall, control)) << (before ? "cancelled before" : "cancelled during");
+        EXPECT_LT(last, 100);
     }
 }
 

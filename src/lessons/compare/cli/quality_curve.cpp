@@ -1,43 +1,13 @@
 #include "lessons/compare/cli/quality_curve.h"
 
 #include "block/image_pass.h"
+#include "block/quality_sweep.h"
 #include "dct/jpeg_quality.h"
 #include "jpeg/jpeg_levels.h"
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 namespace lessons::compare {
-
-namespace {
-
-constexpr int kQualities = kHighestQuality - kLowestQuality + 1;
-
-int ThreadCount(int asked)
-{
-    const int machine = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(asked > 0 ? asked : machine, 1, std::min(kMostCurveThreads, kQualities));
-}
-
-// passThreads share each pass's rows of blocks; 0 for one a core.
-std::optional<QualityFigures> Figures(const ComparedPicture& picture, int quality, const std::atomic<bool>* cancel,
-                                      int passThreads)
-{
-    const block::StepTable steps = dct::ScaledLuminanceTable(quality);
-    block::ImagePassControl control;
-    control.Cancel = cancel;
-    control.KeepLevels = true;
-    control.Sharing.Threads = passThreads;
-    const std::optional<block::ImageResult> result = block::CompressImage(*picture.grey, steps, control);
-    if (!result)
-        return std::nullopt;
-    const jpeg::JpegBytes file = jpeg::EncodeLevels(result->Levels, picture.grey->Width, picture.grey->Height, steps);
-    return QualityFigures{quality, file.size(), picture.Pixels(), result->Psnr};
-}
-
-} // namespace
 
 std::uint64_t ComparedPicture::Pixels() const
 {
@@ -46,54 +16,37 @@ std::uint64_t ComparedPicture::Pixels() const
 
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 {
-    return *Figures(picture, quality, nullptr, 0);
+    const block::StepTable steps = dct::ScaledLuminanceTable(quality);
+    block::ImagePassControl control;
+    control.KeepLevels = true;
+    const block::ImageResult result = *block::CompressImage(*picture.grey, steps, control);
+    const jpeg::JpegBytes file = jpeg::EncodeLevels(result.Levels, picture.grey->Width, picture.grey->Height, steps);
+    return QualityFigures{quality, file.size(), picture.Pixels(), result.Psnr};
 }
 
 std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control)
 {
-    std::vector<QualityFigures> curve(kQualities);
-    std::atomic<int> next{0};
-    std::atomic<bool> stop{false};
-    std::mutex reporting;
-    int done = 0;
-    std::exception_ptr failure;
-    const auto cancelled = [&] { return stop || (control.cancel != nullptr && *control.cancel); };
-    // The qualities are shared among the threads, and the cores left over
-    // among each quality's rows of blocks.
-    const int threads = ThreadCount(control.threads);
-    const int passThreads = (block::ThreadsAvailable() + threads - 1) / threads;
-    // Each thread takes the next quality not yet taken, so a slow one holds
-    // up no other.
-    const auto work = [&] {
-        for (int index = next++; index < kQualities && !cancelled(); index = next++) {
-            try {
-                const std::optional<QualityFigures> figures =
-                    Figures(picture, kLowestQuality + index, control.cancel, passThreads);
-                if (!figures)
-                    return;
-                curve[static_cast<std::size_t>(index)] = *figures;
-            } catch (...) {
-                const std::scoped_lock lock(reporting);
-                failure = std::current_exception();
-                stop = true;
-                return;
-            }
-            const std::scoped_lock lock(reporting);
-            ++done;
-            if (control.progress)
-                control.progress(done, kQualities);
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (int i = 1; i < threads; ++i)
-            helpers.emplace_back(work);
-        work();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (cancelled())
+    // Every block is transformed once and coded at each quality, so the
+    // qualities share the transform and keep no picture or levels of their
+    // own; the scan's bytes give the file's size as libjpeg would write it.
+    std::vector<block::StepTable> tables;
+    for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
+        tables.push_back(dct::ScaledLuminanceTable(quality));
+    block::SweepControl sweep;
+    sweep.Cancel = control.cancel;
+    sweep.Sharing.Threads = control.threads;
+    if (control.progress)
+        sweep.Progress = [&control](int done, int total) {
+            control.progress(done, total);
+            return true;
+        };
+    const std::optional<std::vector<block::SweptFigures>> swept = block::SweepTables(*picture.grey, tables, sweep);
+    if (!swept)
         return std::nullopt;
+    std::vector<QualityFigures> curve;
+    for (std::size_t i = 0; i < swept->size(); ++i)
+        curve.push_back({kLowestQuality + static_cast<int>(i), jpeg::GreyLevelFileBytes((*swept)[i].ScanBytes),
+                         picture.Pixels(), (*swept)[i].Psnr});
     return curve;
 }
 

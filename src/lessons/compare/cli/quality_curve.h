@@ -39,21 +39,20 @@ struct QualityFigures {
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality);
 
 struct CurveControl {
-    // Qualities done out of all; called after each, one call at a time, from
-    // whichever of the curve's threads finished it.
+    // The picture's rows of blocks done out of all, every quality of a row
+    // at once; called on the curve's calling thread, one call at a time.
     std::function<void(int done, int total)> progress;
-    // Read before each quality and inside its pass; once true the curve
-    // stops and gives nothing.
+    // Read before each row of blocks; once true the curve stops and gives
+    // nothing.
     const std::atomic<bool>* cancel = nullptr;
-    // How many qualities are worked out at once; 0 for one per processor,
-    // at most kMostCurveThreads.
+    // How many threads share the rows, the caller's among them; 0 for one a
+    // core.
     int threads = 0;
 };
 
-inline constexpr int kMostCurveThreads = 8;
-
-// Every quality from 1 to 100 in order, or nothing once cancelled. What a
-// pass throws is thrown here, after every thread has stopped.
+// Every quality from 1 to 100 in order, each as FiguresAt gives it, or
+// nothing once cancelled. What a thread throws is thrown here, after every
+// thread has stopped.
 std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control = {});
 
 } // namespace lessons::compare
