@@ -63,6 +63,7 @@ void ImageRun::Open(const PictureWork& pictures)
     if (lesson_)
         return;
     name_ = FileNameOf(choice.path);
+    Workers();
     if (InColour()) {
         OpenColour(pictures);
         return;
@@ -102,6 +103,13 @@ void ImageRun::OpenColour(const PictureWork& pictures)
     lesson_ = block::StudyColourBlock(*planes_, choice.channel, choice.block.col, choice.block.row, tables_);
 }
 
+block::RowWorkers& ImageRun::Workers()
+{
+    if (!workers_)
+        workers_.emplace();
+    return *workers_;
+}
+
 int ImageRun::Width() const
 {
     return InColour() ? colourImage_.Width : image_.Width;
@@ -117,6 +125,7 @@ const block::ColourResult& ImageRun::ColourCompressed()
     if (!colourCompressed_) {
         block::ImagePassControl control;
         control.KeepLevels = true;
+        control.Sharing.Workers = &Workers();
         colourCompressed_ = block::CompressColour(colourImage_, *planes_, tables_, control);
     }
     return *colourCompressed_;
@@ -129,6 +138,7 @@ const block::ImageResult& ImageRun::Compressed()
         // rather than hold four bytes a pixel of them.
         block::ImagePassControl control;
         control.KeepRebuilt = keepsRebuilt_;
+        control.Sharing.Workers = &Workers();
         compressed_ = block::CompressImage(image_, steps_, control);
     }
     return *compressed_;
@@ -139,7 +149,7 @@ const jpeg::JpegBytes& ImageRun::Jpeg()
     if (!jpeg_ && InColour())
         jpeg_ = jpeg::EncodeColourLevels(ColourCompressed().Levels, *choice.colour, Width(), Height(), tables_);
     if (!jpeg_)
-        jpeg_ = jpeg::EncodeLesson(image_, steps_);
+        jpeg_ = jpeg::EncodeLesson(image_, steps_, {.Workers = &Workers()});
     return *jpeg_;
 }
 

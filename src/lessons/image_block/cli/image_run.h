@@ -103,6 +103,7 @@ public:
 
 private:
     void OpenColour(const commands::PictureWork& pictures);
+    block::RowWorkers& Workers();
 
     block::GreyImage image_;
     std::string name_;
@@ -115,6 +116,10 @@ private:
     std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
     bool keepsRebuilt_ = false;
+    // Threads for the whole-picture work, started before the picture is
+    // read so that they wait ready by the time it is: starting them takes
+    // longer than the pass of a small picture.
+    std::optional<block::RowWorkers> workers_;
 };
 
 // Opens run, a block outside its picture given as the sentence saying so.
