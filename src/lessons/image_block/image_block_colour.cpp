@@ -43,12 +43,11 @@ QString PsnrText(double psnr)
 QString SharingRule(block::ChromaSampling sampling)
 {
     switch (sampling) {
-    case block::ChromaSampling::Full: return ImageBlockWindow::tr("4:4:4: every pixel keeps its own Cb and Cr.");
+    case block::ChromaSampling::Full: return ImageBlockWindow::tr("4:4:4: every pixel keeps its Cb and Cr");
     case block::ChromaSampling::HalfAcross:
-        return ImageBlockWindow::tr("4:2:2: each Cb and Cr is the mean of two pixels across, rounded with halves up.");
+        return ImageBlockWindow::tr("4:2:2: Cb and Cr the mean of two pixels across");
     case block::ChromaSampling::HalfEachWay:
-        return ImageBlockWindow::tr("4:2:0: each Cb and Cr is the mean of a square of four pixels, rounded with "
-                                    "halves up.");
+        return ImageBlockWindow::tr("4:2:0: Cb and Cr the mean of 2 x 2 pixels");
     }
     return {};
 }
@@ -73,7 +72,6 @@ QWidget* ImageBlockWindow::BuildColourPart(QWidget* side)
         planes->setColumnStretch(int(c), 1);
     }
     ColourRule = new platform::ReadAloudLabel(tr("Colour rule"), part);
-    ColourRule->setWordWrap(true);
     ColourRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ColourRule->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(part);
@@ -110,6 +108,13 @@ void ImageBlockWindow::ArrangePictures()
         PictureGrid->setRowStretch(3, 1);
     }
     PlanesPart->setVisible(colour_.has_value());
+    // Side by side the two pictures share the width grey gives one of them,
+    // rather than widening the window by a picture.
+    for (QWidget* view : {static_cast<QWidget*>(Original), static_cast<QWidget*>(Compressed)}) {
+        QSizePolicy policy = view->sizePolicy();
+        policy.setHorizontalPolicy(colour_ ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+        view->setSizePolicy(policy);
+    }
 }
 
 
@@ -133,10 +138,11 @@ void ImageBlockWindow::ShowColourChoice()
     Original->setAccessibleName(colour_ ? tr("Picture in colour") : tr("Picture in grey"));
     if (!colour_)
         return;
-    ColourRule->Show(tr("Y = (299 R + 587 G + 114 B + 500) / 1000; Cb = −0.168736 R − 0.331264 G + 0.5 B + 128 and "
-                        "Cr = 0.5 R − 0.418688 G − 0.081312 B + 128, rounded with halves up, kept within 0 to 255. ") +
-                     SharingRule(*colour_) + " " +
-                     tr("Y takes the luminance table, Cb and Cr the chrominance table, both at the quality."));
+    // A line each, as narrow as the pictures above them.
+    ColourRule->Show(tr("Y = (299 R + 587 G + 114 B + 500) / 1000\n"
+                        "Cb = −0.168736 R − 0.331264 G + 0.5 B + 128\n"
+                        "Cr = 0.5 R − 0.418688 G − 0.081312 B + 128\n") +
+                     SharingRule(*colour_) + "\n" + tr("each rounded with halves up, within 0 to 255"));
 }
 
 const ColourOutcome* ImageBlockWindow::CurrentColourOutcome() const
@@ -158,34 +164,34 @@ void ImageBlockWindow::ShowColourFigures()
                              .arg(Utf8Text(block::ChromaSamplingName(*colour_)));
     const ColourOutcome* outcome = CurrentColourOutcome();
     if (!outcome) {
+        // As many lines as the figures, so nothing moves when they come.
         const QString state = failure_.isEmpty()
-                                  ? tr("Working out the whole picture…") + "\n\n"
-                                  : tr("The whole picture could not be worked out:") + "\n" + failure_ + "\n";
-        PictureFigures->Show(size + "\n" + state + "\n");
+                                  ? tr("Working out the whole picture…") + "\n"
+                                  : tr("The whole picture could not be worked out:") + "\n" + failure_;
+        PictureFigures->Show(size + "\n" + state + "\n\n\n\n\n");
         return;
     }
     const block::ColourResult& result = outcome->Result;
-    const QString psnr = tr("PSNR %1 over R, G and B, %2 of Y; %3 non-zero levels")
-                             .arg(PsnrText(result.Psnr), PsnrText(result.PsnrY))
-                             .arg(result.NonZeroLevels);
+    const QString psnr = tr("PSNR %1 over R, G and B; Y %2").arg(PsnrText(result.Psnr), PsnrText(result.PsnrY));
     const auto scan = static_cast<std::uint64_t>(result.ScanBits());
     const auto share = [scan, &result](block::Channel channel) {
         const auto bits = static_cast<std::uint64_t>(result.Bits[block::ChannelIndex(channel)]);
         return scan == 0 ? QString("-") : QString::fromStdString(block::HundredthsText(100 * bits, scan));
     };
-    const QString bits = tr("Scan: %1 bits; Y %2 %, Cb %3 %, Cr %4 %")
+    const QString bits = tr("Scan: %1 bits, %2 non-zero levels\nY %3 %, Cb %4 %, Cr %5 % of the bits")
                              .arg(scan)
+                             .arg(result.NonZeroLevels)
                              .arg(share(block::Channel::Y), share(block::Channel::Cb), share(block::Channel::Cr));
     QString file;
     if (outcome->Jpeg) {
         const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
-        file = tr("JPEG file: %1 bytes, %2 bits per pixel, %3 times smaller than 24-bit RGB\nlibjpeg's own DCT: %4 bytes")
+        file = tr("JPEG file: %1 bytes, %2 bits per pixel\n%3 times smaller than 24-bit RGB\nlibjpeg's own DCT: %4 bytes")
                    .arg(outcome->Jpeg->size())
                    .arg(QString::fromStdString(block::BitsPerPixelText(outcome->Jpeg->size(), pixels)))
                    .arg(QString::fromStdString(block::HundredthsText(3 * pixels, outcome->Jpeg->size())))
                    .arg(outcome->LibjpegBytes);
     } else {
-        file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n";
+        file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n\n";
     }
     PictureFigures->Show(size + "\n" + psnr + "\n" + bits + "\n" + file);
 }

@@ -60,7 +60,8 @@ int PlaneView::heightForWidth(int width) const
 QRect PlaneView::PictureRect() const
 {
     const QSize fitted = FittedSizeIn(QSize(width_, height_), size());
-    return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+    // Under its caption, however tall the row the planes share.
+    return {QPoint((width() - fitted.width()) / 2, 0), fitted};
 }
 
 // Only as many pixels as are shown are made, each from the sample under

@@ -27,7 +27,8 @@ public:
     // The chosen block of Y, whose MCU is outlined.
     void SetChosenBlock(int col, int row);
 
-    QSize sizeHint() const override { return {160, 120}; }
+    // Three of them as wide as the picture beside the block.
+    QSize sizeHint() const override { return {96, 72}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
