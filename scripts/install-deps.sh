@@ -6,13 +6,14 @@ set -euo pipefail
 
 # Building and running the program: the compiler and CMake, Qt with its SVG
 # reader and Wayland platform, the readers of the picture formats a user
-# expects beyond Qt's own (TIFF, WebP), libjpeg, zlib for compressed SVG
-# pictures, the renderer that draws the window icon's sizes at build time, and
-# the fonts the window prefers.
+# expects beyond Qt's own (TIFF, WebP), libjpeg and libpng, which read
+# photographs straight into grey, zlib for compressed SVG pictures, the
+# renderer that draws the window icon's sizes at build time, and the fonts
+# the window prefers.
 program_packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-svg-dev qt6-wayland qt6-image-formats-plugins libgl-dev libxkbcommon-dev
-    libjpeg62-turbo-dev zlib1g-dev librsvg2-bin
+    libjpeg62-turbo-dev libpng-dev zlib1g-dev librsvg2-bin
     fonts-dejavu-core fonts-liberation2
 )
 # The tests and benchmarks: GoogleTest and Benchmark, X and Wayland servers to

@@ -3,6 +3,7 @@
 #include "export/file_read.h"
 #include "jpeg/jpeg_grey_rows.h"
 #include "picture/picture_file.h"
+#include "picture/png_grey_rows.h"
 
 #include <QIODevice>
 
@@ -111,6 +112,21 @@ block::GreyImage Upright(block::GreyImage image, QImageIOHandler::Transformation
     return upright;
 }
 
+// A photograph decoded straight to grey, a few rows of colour at a time:
+// through Qt it would first take four bytes a pixel in colour. Nothing for a
+// file Qt's reader is left to decide on.
+std::optional<block::GreyImage> PhotographInGrey(const std::string& file, const std::string& name)
+{
+    const std::optional<PhotographHeader> header = ReadPhotographHeader(file, name);
+    if (!header)
+        return std::nullopt;
+    const std::span bytes(reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    std::optional<block::GreyImage> grey = header->Format == "jpeg" ? jpeg::DecodeGreyOfRgb(bytes) : DecodePngGrey(bytes);
+    if (!grey)
+        return std::nullopt;
+    return Upright(std::move(*grey), header->Transformation);
+}
+
 } // namespace
 
 block::GreyImage GreyImageOf(const QImage& image)
@@ -134,19 +150,20 @@ block::GreyImage GreyImageOf(const QImage& image)
 
 block::GreyImage ReadGreyImage(const std::string& path)
 {
-    return GreyImageOfBytes(files::ReadRegularFile(path, kLargestPictureFile), path);
+    std::string file = files::ReadRegularFile(path, kLargestPictureFile);
+    if (std::optional<block::GreyImage> grey = PhotographInGrey(file, path))
+        return std::move(*grey);
+    QImage decoded = DecodePictureBytes(file, path);
+    // The file's bytes, as large as the pixels for a picture stored without
+    // compression, give way before the grey picture takes its room.
+    std::string().swap(file);
+    return GreyImageOf(decoded);
 }
 
 block::GreyImage GreyImageOfBytes(const std::string& file, const std::string& name)
 {
-    // A photograph is decoded straight to grey, a few rows of colour at a
-    // time: through Qt it would first take four bytes a pixel in colour.
-    if (const auto transformation = JpegTransformation(file, name)) {
-        std::optional<block::GreyImage> grey =
-            jpeg::DecodeGreyOfRgb(std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
-        if (grey)
-            return Upright(std::move(*grey), *transformation);
-    }
+    if (std::optional<block::GreyImage> grey = PhotographInGrey(file, name))
+        return std::move(*grey);
     return GreyImageOf(DecodePictureBytes(file, name));
 }
 
@@ -158,6 +175,18 @@ QImage QImageOf(const block::GreyImage& image)
         std::memcpy(result.scanLine(y), image.Pixels.data() + Index(0, y, image.Width),
                     static_cast<std::size_t>(image.Width));
     return result;
+}
+
+QImage SharedQImageOf(std::shared_ptr<const block::GreyImage> image)
+{
+    block::CheckImage(*image);
+    // Qt makes no image of no pixels, and then would never call the cleanup.
+    if (image->Pixels.empty())
+        return {};
+    using Keeper = std::shared_ptr<const block::GreyImage>;
+    const block::GreyImage& pixels = *image;
+    return QImage(pixels.Pixels.data(), pixels.Width, pixels.Height, pixels.Width, QImage::Format_Grayscale8,
+                  [](void* kept) { delete static_cast<Keeper*>(kept); }, new Keeper(std::move(image)));
 }
 
 std::string GreyPngBytes(const block::GreyImage& image)

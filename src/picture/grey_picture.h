@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <string>
 
 namespace picture {
@@ -24,6 +25,11 @@ block::GreyImage GreyImageOfBytes(const std::string& file, const std::string& na
 
 // The same pixels as a Format_Grayscale8 image of its own.
 QImage QImageOf(const block::GreyImage& image);
+// The same pixels as a Format_Grayscale8 image that reads them where they
+// are, keeping the picture as long as it or a copy of it lives: a
+// photograph shown costs no second copy of it. Anything that would write
+// into the image copies it first, as Qt does with such images.
+QImage SharedQImageOf(std::shared_ptr<const block::GreyImage> image);
 
 // A grey PNG file of the picture at its own size.
 std::string GreyPngBytes(const block::GreyImage& image);

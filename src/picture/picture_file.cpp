@@ -141,18 +141,20 @@ QImage ReadPictureFile(const std::string& path)
     return DecodePictureBytes(files::ReadRegularFile(path, kLargestPictureFile), path);
 }
 
-std::optional<QImageIOHandler::Transformations> JpegTransformation(const std::string& file, const std::string& name)
+std::optional<PhotographHeader> ReadPhotographHeader(const std::string& file, const std::string& name)
 {
     QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format != "jpeg")
+    PhotographHeader header;
+    header.Format = QImageReader::imageFormat(&buffer);
+    if (header.Format != "jpeg" && header.Format != "png")
         return std::nullopt;
     buffer.seek(0);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, header.Format);
     CheckAnnouncedSize(reader, name);
-    return reader.transformation();
+    header.Transformation = reader.transformation();
+    return header;
 }
 
 QImage DecodePictureBytes(const std::string& file, const std::string& path)

@@ -3,6 +3,7 @@
 // nothing it names loaded, and its pixels only if the reader wrote them all.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
 
@@ -29,11 +30,16 @@ inline constexpr std::int64_t kMostPicturePixels = 256'000'000;
 // PictureCutShort when the reader stopped before the picture's last pixel.
 QImage ReadPictureFile(const std::string& path);
 
-// What a JPEG file's bytes announce before anything is decoded: how the
-// picture is to be turned to stand upright. Nothing for bytes of another
-// format, whose header is left unread: an SVG picture's is the whole of it.
-// Throws PictureTooLarge as ReadPictureFile does.
-std::optional<QImageIOHandler::Transformations> JpegTransformation(const std::string& file, const std::string& name);
+// What the bytes of a JPEG or PNG file announce before anything is
+// decoded: the format as Qt's readers name it, and how the picture is to be
+// turned to stand upright. Nothing for bytes of another format, whose header
+// is left unread: an SVG picture's is the whole of it. Throws
+// PictureTooLarge as ReadPictureFile does.
+struct PhotographHeader {
+    QByteArray Format;
+    QImageIOHandler::Transformations Transformation = QImageIOHandler::TransformationNone;
+};
+std::optional<PhotographHeader> ReadPhotographHeader(const std::string& file, const std::string& name);
 
 // The picture in a file's bytes already read, such as one kept inside a
 // lesson file, checked as ReadPictureFile checks a file; name is what a

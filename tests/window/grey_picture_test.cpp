@@ -10,10 +10,13 @@
 #include "platform/failure_message.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <zlib.h>
 
 #include <fstream>
 #include <string>
@@ -40,6 +43,65 @@ Reading ReadThroughQt(const std::string& file)
     QImageReader reader(&buffer);
     const QImage image = reader.read();
     return {picture::GreyImageOf(image), image.isNull() ? reader.errorString() : QString()};
+}
+
+// The file read as the program reads it gives what Qt's own decoding
+// gives: the same grey picture, or a failure.
+void ReadsAsQtReadsIt(const QByteArray& file)
+{
+    QTemporaryDir dir;
+    const std::string path = Bytes(dir.path()) + "/photo";
+    std::ofstream(path, std::ios::binary) << file.toStdString();
+    const Reading expected = ReadThroughQt(file.toStdString());
+    Reading read;
+    try {
+        read.Grey = picture::ReadGreyImage(path);
+    } catch (const files::FileError& error) {
+        read.Failure = platform::FailureMessage(error.Failure());
+    }
+    QCOMPARE(read.Failure.isEmpty(), expected.Failure.isEmpty());
+    QCOMPARE(read.Grey.Width, expected.Grey.Width);
+    QCOMPARE(read.Grey.Height, expected.Grey.Height);
+    QVERIFY(read.Grey.Pixels == expected.Grey.Pixels);
+}
+
+// A PNG file of the given chunks after the signature, each given by its
+// type and data: what no writer at hand makes, such as an interlaced one.
+QByteArray PngOf(const QList<std::pair<QByteArray, QByteArray>>& chunks)
+{
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    for (const auto& [type, data] : chunks) {
+        const QByteArray typed = type + data;
+        file += bigEndian(quint32(data.size())) + typed
+            + bigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
+    }
+    return file;
+}
+
+// An 8-bit picture of that PNG colour type, one byte of each sample counting up.
+QByteArray CraftedPng(int width, int height, char colourType, int channels, const QByteArray& between, char interlace = 0)
+{
+    QByteArray header;
+    for (const int side : {width, height})
+        header += QByteArray(1, char(side >> 24)) + char(side >> 16) + char(side >> 8) + char(side);
+    header += QByteArray(1, 8) + colourType + char(0) + char(0) + interlace;
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows += char(0);
+        for (int x = 0; x < width * channels; ++x)
+            rows += char(37 * x + 11 * y);
+    }
+    const QByteArray packed = qCompress(rows).mid(4); // zlib's own stream, without Qt's length
+    QList<std::pair<QByteArray, QByteArray>> chunks{{"IHDR", header}};
+    if (!between.isEmpty())
+        chunks.append({between.left(4), between.mid(4)});
+    chunks.append({{"IDAT", packed}, {"IEND", {}}});
+    return PngOf(chunks);
 }
 
 QString ReadFailure(const std::string& path)
@@ -215,20 +277,53 @@ private slots:
     void jpegsReadAsQtDecodesThem()
     {
         QFETCH(QByteArray, file);
-        QTemporaryDir dir;
-        const std::string path = Bytes(dir.path()) + "/photo.jpg";
-        std::ofstream(path, std::ios::binary) << file.toStdString();
-        const Reading expected = ReadThroughQt(file.toStdString());
-        Reading read;
-        try {
-            read.Grey = picture::ReadGreyImage(path);
-        } catch (const files::FileError& error) {
-            read.Failure = platform::FailureMessage(error.Failure());
-        }
-        QCOMPARE(read.Failure.isEmpty(), expected.Failure.isEmpty());
-        QCOMPARE(read.Grey.Width, expected.Grey.Width);
-        QCOMPARE(read.Grey.Height, expected.Grey.Height);
-        QVERIFY(read.Grey.Pixels == expected.Grey.Pixels);
+        ReadsAsQtReadsIt(file);
+    }
+
+    // A PNG photograph is read a row at a time straight to grey: the very
+    // grey Qt's own decoding gives for every colour type, with or without
+    // alpha, a palette's transparency and a gamma Qt leaves unapplied; the
+    // files left to Qt (sixteen bits, a transparent grey, interlaced, cut
+    // short, a spoiled check sum) read as Qt reads them.
+    void pngsReadAsQtDecodesThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const auto written = [](QImage::Format format) {
+            QImage image(29, 17, QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * y) % 256, (255 - 5 * y) % 256, 9 * x));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            const QImage converted = format == QImage::Format_Indexed8
+                ? image.convertToFormat(format, Qt::ThresholdDither | Qt::AvoidDither)
+                : image.convertToFormat(format);
+            converted.save(&buffer, "PNG");
+            return bytes;
+        };
+        QTest::newRow("grey") << written(QImage::Format_Grayscale8);
+        QTest::newRow("RGB") << written(QImage::Format_RGB32);
+        QTest::newRow("RGBA") << written(QImage::Format_ARGB32);
+        QTest::newRow("palette") << written(QImage::Format_Indexed8);
+        QTest::newRow("sixteen-bit grey") << written(QImage::Format_Grayscale16);
+        QTest::newRow("sixteen-bit RGBA") << written(QImage::Format_RGBA64);
+        const QByteArray gamma = QByteArray("gAMA") + QByteArray("\0\0\x4e\x20", 4);
+        QTest::newRow("grey and alpha") << CraftedPng(7, 5, 4, 2, {});
+        QTest::newRow("RGB with a gamma") << CraftedPng(7, 5, 2, 3, gamma);
+        QTest::newRow("transparent grey") << CraftedPng(7, 5, 0, 1, QByteArray("tRNS") + QByteArray("\0\x25", 2));
+        QTest::newRow("interlaced") << CraftedPng(1, 1, 2, 3, {}, 1);
+        const QByteArray whole = written(QImage::Format_RGB32);
+        QTest::newRow("cut short") << whole.left(whole.size() - 30);
+        QByteArray spoiled = whole;
+        spoiled[whole.size() - 20] = char(spoiled[whole.size() - 20] ^ 0x40);
+        QTest::newRow("spoiled") << spoiled;
+    }
+
+    void pngsReadAsQtDecodesThem()
+    {
+        QFETCH(QByteArray, file);
+        ReadsAsQtReadsIt(file);
     }
 
     // Read straight to grey, a tagged photograph stands as Qt's automatic

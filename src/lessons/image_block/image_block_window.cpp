@@ -205,7 +205,7 @@ void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name, 
 {
     block::CheckImage(image);
     auto shared = std::make_shared<const block::GreyImage>(std::move(image));
-    const QImage shown = picture::QImageOf(*shared);
+    const QImage shown = picture::SharedQImageOf(shared);
     ShowShared(std::move(shared), shown, {}, name, std::move(colour));
 }
 
@@ -473,13 +473,17 @@ void ImageBlockWindow::StartPass()
 void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
 {
     // The pictures replaced are tens of megabytes on a large one: freeing
-    // them is left to a worker rather than the GUI thread.
-    if (outcome_)
-        QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
+    // them is left to a worker rather than the GUI thread, once the view
+    // shows the new one and so holds the old one no longer.
+    std::shared_ptr<const PassOutcome> replaced = std::move(outcome_);
     outcome_ = std::move(outcome);
-    if (colour_ || !CurrentOutcome())
+    const bool shown = !colour_ && CurrentOutcome() != nullptr;
+    if (shown)
+        Compressed->SetPicture(RebuiltPicture(outcome_), outcome_->RebuiltFitted);
+    if (replaced)
+        QThreadPool::globalInstance()->start([replaced = std::move(replaced)] {});
+    if (!shown)
         return;
-    Compressed->SetPicture(outcome_->Rebuilt, outcome_->RebuiltFitted);
     Progress->setVisible(false);
     ShowPictureFigures();
     emit PassFinished();
@@ -507,9 +511,9 @@ void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
     ArrangePictures();
     ShowColourChoice();
     if (!colour_) {
-        Original->SetPicture(picture::QImageOf(*image_));
+        Original->SetPicture(picture::SharedQImageOf(image_));
         if (const PassOutcome* outcome = CurrentOutcome())
-            Compressed->SetPicture(outcome->Rebuilt, outcome->RebuiltFitted);
+            Compressed->SetPicture(RebuiltPicture(outcome_), outcome->RebuiltFitted);
     }
     Restudy();
     StartPass();

@@ -1,6 +1,7 @@
 #include "lessons/image_block/image_pass_runner.h"
 
 #include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "lessons/image_block/picture_view.h"
 #include "picture/grey_picture.h"
@@ -31,13 +32,16 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
     control.Sharing.Workers = &workers;
     control.Cancel = &cancel;
     control.Progress = std::move(progress);
-    control.KeepLevels = true;
     std::optional<block::ImageResult> result = block::CompressImage(*image, steps, control);
     if (!result || cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
     if (jpeg::FitsJpeg(image->Width, image->Height)) {
-        outcome->Jpeg = jpeg::EncodeLevels(result->Levels, image->Width, image->Height, steps);
+        // The levels are worked out again band by band as the file is
+        // written: kept from the pass, they would take four bytes a pixel.
+        block::RowsQuantising sharing;
+        sharing.Workers = &workers;
+        outcome->Jpeg = jpeg::EncodeLesson(*image, steps, sharing);
         if (cancel)
             return nullptr;
         outcome->LibjpegBytes = jpeg::EncodeBaseline(*image, steps).size();
@@ -46,12 +50,16 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
     }
     outcome->Original = std::move(image);
     outcome->Steps = steps;
-    outcome->Rebuilt = picture::QImageOf(result->Rebuilt);
-    if (!fittedSize.isEmpty())
-        outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, fittedSize);
-    // The file holds them now; the window needs them no longer.
-    result->Levels = {};
     outcome->Result = std::move(*result);
+    if (!fittedSize.isEmpty()) {
+        // Scaled from the pixels where they are; a picture that needs no
+        // scaling is copied, since the view reads memory it does not keep.
+        const block::GreyImage& rebuilt = outcome->Result.Rebuilt;
+        const QImage view(rebuilt.Pixels.data(), rebuilt.Width, rebuilt.Height, rebuilt.Width, QImage::Format_Grayscale8);
+        outcome->RebuiltFitted = FittedPicture(view, fittedSize);
+        if (outcome->RebuiltFitted.constBits() == view.constBits())
+            outcome->RebuiltFitted = view.copy();
+    }
     return outcome;
 }
 
@@ -68,6 +76,11 @@ QString PassFailureReason(std::exception_ptr failure)
     } catch (...) {
         return ImagePassRunner::tr("an unknown failure");
     }
+}
+
+QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
+{
+    return picture::SharedQImageOf(std::shared_ptr<const block::GreyImage>(outcome, &outcome->Result.Rebuilt));
 }
 
 ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent)

@@ -34,9 +34,12 @@ struct PassOutcome {
     // DCT of the pixels gives; neither for a picture no JPEG file holds.
     std::optional<jpeg::JpegBytes> Jpeg;
     std::size_t LibjpegBytes = 0;
-    QImage Rebuilt;       // Result.Rebuilt as a Qt picture
-    QImage RebuiltFitted; // the same scaled to the size asked for
+    QImage RebuiltFitted; // Result.Rebuilt scaled to the size asked for
 };
+
+// The outcome's rebuilt picture as a Qt picture of its very pixels, which
+// keeps the outcome as long as it or a copy of it lives.
+QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome);
 
 // What the window says of a failed pass: the sentence of a known failure,
 // or, for running out of memory, what that means here.

@@ -34,9 +34,9 @@ std::shared_ptr<const OpenedPicture> ReadOpenedPicture(const std::string& path, 
     if (grey.Pixels.empty())
         files::ThrowReadError(path, files::FileReason::NoPixels);
     auto opened = std::make_shared<OpenedPicture>();
-    opened->Shown = picture::QImageOf(grey);
-    opened->Fitted = FitCopies(opened->Shown, FittedSizeIn(opened->Shown.size(), area));
     opened->Grey = std::make_shared<const block::GreyImage>(std::move(grey));
+    opened->Shown = picture::SharedQImageOf(opened->Grey);
+    opened->Fitted = FitCopies(opened->Shown, FittedSizeIn(opened->Shown.size(), area));
     opened->Path = path;
     opened->Name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
     return opened;

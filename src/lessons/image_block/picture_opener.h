@@ -20,7 +20,7 @@ namespace lessons::image_block {
 
 struct OpenedPicture {
     std::shared_ptr<const block::GreyImage> Grey;
-    QImage Shown;       // Grey as a Qt picture
+    QImage Shown;       // Grey as a Qt picture, its very pixels
     FittedCopies Fitted; // Shown made ready for the size asked for
     QString Name;       // the file's own name, for the title
     std::string Path;   // byte for byte as given

@@ -1,0 +1,164 @@
+#include "picture/png_grey_rows.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace picture {
+
+namespace {
+
+// Where libpng reads from, and whether it had anything to say.
+struct Source {
+    std::span<const unsigned char> file;
+    std::size_t at = 0;
+    bool warned = false;
+};
+
+void ReadBytes(png_structp png, png_bytep into, png_size_t count)
+{
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (count > source->file.size() - source->at)
+        png_error(png, "read past the end");
+    std::memcpy(into, source->file.data() + source->at, count);
+    source->at += count;
+}
+
+void Warned(png_structp png, png_const_charp)
+{
+    static_cast<Source*>(png_get_error_ptr(png))->warned = true;
+}
+
+void Failed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+// Runs step(); false when libpng failed inside it. libpng ends a failure
+// with longjmp back here, which is defined only because no frame it crosses
+// (this one's after setjmp, the step's, libpng's) holds anything with a
+// destructor: steps only call libpng and write into memory their caller owns.
+template <typename Step>
+bool Trapped(png_structp png, Step& step)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    step();
+    return true;
+}
+
+// The reader and its information, destroyed whatever happened.
+class Reader {
+public:
+    explicit Reader(Source& source)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, Failed, Warned))
+        , info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr)
+    {
+        if (png_ != nullptr)
+            png_set_read_fn(png_, &source, ReadBytes);
+    }
+    ~Reader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    bool Made() const { return png_ != nullptr && info_ != nullptr; }
+    png_structp Png() const { return png_; }
+    png_infop Info() const { return info_; }
+
+private:
+    png_structp png_;
+    png_infop info_;
+};
+
+struct Layout {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int depth = 0;
+    int type = 0;
+    int interlace = 0;
+    bool transparentColour = false;
+};
+
+bool TakenHere(const Layout& layout)
+{
+    if (layout.interlace != PNG_INTERLACE_NONE || layout.width == 0 || layout.height == 0)
+        return false;
+    if (layout.type == PNG_COLOR_TYPE_PALETTE)
+        return layout.depth == 8;
+    const bool eightBit = layout.depth == 8 && !layout.transparentColour;
+    return eightBit && (layout.type == PNG_COLOR_TYPE_GRAY || layout.type == PNG_COLOR_TYPE_GRAY_ALPHA
+                        || layout.type == PNG_COLOR_TYPE_RGB || layout.type == PNG_COLOR_TYPE_RGB_ALPHA);
+}
+
+} // namespace
+
+std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> file)
+{
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0)
+        return std::nullopt;
+    Source source{file};
+    Reader reader(source);
+    if (!reader.Made())
+        return std::nullopt;
+    png_structp png = reader.Png();
+    png_infop info = reader.Info();
+    Layout layout;
+    auto header = [&] {
+        png_read_info(png, info);
+        png_get_IHDR(png, info, &layout.width, &layout.height, &layout.depth, &layout.type, &layout.interlace, nullptr,
+                     nullptr);
+        layout.transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && layout.type != PNG_COLOR_TYPE_PALETTE;
+    };
+    if (!Trapped(png, header) || source.warned || !TakenHere(layout))
+        return std::nullopt;
+
+    // A palette's entries turned grey once; alpha, in the palette or the
+    // pixels, counts for nothing.
+    std::array<std::uint8_t, 256> levels{};
+    if (layout.type == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp palette = nullptr;
+        int entries = 0;
+        png_get_PLTE(png, info, &palette, &entries);
+        for (int i = 0; i < std::min(entries, 256); ++i)
+            levels[static_cast<std::size_t>(i)] = block::GreyOf(palette[i].red, palette[i].green, palette[i].blue);
+    }
+    const std::size_t width = layout.width;
+    const std::size_t channels = png_get_channels(png, info);
+    block::GreyImage image = block::BlankImage(static_cast<int>(layout.width), static_cast<int>(layout.height));
+    if (image.Pixels.size() != width * layout.height)
+        return std::nullopt;
+    std::vector<unsigned char> row(width * channels);
+    png_uint_32 y = 0;
+    auto readRow = [&] { png_read_row(png, row.data(), nullptr); };
+    auto end = [&] { png_read_end(png, nullptr); };
+    for (; y < layout.height; ++y) {
+        if (!Trapped(png, readRow))
+            return std::nullopt;
+        std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * width;
+        const unsigned char* in = row.data();
+        switch (layout.type) {
+        case PNG_COLOR_TYPE_PALETTE:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = levels[in[x]];
+            break;
+        case PNG_COLOR_TYPE_GRAY:
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = in[x * channels];
+            break;
+        default:
+            for (std::size_t x = 0; x < width; ++x, in += channels)
+                out[x] = block::GreyOf(in[0], in[1], in[2]);
+        }
+    }
+    if (!Trapped(png, end) || source.warned)
+        return std::nullopt;
+    return image;
+}
+
+} // namespace picture

@@ -1,0 +1,19 @@
+// A PNG photograph read straight into the grey lesson's picture, a row at a
+// time, so that no colour copy of the whole picture is ever held.
+#pragma once
+
+#include "block/grey_image.h"
+
+#include <optional>
+#include <span>
+
+namespace picture {
+
+// The picture of an 8-bit grey, grey and alpha, RGB, RGBA or palette file,
+// not interlaced and without a transparent colour, each pixel as stored
+// turned grey with GreyOf, alpha ignored: the grey Qt's decoding gives. Nothing for
+// any other file, one libpng cannot read or reads only with a warning: such
+// a file is left to Qt's reader. Throws std::bad_alloc.
+std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> file);
+
+} // namespace picture
