@@ -54,21 +54,25 @@ void TimePasses(benchmark::State& state, const block::ImagePassControl& control)
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 
-// The pass as the command line runs it: the picture's rows of blocks shared
-// among every core (or as many threads as a third argument gives), started
-// for the pass, each block with the widest arithmetic the processor has.
+// The pass on threads started for it alone: the picture's rows of blocks
+// shared among every core (or as many threads as a third argument gives),
+// each block with the widest arithmetic the processor has.
 void WholeImageAtNewQuality(benchmark::State& state)
 {
     block::ImagePassControl control;
     control.Sharing.Threads = static_cast<int>(state.range(2));
     TimePasses(state, control);
 }
-BENCHMARK(WholeImageAtNewQuality)->Args({512, 512, 0})->Args({4000, 3000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Passes on many threads give the processor time of the whole process, all
+// threads together, beside the time on the clock.
+BENCHMARK(WholeImageAtNewQuality)->Args({512, 512, 0})->Args({4000, 3000, 0})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(WholeImageAtNewQuality)->Name("WholeImageOnThreads")->ArgsProduct({{512}, {512}, {2, 4, 8}})
-    ->ArgsProduct({{4000}, {3000}, {2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgsProduct({{4000}, {3000}, {2, 4, 8}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The same on threads kept from pass to pass, as the window keeps them:
-// none is started for the pass.
+// The same on threads kept from pass to pass, as the window keeps them and
+// as the command line starts them before it reads its picture: none is
+// started for the pass.
 void WholeImageOnKeptThreads(benchmark::State& state)
 {
     block::RowWorkers workers;
@@ -76,7 +80,8 @@ void WholeImageOnKeptThreads(benchmark::State& state)
     control.Sharing.Workers = &workers;
     TimePasses(state, control);
 }
-BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 
 // The same on one core, with the arithmetic given as the third argument
 // (0 portable, 1 AVX2, 2 AVX-512; a processor without it runs the widest it has).
