@@ -10,7 +10,8 @@
 #
 # Usage: bench/block_bench_pair.sh OLD_BLOCK_BENCH NEW_BLOCK_BENCH [ROUNDS]
 # (5 rounds unless given). The old build's pass is WholeImageAtNewQuality,
-# whatever it does; the peers are the new build's.
+# whatever it does, and WholeImageOnKeptThreads where it has it; the peers
+# are the new build's.
 set -euo pipefail
 
 old=$(realpath "$1")
@@ -29,7 +30,7 @@ times_of() {
 }
 
 for ((round = 0; round < rounds; round++)); do
-    times_of "$old" '^WholeImageAtNewQuality/' | sed 's/^/old:/' >>"$work/times"
+    times_of "$old" '^WholeImage(AtNewQuality|OnKeptThreads)/' | sed 's/^/old:/' >>"$work/times"
     times_of "$new" '^(WholeImage(AtNew|OnOne|OnKept)|Libjpeg)' | sed 's/^/new:/' >>"$work/times"
 done
 
@@ -60,8 +61,10 @@ for size in 512/512 4000/3000; do
     # An old build may time only the processor of its caller's thread.
     old_processor=-
     while IFS='|' read -r label name; do
-        if [[ $name == old:* ]]; then
+        if [[ $name == old: ]]; then
             value=$old_pass processor=$old_processor
+        elif [[ $name == old:* ]]; then
+            value=$(median "$name") processor=-
         else
             value=$(median "$name") processor=$(median "$name" 3)
         fi
@@ -69,6 +72,7 @@ for size in 512/512 4000/3000; do
             "$(ratio "$value" "$encode")" "$(ratio "$value" "$both")"
     done <<ROWS
 pass before (old build)|old:
+pass before (old build), threads kept|old:WholeImageOnKeptThreads/$size
 pass, one core, portable|new:WholeImageOnOneCore/$size/0
 pass, one core, AVX2|new:WholeImageOnOneCore/$size/1
 pass, one core, widest (AVX-512 where there)|new:WholeImageOnOneCore/$size/2
