@@ -15,6 +15,14 @@ std::string_view ChromaSamplingName(ChromaSampling sampling)
     return "4:4:4";
 }
 
+std::optional<ChromaSampling> ChromaSamplingNamed(std::string_view name)
+{
+    for (const ChromaSampling sampling : kChromaSamplings)
+        if (name == ChromaSamplingName(sampling))
+            return sampling;
+    return std::nullopt;
+}
+
 SharedPixels SharedBy(ChromaSampling sampling)
 {
     switch (sampling) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace block {
@@ -19,6 +20,8 @@ inline constexpr std::array<ChromaSampling, 3> kChromaSamplings{
 
 // "4:4:4", "4:2:2", "4:2:0".
 std::string_view ChromaSamplingName(ChromaSampling sampling);
+// The sampling of that name, or nothing.
+std::optional<ChromaSampling> ChromaSamplingNamed(std::string_view name);
 
 // Pixels across and down that share one Cb and one Cr sample: Y's sampling
 // factors in the file, the colour differences' being 1 and 1.

@@ -550,7 +550,6 @@ done <<CASES
 --image $ramp_png --jpeg .jpg.txt                     |--jpeg;'.jpg.txt'
 --block-samples                                       |--block-samples;needs --image
 --curve                                               |--curve;needs --image
---image $ramp_png --colour 4:2:0 --curve              |--curve;cannot be used with --colour
 --samples $ramp --figures                             |--figures;needs --image
 --jpeg j.jpg                                          |--jpeg;needs --image
 --compressed c.png                                    |--compressed;needs --image
@@ -567,16 +566,21 @@ CASES
 # --- The curve of size and PSNR against quality -----------------------------
 # Row q is what --figures says at quality q: the bytes of the file of the
 # lesson's own levels, its bits per pixel and the PSNR. The ramp has a block
-# cut by the edge, and the texture one of every frequency.
+# cut by the edge, and the texture one of every frequency; in colour the
+# file is the colour one and the PSNR over R, G and B.
 convert -size 37x21 xc: -fx '(i * 7 + j * j * 5) % 256 / 255' -depth 8 -colorspace Gray "$pictures/texture.png"
-for picture in "$ramp_png" "$pictures/texture.png"; do
-    run --curve --image "$picture"
+convert -size 29x19 xc: -channel R -fx '(i * 9 % 256) / 255' -channel G -fx '(i * j % 256) / 255' \
+    -channel B -fx '((200 - j * 7) % 256) / 255' +channel -depth 8 "$pictures/colour.png"
+for chosen in "$ramp_png" "$pictures/texture.png" "$pictures/colour.png --colour 4:2:2"; do
+    read -ra picked <<<"--image $chosen"
+    picture=${picked[1]}
+    run --curve "${picked[@]}"
     expect_status 0
     expect_no_stderr
     cp out "$scratch/curve"
     [[ $(wc -l <"$scratch/curve") == 100 ]] || fail "the curve has $(wc -l <"$scratch/curve") lines"
     for quality in $(seq 1 100); do
-        run --image "$picture" --quality $quality --figures
+        run "${picked[@]}" --quality $quality --figures
         figures=$(awk -F'\t' -v q=$quality '{ f[$1] = $2 } END { print q "\t" f["bytes"] "\t" f["bits-per-pixel"] "\t" f["psnr"] }' out)
         [[ $(sed -n "${quality}p" "$scratch/curve") == "$figures" ]] \
             || fail "$picture at quality $quality: curve $(sed -n "${quality}p" "$scratch/curve"), figures $figures"

@@ -1,5 +1,7 @@
 #include "lessons/compare/cli/quality_curve.h"
 
+#include "block/colour_pass.h"
+#include "block/colour_planes.h"
 #include "block/image_pass.h"
 #include "block/quality_sweep.h"
 #include "dct/jpeg_quality.h"
@@ -11,11 +13,51 @@ namespace lessons::compare {
 
 std::uint64_t ComparedPicture::Pixels() const
 {
-    return static_cast<std::uint64_t>(std::max(grey->Width, 0)) * static_cast<std::uint64_t>(std::max(grey->Height, 0));
+    const int width = InColour() ? colour->Width : grey->Width;
+    const int height = InColour() ? colour->Height : grey->Height;
+    return static_cast<std::uint64_t>(std::max(width, 0)) * static_cast<std::uint64_t>(std::max(height, 0));
 }
+
+namespace {
+
+// The colour lesson's figures at one quality, as its window and --figures
+// work them out, or nothing once cancelled.
+std::optional<QualityFigures> ColourFiguresAt(const ComparedPicture& picture, const block::ColourPlanes& planes,
+                                              int quality, const std::atomic<bool>* cancel)
+{
+    const block::ColourTables tables = block::ScaledColourTables(quality);
+    block::ImagePassControl control;
+    control.KeepLevels = true;
+    control.Cancel = cancel;
+    const std::optional<block::ColourResult> result = block::CompressColour(*picture.colour, planes, tables, control);
+    if (!result)
+        return std::nullopt;
+    const jpeg::JpegBytes file = jpeg::EncodeColourLevels(result->Levels, *picture.sampling, picture.colour->Width,
+                                                          picture.colour->Height, tables);
+    return QualityFigures{quality, file.size(), picture.Pixels(), result->Psnr};
+}
+
+std::optional<std::vector<QualityFigures>> ColourCurve(const ComparedPicture& picture, const CurveControl& control)
+{
+    const block::ColourPlanes planes = block::MakePlanes(*picture.colour, *picture.sampling);
+    std::vector<QualityFigures> curve;
+    for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
+        std::optional<QualityFigures> figures = ColourFiguresAt(picture, planes, quality, control.cancel);
+        if (!figures || (control.cancel != nullptr && *control.cancel))
+            return std::nullopt;
+        curve.push_back(*figures);
+        if (control.progress)
+            control.progress(quality - kLowestQuality + 1, kHighestQuality - kLowestQuality + 1);
+    }
+    return curve;
+}
+
+} // namespace
 
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 {
+    if (picture.InColour())
+        return *ColourFiguresAt(picture, block::MakePlanes(*picture.colour, *picture.sampling), quality, nullptr);
     const block::StepTable steps = dct::ScaledLuminanceTable(quality);
     block::ImagePassControl control;
     control.KeepLevels = true;
@@ -26,6 +68,8 @@ QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 
 std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control)
 {
+    if (picture.InColour())
+        return ColourCurve(picture, control);
     // Every block is transformed once and coded at each quality, so the
     // qualities share the transform and keep no picture or levels of their
     // own; the scan's bytes give the file's size as libjpeg would write it.

@@ -3,6 +3,8 @@
 // or at every quality 1 to 100.
 #pragma once
 
+#include "block/chroma_subsampling.h"
+#include "block/colour_image.h"
 #include "block/grey_image.h"
 
 #include <atomic>
@@ -21,7 +23,12 @@ inline constexpr int kHighestQuality = 100;
 // lesson is worked out from this one value.
 struct ComparedPicture {
     std::shared_ptr<const block::GreyImage> grey;
+    // In colour, the picture's colour pixels at the sampling chosen: the
+    // figures are then the colour file's, its PSNR over R, G and B together.
+    std::shared_ptr<const block::ColourImage> colour = nullptr;
+    std::optional<block::ChromaSampling> sampling = std::nullopt;
 
+    bool InColour() const { return sampling.has_value(); }
     std::uint64_t Pixels() const;
 };
 
@@ -40,7 +47,8 @@ QualityFigures FiguresAt(const ComparedPicture& picture, int quality);
 
 struct CurveControl {
     // The picture's rows of blocks done out of all, every quality of a row
-    // at once; called on the curve's calling thread, one call at a time.
+    // at once (in colour, the qualities done, each a pass of its own);
+    // called on the curve's calling thread, one call at a time.
     std::function<void(int done, int total)> progress;
     // Read before each row of blocks; once true the curve stops and gives
     // nothing.
