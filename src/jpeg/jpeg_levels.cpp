@@ -83,7 +83,8 @@ void CheckCodableInScan(const LevelFrame& frame, const ScanShape& shape)
                         const block::LevelGrid& block =
                             levels.Blocks[static_cast<std::size_t>(row) * static_cast<std::size_t>(levels.Across)
                                           + static_cast<std::size_t>(col)];
-                        block::CheckCodable(block::InZigZagOrder(block), predictors[c]);
+                        // Its bounds hold in any order, and DC is first in both.
+                        block::CheckCodable(block, predictors[c]);
                         predictors[c] = block[0];
                     }
             }
@@ -180,8 +181,11 @@ JpegBytes EncodeFrame(const LevelFrame& frame)
             // The writer reads whole MCU rows of block rows, the last one too,
             // so the array has the rows that only fill out an MCU, as zeros.
             const int rows = Ceiling(component.Levels->Down, component.VerticalSampling) * component.VerticalSampling;
+            // Zeroed first only where such rows are, since the levels
+            // overwrite every other.
+            const boolean fills = rows > component.Levels->Down ? TRUE : FALSE;
             prepared.Arrays[c] = info.mem->request_virt_barray(
-                common, JPOOL_IMAGE, TRUE, static_cast<JDIMENSION>(component.Levels->Across),
+                common, JPOOL_IMAGE, fills, static_cast<JDIMENSION>(component.Levels->Across),
                 static_cast<JDIMENSION>(rows), static_cast<JDIMENSION>(component.VerticalSampling));
         }
         jpeg_write_coefficients(&info, prepared.Arrays.data());
