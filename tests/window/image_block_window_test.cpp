@@ -34,6 +34,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTest>
 
@@ -258,7 +260,75 @@ private slots:
         QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
     }
 
-    void aNewQualityReplacesTheRunningPass()
+    // A pass the slider has moved past is not thrown away once more than half
+    // done: it is shown under its own quality, never as the slider's, while
+    // the slider's own follows. A drag by the mouse ends on the figures of
+    // the quality it stops on.
+    void passesTheSliderMovedPastAreShownUnderTheirOwnQuality()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Stripes(1024, 768), "stripes");
+        QVERIFY(WaitForPass(*window));
+        auto* slider = PartOf<QSlider>(*window, "Quality");
+        auto* figures = PartOf<QLabel>(*window, "PictureFigures");
+        auto* runner = window->findChild<ImagePassRunner*>();
+        QVERIFY(runner);
+        // Each pass as the window shows it, which hears of it first.
+        QStringList mislabelled;
+        QList<int> earlier;
+        QObject::connect(runner, &ImagePassRunner::Finished, window, [&](std::shared_ptr<const PassOutcome> outcome) {
+            const QString text = figures->text();
+            const bool current = outcome->Steps == window->Steps();
+            const QString levels = QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels);
+            const bool named = text.contains(QString("Quality %1: PSNR").arg(outcome->Quality));
+            if (!text.contains(levels) || !text.contains(QString("%1 bytes").arg(outcome->Jpeg->size())) ||
+                named == current || (current && text.contains("Quality")))
+                mislabelled << text;
+            if (!current)
+                earlier << outcome->Quality;
+        });
+        // Quality 30 comes while the pass of 20 is past half its rows.
+        bool moved = false;
+        QObject::connect(runner, &ImagePassRunner::Progress, window, [&](int done, int total) {
+            if (!moved && window->Steps() == dct::ScaledLuminanceTable(20) && 2 * done >= total) {
+                moved = true;
+                window->SetQuality(30);
+            }
+        });
+        window->SetQuality(20);
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() && window->CurrentOutcome()->Quality == 30; }, 20000));
+        QCOMPARE(earlier, QList<int>{20});
+        QVERIFY2(mislabelled.isEmpty(), qPrintable(mislabelled.join("\n---\n")));
+
+        // The knob pressed where it is drawn, then dragged right by steps
+        // with no wait between them.
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.state |= QStyle::State_Horizontal;
+        const QPoint knob =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, {}, knob);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(slider, knob + QPoint(step * (slider->width() - knob.x()) / 16, 0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, knob + QPoint(12 * (slider->width() - knob.x()) / 16, 0));
+        const int stoppedOn = slider->value();
+        QVERIFY(stoppedOn > 40);
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() != nullptr; }, 20000));
+        QCOMPARE(window->CurrentOutcome()->Quality, stoppedOn);
+        QCOMPARE(window->CurrentOutcome()->Steps, dct::ScaledLuminanceTable(stoppedOn));
+        QVERIFY2(mislabelled.isEmpty(), qPrintable(mislabelled.join("\n---\n")));
+        QVERIFY(!figures->text().contains("Quality"));
+        QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
+    }
+
+    void onlyTheLastQualitysPassReportsFinished()
     {
         FormFixture fixture;
         ImageBlockWindow* window = OpenWithF4(fixture.form());
@@ -269,7 +339,8 @@ private slots:
             window->SetQuality(quality);
         QVERIFY(WaitForPass(*window));
         QCOMPARE(window->CurrentOutcome()->Steps, dct::ScaledLuminanceTable(90));
-        // Only the pass for the table shown reports; the others were dropped.
+        // Only the pass for the table shown reports; the others were dropped
+        // or shown as earlier ones.
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
         const auto result = block::CompressImage(window->Picture(), dct::ScaledLuminanceTable(90));

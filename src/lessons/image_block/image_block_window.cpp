@@ -343,7 +343,8 @@ void ImageBlockWindow::QualityMoved(int quality)
     QualityValue->setNum(quality);
     CustomMark->hide();
     steps_ = dct::ScaledLuminanceTable(quality);
-    StepsChanged();
+    Restudy();
+    StartPass(PassStart::FollowingSlider);
 }
 
 void ImageBlockWindow::StepEdited(int row, int column)
@@ -456,18 +457,27 @@ QString ImageBlockWindow::DcText() const
     return tr("DC: %1 - %2 (previous block) = %3").arg(level).arg(before).arg(difference);
 }
 
-void ImageBlockWindow::StartPass()
+void ImageBlockWindow::StartPass(PassStart start)
 {
     failure_.clear();
     if (colour_) {
         StartColourPass();
         return;
     }
-    Progress->setRange(0, std::max(1, block::BlocksDown(*image_)));
-    Progress->setValue(0);
+    // A pass the slider follows keeps its progress until the last one.
+    if (start == PassStart::Now || !runner_->Running()) {
+        Progress->setRange(0, std::max(1, block::BlocksDown(*image_)));
+        Progress->setValue(0);
+    }
     Progress->setVisible(true);
     ShowPictureFigures();
-    runner_->Start(image_, steps_, Compressed->FittedSizeFor(QSize(image_->Width, image_->Height)));
+    const QSize fitted = Compressed->FittedSizeFor(QSize(image_->Width, image_->Height));
+    // The quality names the figures while a later one is worked out.
+    const int quality = steps_ == dct::ScaledLuminanceTable(Quality->value()) ? Quality->value() : 0;
+    if (start == PassStart::FollowingSlider)
+        runner_->Follow(image_, steps_, fitted, quality);
+    else
+        runner_->Start(image_, steps_, fitted, quality);
 }
 
 void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
@@ -477,15 +487,19 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     // shows the new one and so holds the old one no longer.
     std::shared_ptr<const PassOutcome> replaced = std::move(outcome_);
     outcome_ = std::move(outcome);
-    const bool shown = !colour_ && CurrentOutcome() != nullptr;
+    // A pass a moving slider went past is shown too, its figures under its
+    // own quality, so that a drag shows where it goes.
+    const bool shown = !colour_ && outcome_->Original == image_;
     if (shown)
         Compressed->SetPicture(RebuiltPicture(outcome_), outcome_->RebuiltFitted);
     if (replaced)
         QThreadPool::globalInstance()->start([replaced = std::move(replaced)] {});
     if (!shown)
         return;
-    Progress->setVisible(false);
     ShowPictureFigures();
+    if (!CurrentOutcome())
+        return;
+    Progress->setVisible(false);
     emit PassFinished();
 }
 
@@ -576,7 +590,12 @@ void ImageBlockWindow::ShowPictureFigures()
         return;
     }
     const QString size = tr("%1: %2 x %3 pixels").arg(name_).arg(image_->Width).arg(image_->Height);
-    const PassOutcome* outcome = CurrentOutcome();
+    const PassOutcome* current = CurrentOutcome();
+    // Until the table shown has its figures, those of the last quality
+    // worked out stay, named by their quality; a table of one's own has none.
+    const bool earlier = !current && failure_.isEmpty() && outcome_ && outcome_->Original == image_ &&
+                         outcome_->Quality > 0;
+    const PassOutcome* outcome = earlier ? outcome_.get() : current;
     if (!outcome) {
         // As many lines as the figures, so nothing moves when they come.
         const QString state = failure_.isEmpty()
@@ -598,8 +617,12 @@ void ImageBlockWindow::ShowPictureFigures()
     } else {
         file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n";
     }
-    PictureFigures->Show(size + "\n" + tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels) +
-                            "\n" + file);
+    const QString levels = earlier ? tr("Quality %1: PSNR %2, %3 non-zero")
+                                         .arg(outcome->Quality)
+                                         .arg(psnr)
+                                         .arg(outcome->Result.NonZeroLevels)
+                                   : tr("PSNR %1, %2 non-zero levels").arg(psnr).arg(outcome->Result.NonZeroLevels);
+    PictureFigures->Show(size + "\n" + levels + "\n" + file);
 }
 
 QString ImageBlockWindow::OpenFilter()

@@ -223,7 +223,8 @@ private:
     void StepEdited(int row, int column);
     void StepsChanged();
     void Restudy();
-    void StartPass();
+    enum class PassStart { Now, FollowingSlider };
+    void StartPass(PassStart start = PassStart::Now);
     void PassDone(std::shared_ptr<const PassOutcome> outcome);
     void PassFailed(const QString& reason);
     void ShowPictureFigures();

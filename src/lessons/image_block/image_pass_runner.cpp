@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <exception>
 #include <new>
 #include <utility>
@@ -22,44 +23,111 @@ namespace lessons::image_block {
 namespace {
 
 constexpr int kWorkerNiceness = 10;
+// A slider reports a move every 8 to 16 ms while a hand drags it: no new
+// table for this long means it has stopped.
+constexpr int kSettleMs = 30;
 
-// Everything the window shows of the pass, or nothing once cancelled.
-std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
-                                           QSize fittedSize, const std::atomic<bool>& cancel,
-                                           std::function<void(int, int)> progress, block::RowWorkers& workers)
+// Below the GUI thread, so that on a busy machine the window is the one that
+// gets the processor first. Only this runner's own pool runs it, so no other
+// work inherits it.
+void LowerPriority()
 {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+}
+
+// Work that needs nothing of what runs beside it: handed to a thread of its
+// own at once, and done by whichever comes to it first, that thread or the
+// pass's own once it needs the value. A failure on the helper is left for the
+// pass's thread to meet again, and tell.
+template <typename Value>
+class Beside {
+public:
+    explicit Beside(std::function<Value()> work) : work_(std::move(work)) {}
+
+    static std::shared_ptr<Beside> Start(QThreadPool& pool, std::shared_ptr<const std::atomic<bool>> cancel,
+                                         std::function<Value()> work)
+    {
+        auto task = std::make_shared<Beside>(std::move(work));
+        pool.start([task, cancel = std::move(cancel)] {
+            LowerPriority();
+            try {
+                if (!*cancel)
+                    task->Get();
+            } catch (...) {
+            }
+        });
+        return task;
+    }
+
+    const Value& Get()
+    {
+        std::call_once(once_, [this] { value_ = work_(); });
+        return value_;
+    }
+
+private:
+    std::function<Value()> work_;
+    std::once_flag once_;
+    Value value_{};
+};
+
+// The rebuilt picture scaled to size from its pixels where they are; one
+// that needs no scaling is copied, since the view reads memory it does not
+// keep.
+QImage FittedCopy(const block::GreyImage& rebuilt, QSize size)
+{
+    const QImage view(rebuilt.Pixels.data(), rebuilt.Width, rebuilt.Height, rebuilt.Width, QImage::Format_Grayscale8);
+    QImage fitted = FittedPicture(view, size);
+    if (fitted.constBits() == view.constBits())
+        fitted = view.copy();
+    return fitted;
+}
+
+// Everything the window shows of the pass, or nothing once cancelled. The
+// size of libjpeg's own file is worked out beside the pass, and the picture
+// to show beside the file of its levels.
+std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
+                                           int quality, QSize fittedSize, const std::shared_ptr<std::atomic<bool>>& cancel,
+                                           std::function<void(int, int)> progress, block::RowWorkers& workers,
+                                           QThreadPool& beside)
+{
+    const bool fitsJpeg = jpeg::FitsJpeg(image->Width, image->Height);
+    std::shared_ptr<Beside<std::size_t>> libjpeg;
+    if (fitsJpeg)
+        libjpeg = Beside<std::size_t>::Start(beside, cancel,
+                                             [image, steps] { return jpeg::EncodeBaseline(*image, steps).size(); });
     block::ImagePassControl control;
     control.Sharing.Workers = &workers;
-    control.Cancel = &cancel;
+    control.Cancel = cancel.get();
     control.Progress = std::move(progress);
     std::optional<block::ImageResult> result = block::CompressImage(*image, steps, control);
-    if (!result || cancel)
+    if (!result || *cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
-    if (jpeg::FitsJpeg(image->Width, image->Height)) {
+    outcome->Result = std::move(*result);
+    // Only the rebuilt pixels are read beside, and only the file is written here.
+    std::shared_ptr<Beside<QImage>> fitted;
+    if (!fittedSize.isEmpty())
+        fitted = Beside<QImage>::Start(beside, cancel, [outcome, fittedSize] {
+            return FittedCopy(outcome->Result.Rebuilt, fittedSize);
+        });
+    if (fitsJpeg) {
         // The levels are worked out again band by band as the file is
         // written: kept from the pass, they would take four bytes a pixel.
         block::RowsQuantising sharing;
         sharing.Workers = &workers;
         outcome->Jpeg = jpeg::EncodeLesson(*image, steps, sharing);
-        if (cancel)
+        if (*cancel)
             return nullptr;
-        outcome->LibjpegBytes = jpeg::EncodeBaseline(*image, steps).size();
-        if (cancel)
+        outcome->LibjpegBytes = libjpeg->Get();
+        if (*cancel)
             return nullptr;
     }
+    if (fitted)
+        outcome->RebuiltFitted = fitted->Get();
     outcome->Original = std::move(image);
     outcome->Steps = steps;
-    outcome->Result = std::move(*result);
-    if (!fittedSize.isEmpty()) {
-        // Scaled from the pixels where they are; a picture that needs no
-        // scaling is copied, since the view reads memory it does not keep.
-        const block::GreyImage& rebuilt = outcome->Result.Rebuilt;
-        const QImage view(rebuilt.Pixels.data(), rebuilt.Width, rebuilt.Height, rebuilt.Width, QImage::Format_Grayscale8);
-        outcome->RebuiltFitted = FittedPicture(view, fittedSize);
-        if (outcome->RebuiltFitted.constBits() == view.constBits())
-            outcome->RebuiltFitted = view.copy();
-    }
+    outcome->Quality = quality;
     return outcome;
 }
 
@@ -83,10 +151,23 @@ QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
     return picture::SharedQImageOf(std::shared_ptr<const block::GreyImage>(outcome, &outcome->Result.Rebuilt));
 }
 
-ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent)
+ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent), settle_(new QTimer(this))
 {
-    // One pass winding down while the next one runs.
-    pool_.setMaxThreadCount(2);
+    // One pass winding down while the next one runs, each with libjpeg's
+    // own file beside it.
+    pool_.setMaxThreadCount(4);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    // The slider has stopped: the table it stopped on starts at once in
+    // place of a pass that has done less than half its rows, and otherwise
+    // as soon as that pass is done, which is then the sooner.
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (!waiting_ || 2 * rowsDone_ >= rowsTotal_)
+            return;
+        if (cancel_)
+            *cancel_ = true;
+        Launch(*std::exchange(waiting_, std::nullopt));
+    });
 }
 
 ImagePassRunner::~ImagePassRunner()
@@ -96,29 +177,56 @@ ImagePassRunner::~ImagePassRunner()
     pool_.waitForDone();
 }
 
-void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize)
+void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
+                            int quality)
 {
+    StopWaiting();
     if (cancel_)
         *cancel_ = true;
+    Launch({std::move(image), steps, fittedSize, quality});
+}
+
+void ImagePassRunner::Follow(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
+                             QSize fittedSize, int quality)
+{
+    if (!running_ || image != runningImage_) {
+        Start(std::move(image), steps, fittedSize, quality);
+        return;
+    }
+    waiting_ = Request{std::move(image), steps, fittedSize, quality};
+    settle_->start();
+}
+
+void ImagePassRunner::StopWaiting()
+{
+    waiting_.reset();
+    settle_->stop();
+}
+
+void ImagePassRunner::Launch(Request request)
+{
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const unsigned generation = ++generation_;
     running_ = true;
+    runningImage_ = request.Image;
+    rowsDone_ = 0;
+    rowsTotal_ = 1;
     // Replies are queued to this object: dropped with it, run on its thread,
-    // and ignored once a later start has replaced theirs.
+    // and ignored once a later launch has replaced theirs.
     const auto progress = [this, generation](int done, int total) {
         QMetaObject::invokeMethod(
             this,
             [this, generation, done, total] {
-                if (generation == generation_)
-                    emit Progress(done, total);
+                if (generation != generation_)
+                    return;
+                rowsDone_ = done;
+                rowsTotal_ = total;
+                emit Progress(done, total);
             },
             Qt::QueuedConnection);
     };
-    pool_.start([this, image = std::move(image), steps, fittedSize, cancel = cancel_, generation, progress] {
-        // Below the GUI thread, so that on a busy machine the window is the
-        // one that gets the processor first. The pool is this runner's own,
-        // so no other work inherits it.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+    pool_.start([this, request = std::move(request), cancel = cancel_, generation, progress] {
+        LowerPriority();
         std::shared_ptr<const PassOutcome> outcome;
         std::exception_ptr failure;
         try {
@@ -126,25 +234,35 @@ void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const
             std::call_once(workersMade_, [this] {
                 workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
             });
-            outcome = RunPass(image, steps, fittedSize, *cancel, progress, *workers_);
+            outcome = RunPass(request.Image, request.Steps, request.Quality, request.FittedSize, cancel, progress,
+                              *workers_, pool_);
         } catch (...) {
             failure = std::current_exception();
         }
         // Made a sentence here, once, rather than on the window's thread.
         const QString reason = failure ? PassFailureReason(failure) : QString();
         QMetaObject::invokeMethod(
-            this,
-            [this, generation, outcome, reason] {
-                if (generation != generation_)
-                    return;
-                running_ = false;
-                if (outcome)
-                    emit Finished(outcome);
-                else if (!reason.isEmpty())
-                    emit Failed(reason);
-            },
-            Qt::QueuedConnection);
+            this, [this, generation, outcome, reason] { Ended(generation, outcome, reason); }, Qt::QueuedConnection);
     });
+}
+
+void ImagePassRunner::Ended(unsigned generation, std::shared_ptr<const PassOutcome> outcome, const QString& reason)
+{
+    if (generation != generation_)
+        return;
+    running_ = false;
+    // The table that waited starts before this one is shown, so the window
+    // sees that more is coming; a failure of the one it waited for is moot.
+    if (waiting_) {
+        settle_->stop();
+        Launch(*std::exchange(waiting_, std::nullopt));
+        if (!outcome)
+            return;
+    }
+    if (outcome)
+        emit Finished(outcome);
+    else if (!reason.isEmpty())
+        emit Failed(reason);
 }
 
 } // namespace lessons::image_block

@@ -2,7 +2,10 @@
 // the window stays responsive: the lesson's pass (with its progress and
 // cancel), the JPEG file of its levels and the size of libjpeg's own, and the
 // rebuilt picture ready to show. A new start cancels the pass still running;
-// only the latest start ever finishes or fails.
+// only the latest start ever finishes or fails. While a slider moves, Follow
+// lets the pass running finish first, so that a steady drag still shows
+// results, and runs the latest table once that one is done, or at once when
+// the tables stop coming.
 #pragma once
 
 #include "block/block_types.h"
@@ -14,6 +17,7 @@
 #include <QObject>
 #include <QSize>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <QString>
 
@@ -35,6 +39,8 @@ struct PassOutcome {
     std::optional<jpeg::JpegBytes> Jpeg;
     std::size_t LibjpegBytes = 0;
     QImage RebuiltFitted; // Result.Rebuilt scaled to the size asked for
+    // The JPEG quality whose table Steps is, or 0 for a table of one's own.
+    int Quality = 0;
 };
 
 // The outcome's rebuilt picture as a Qt picture of its very pixels, which
@@ -54,17 +60,38 @@ public:
     // moment longer.
     ~ImagePassRunner() override;
 
-    void Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize);
+    void Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
+               int quality = 0);
+    // The same for a table that follows a moving slider. The pass running on
+    // the same picture is not thrown away, since it ends sooner than a new
+    // one would: this table waits for it, in place of any table waiting
+    // before, and starts when it finishes, or, if no other follows within a
+    // few moves of a slider and the pass running has done less than half
+    // its rows, at once in its place.
+    void Follow(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
+                int quality);
     bool Running() const { return running_; }
 
 signals:
-    // Block rows done out of all, for the latest start only.
+    // Block rows done out of all, of the pass running.
     void Progress(int done, int total);
+    // A pass that ran to its end: the latest start's, or one a later Follow
+    // waited for, whose Steps are then not the latest.
     void Finished(std::shared_ptr<const PassOutcome> outcome);
     // Why the latest start could not be worked out, in English.
     void Failed(const QString& reason);
 
 private:
+    struct Request {
+        std::shared_ptr<const block::GreyImage> Image;
+        block::StepTable Steps{};
+        QSize FittedSize;
+        int Quality = 0;
+    };
+    void Launch(Request request);
+    void Ended(unsigned generation, std::shared_ptr<const PassOutcome> outcome, const QString& reason);
+    void StopWaiting();
+
     QThreadPool pool_;
     // Made by the first pass, on a worker, so that its threads share the
     // worker's lower priority; kept for every pass after.
@@ -73,6 +100,13 @@ private:
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
+    // The picture of the pass running, and the table that follows it.
+    std::shared_ptr<const block::GreyImage> runningImage_;
+    std::optional<Request> waiting_;
+    // Block rows the pass running has done, of all.
+    int rowsDone_ = 0;
+    int rowsTotal_ = 1;
+    QTimer* settle_;
 };
 
 } // namespace lessons::image_block
