@@ -446,6 +446,14 @@ run --image "$ramp_png" --quality 75 --jpeg -
 cmp -s out "$scratch/written.jpg" || fail "--jpeg - differs from the file"
 run --image "$ramp_png" --quality 75 --compressed -
 cmp -s out "$scratch/rebuilt.png" || fail "--compressed - differs from the file"
+# Each output's picture is given back once the last output that reads it has
+# what it needs: in any order, every one is still made of the whole picture.
+run --image "$ramp_png" --quality 75 --compressed again.png --figures --jpeg again.jpg
+expect_status 0
+cmp -s again.png "$scratch/rebuilt.png" || fail "--compressed first differs from --compressed last"
+cmp -s again.jpg "$scratch/written.jpg" || fail "--jpeg last differs from --jpeg first"
+[[ $(awk -F'\t' '$1 == "bytes" { print $2 }' out) == "$(stat -c %s again.jpg)" ]] \
+    || fail "--figures between the two files: $(cat out)"
 
 # The JPEG file holds the lesson's own levels: libjpeg's decoding of it (by
 # ImageMagick, with libjpeg's accurate integer inverse DCT) is within one grey

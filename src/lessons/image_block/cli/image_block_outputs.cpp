@@ -76,12 +76,15 @@ public:
     explicit Figures(std::shared_ptr<ImageRun> run)
         : ImageOutput(std::move(run), std::string(options::kStandardOutputName))
     {
+        Run().WillReadPicture();
     }
     std::string Content(const RunInputs&) override
     {
-        if (Run().InColour())
-            return block::ColourFiguresText(Run().ColourCompressed(), Run().Jpeg().size(), Run().LibjpegBytes());
-        return block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
+        std::string text = Run().InColour()
+            ? block::ColourFiguresText(Run().ColourCompressed(), Run().Jpeg().size(), Run().LibjpegBytes())
+            : block::FiguresText(Run().Compressed(), Run().Jpeg().size(), Run().LibjpegBytes());
+        Run().DoneWithPicture();
+        return text;
     }
     std::string Header(const RunInputs&) const override { return "figure\tvalue"; }
 
@@ -91,12 +94,18 @@ private:
 
 class RebuiltPicture : public ImageOutput {
 public:
-    using ImageOutput::ImageOutput;
+    RebuiltPicture(std::shared_ptr<ImageRun> run, std::string path) : ImageOutput(std::move(run), std::move(path))
+    {
+        Run().KeepRebuilt();
+        Run().WillReadPicture();
+    }
     std::string Content(const RunInputs& inputs) override
     {
         if (Run().InColour())
             return inputs.pictures.ColourPngFile(Run().ColourCompressed().Rebuilt);
-        return inputs.pictures.GreyPngFile(Run().Compressed().Rebuilt);
+        const block::GreyImage& rebuilt = Run().Compressed().Rebuilt;
+        Run().DoneWithPicture();
+        return inputs.pictures.GreyPngFile(rebuilt);
     }
 
 private:
@@ -105,8 +114,16 @@ private:
 
 class JpegFile : public ImageOutput {
 public:
-    using ImageOutput::ImageOutput;
-    std::string Content(const RunInputs&) override { return {Run().Jpeg().begin(), Run().Jpeg().end()}; }
+    JpegFile(std::shared_ptr<ImageRun> run, std::string path) : ImageOutput(std::move(run), std::move(path))
+    {
+        Run().WillReadPicture();
+    }
+    std::string Content(const RunInputs&) override
+    {
+        const jpeg::JpegBytes& file = Run().Jpeg();
+        Run().DoneWithPicture();
+        return {file.begin(), file.end()};
+    }
 
 private:
     std::optional<std::string> Refusal() const override
@@ -154,7 +171,6 @@ std::shared_ptr<Output> FiguresOutput(std::shared_ptr<ImageRun> run)
 
 std::shared_ptr<Output> CompressedOutput(std::shared_ptr<ImageRun> run, std::string path)
 {
-    run->KeepRebuilt();
     return std::make_shared<RebuiltPicture>(std::move(run), std::move(path));
 }
 

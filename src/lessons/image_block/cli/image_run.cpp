@@ -7,6 +7,7 @@
 #include "jpeg/jpeg_levels.h"
 
 #include <string>
+#include <vector>
 #include <utility>
 
 using commands::PictureWork;
@@ -142,6 +143,12 @@ const block::ImageResult& ImageRun::Compressed()
         compressed_ = block::CompressImage(image_, steps_, control);
     }
     return *compressed_;
+}
+
+void ImageRun::DoneWithPicture()
+{
+    if (--readers_ == 0 && !InColour())
+        std::vector<std::uint8_t>().swap(image_.Pixels);
 }
 
 const jpeg::JpegBytes& ImageRun::Jpeg()

@@ -96,6 +96,12 @@ public:
     void KeepRebuilt() { keepsRebuilt_ = true; }
     const block::ImageResult& Compressed();
     const block::ColourResult& ColourCompressed();
+    // Each output that works on the whole grey picture after Open counts
+    // itself in when it is made, and out once it has what it needs of the
+    // picture: after the last one, the picture's pixels give their room
+    // back, so that a picture of the result is not written beside them.
+    void WillReadPicture() { ++readers_; }
+    void DoneWithPicture();
     // The file of the lesson's own levels, and the size of the one libjpeg's
     // own DCT of the pixels gives.
     const jpeg::JpegBytes& Jpeg();
@@ -116,6 +122,7 @@ private:
     std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
     bool keepsRebuilt_ = false;
+    int readers_ = 0;
     // Threads for the whole-picture work, started before the picture is
     // read so that they wait ready by the time it is: starting them takes
     // longer than the pass of a small picture.
