@@ -13,6 +13,8 @@
 
 namespace {
 
+// Grey pictures, and colour ones whose red, green and blue are each reduced
+// on their own.
 TEST(BoxReducedTest, EachPixelIsTheMeanOfItsSquareWithHalvesUp)
 {
     struct Case {
@@ -21,26 +23,42 @@ TEST(BoxReducedTest, EachPixelIsTheMeanOfItsSquareWithHalvesUp)
     const Case cases[] = {{1, 1, 1, 1}, {7, 5, 9, 1}, {8, 8, 8, 2}, {9, 7, 12, 2}, {13, 11, 13, 3},
                           {5, 3, 8, 8}, {640, 3, 641, 7}, {31, 64, 40, 16}};
     std::mt19937 random(5);
-    for (const Case& c : cases) {
-        // Few greys, so that many means fall on a half.
-        std::uniform_int_distribution<int> grey(0, 3);
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.stride) * static_cast<std::size_t>(c.height));
-        for (std::uint8_t& pixel : pixels)
-            pixel = static_cast<std::uint8_t>(grey(random) * 85);
-        const block::GreyImage reduced = block::BoxReduced({pixels.data(), c.stride, c.width, c.height}, c.factor);
-        ASSERT_EQ(reduced.Width, (c.width + c.factor - 1) / c.factor);
-        ASSERT_EQ(reduced.Height, (c.height + c.factor - 1) / c.factor);
-        for (int y = 0; y < reduced.Height; ++y) {
-            for (int x = 0; x < reduced.Width; ++x) {
-                long double sum = 0;
-                int count = 0;
-                for (int v = y * c.factor; v < std::min(c.height, (y + 1) * c.factor); ++v) {
-                    for (int u = x * c.factor; u < std::min(c.width, (x + 1) * c.factor); ++u, ++count)
-                        sum += pixels[static_cast<std::size_t>(v * c.stride + u)];
+    for (const int channels : {1, 3}) {
+        for (const Case& c : cases) {
+            // Few greys, so that many means fall on a half.
+            std::uniform_int_distribution<int> shade(0, 3);
+            const std::ptrdiff_t stride = c.stride * channels;
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(c.height));
+            for (std::uint8_t& pixel : pixels)
+                pixel = static_cast<std::uint8_t>(shade(random) * 85);
+            int width = 0;
+            int height = 0;
+            std::vector<std::uint8_t> reduced;
+            if (channels == 1) {
+                block::GreyImage grey = block::BoxReduced(block::GreyRows{pixels.data(), stride, c.width, c.height}, c.factor);
+                width = grey.Width, height = grey.Height, reduced = grey.Pixels;
+            } else {
+                block::ColourImage colour =
+                    block::BoxReducedColour(block::ColourRows{pixels.data(), stride, c.width, c.height}, c.factor);
+                width = colour.Width, height = colour.Height, reduced = colour.Pixels;
+            }
+            ASSERT_EQ(width, (c.width + c.factor - 1) / c.factor);
+            ASSERT_EQ(height, (c.height + c.factor - 1) / c.factor);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    for (int k = 0; k < channels; ++k) {
+                        long double sum = 0;
+                        int count = 0;
+                        for (int v = y * c.factor; v < std::min(c.height, (y + 1) * c.factor); ++v) {
+                            for (int u = x * c.factor; u < std::min(c.width, (x + 1) * c.factor); ++u, ++count)
+                                sum += pixels[static_cast<std::size_t>(v * stride + u * channels + k)];
+                        }
+                        const auto mean = static_cast<int>(std::floor(sum / count + 0.5L));
+                        ASSERT_EQ(reduced[static_cast<std::size_t>((y * width + x) * channels + k)], mean)
+                            << channels << " channels, " << c.width << "x" << c.height << " by " << c.factor << " at "
+                            << x << "," << y;
+                    }
                 }
-                const auto mean = static_cast<int>(std::floor(sum / count + 0.5L));
-                ASSERT_EQ(reduced.At(x, y), mean) << c.width << "x" << c.height << " by " << c.factor << " at " << x
-                                                  << "," << y;
             }
         }
     }

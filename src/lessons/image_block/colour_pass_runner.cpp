@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <utility>
 
 namespace lessons::image_block {
@@ -55,29 +56,37 @@ std::shared_ptr<const ColourOutcome> RunPass(std::shared_ptr<const ColourStudy> 
     control.Progress = std::move(progress);
     control.KeepLevels = true;
     const block::ColourImage& picture = *study->Picture;
+    const block::ChromaSampling sampling = study->Planes.Sampling;
     const block::ColourTables tables = block::ScaledColourTables(quality);
+    const bool fits = jpeg::FitsJpeg(picture.Width, picture.Height);
+    // libjpeg's own file needs only the pixels, and the pass's threads leave
+    // room for one more: it is made beside the pass, not after it.
+    auto libjpegBytes = std::async(std::launch::async, [&] {
+        return fits && !cancel ? jpeg::EncodeColourBaseline(picture, sampling, tables).size() : std::size_t{0};
+    });
     std::optional<block::ColourResult> result = block::CompressColour(picture, study->Planes, tables, control);
     if (!result || cancel)
         return nullptr;
-    auto outcome = std::make_shared<ColourOutcome>();
-    if (jpeg::FitsJpeg(picture.Width, picture.Height)) {
-        outcome->Jpeg = jpeg::EncodeColourLevels(result->Levels, study->Planes.Sampling, picture.Width, picture.Height,
-                                                 tables);
-        if (cancel)
-            return nullptr;
-        outcome->LibjpegBytes = jpeg::EncodeColourBaseline(picture, study->Planes.Sampling, tables).size();
-        if (cancel)
-            return nullptr;
-    }
-    // The file holds the levels and the picture the planes rebuilt; the
-    // window needs neither again.
-    result->Levels = {};
+    // The picture is rebuilt from the planes; the window shows only it.
     result->RebuiltPlanes = {};
+    auto outcome = std::make_shared<ColourOutcome>();
     auto rebuilt = std::make_shared<const block::ColourImage>(std::move(result->Rebuilt));
     result->Rebuilt = {rebuilt->Width, rebuilt->Height, {}};
     outcome->Rebuilt = SharedRgb(rebuilt, *rebuilt);
-    if (!rebuiltArea.isEmpty() && !outcome->Rebuilt.isNull())
-        outcome->RebuiltFitted = FittedPicture(outcome->Rebuilt, FittedSizeIn(outcome->Rebuilt.size(), rebuiltArea));
+    // The picture on the screen is scaled while the file is written.
+    auto fitted = std::async(std::launch::async, [&] {
+        return rebuiltArea.isEmpty() || outcome->Rebuilt.isNull()
+                   ? QImage()
+                   : FittedPicture(outcome->Rebuilt, FittedSizeIn(outcome->Rebuilt.size(), rebuiltArea));
+    });
+    if (fits)
+        outcome->Jpeg = jpeg::EncodeColourLevels(result->Levels, sampling, picture.Width, picture.Height, tables);
+    // The file holds the levels now.
+    result->Levels = {};
+    outcome->RebuiltFitted = fitted.get();
+    outcome->LibjpegBytes = libjpegBytes.get();
+    if (cancel)
+        return nullptr;
     outcome->Study = std::move(study);
     outcome->Quality = quality;
     outcome->Tables = tables;

@@ -31,6 +31,8 @@
 #include "lessons/image_block/zigzag_overlay.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -521,9 +523,16 @@ void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
     colour_ = colour;
     colourStudy_.reset();
     colourOutcome_.reset();
+    // Each lesson keeps only its own pass's pictures; the grey one's are
+    // made again on the way back.
+    if (colour_ && outcome_)
+        QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
     colourRunner_->Cancel();
     ArrangePictures();
     ShowColourChoice();
+    // The pictures are made ready for the sizes the new arrangement gives
+    // them, so that the window does not scale them again itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!colour_) {
         Original->SetPicture(picture::SharedQImageOf(image_));
         if (const PassOutcome* outcome = CurrentOutcome())

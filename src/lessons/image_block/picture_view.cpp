@@ -28,6 +28,14 @@ int ReductionFactor(QSize picture, QSize size)
 
 QImage ReducedPicture(const QImage& full, int factor)
 {
+    if (factor >= 2 && full.format() == QImage::Format_RGB888) {
+        const block::ColourImage reduced =
+            block::BoxReducedColour(block::ColourRows{full.constBits(), full.bytesPerLine(), full.width(), full.height()}, factor);
+        // The copy owns its pixels.
+        return QImage(reduced.Pixels.data(), reduced.Width, reduced.Height, 3 * qsizetype(reduced.Width),
+                      QImage::Format_RGB888)
+            .copy();
+    }
     if (factor < 2 || full.format() != QImage::Format_Grayscale8)
         return full;
     return picture::QImageOf(block::BoxReduced({full.constBits(), full.bytesPerLine(), full.width(), full.height()}, factor));

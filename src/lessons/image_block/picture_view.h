@@ -11,7 +11,7 @@ namespace lessons::image_block {
 
 // The picture scaled to size: each pixel a whole square of the same grey
 // where that magnifies it, so a small picture shows its own pixels, and
-// where it shrinks it, a grey picture first reduced by the largest whole
+// where it shrinks it, a grey or RGB picture first reduced by the largest whole
 // factor that leaves it no smaller than size (each pixel the mean of its
 // square), then smoothed: smoothing alone would first copy the whole
 // picture at four bytes a pixel.
@@ -20,7 +20,8 @@ QImage FittedPicture(const QImage& full, QSize size);
 // The largest whole factor that leaves a picture of that size no smaller
 // than size, and at least 1.
 int ReductionFactor(QSize picture, QSize size);
-// The picture reduced by that factor, or itself for 1 or a picture not grey.
+// The picture reduced by that factor, or itself for 1 or a picture neither
+// grey nor 8-bit RGB.
 QImage ReducedPicture(const QImage& full, int factor);
 // Scaled as FittedPicture scales the reduced picture.
 QImage ScaledPicture(const QImage& picture, QSize size);
