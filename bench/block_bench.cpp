@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // The busiest of the test pictures: every block has levels to code.
@@ -39,11 +42,19 @@ BENCHMARK(OneBlockLessonUpdate);
 // Passes at alternating qualities as control shares them. Each must have
 // coded every block: a picture of this size and texture costs well over a
 // bit a pixel.
-void TimePasses(benchmark::State& state, const block::ImagePassControl& control)
+// With a rest, the clock stops for that long before each pass, so that kept
+// threads have gone to sleep when it starts, as between a window's passes.
+void TimePasses(benchmark::State& state, const block::ImagePassControl& control,
+    std::chrono::microseconds rest = std::chrono::microseconds::zero())
 {
     const block::GreyImage image = Picture(state);
     int quality = 50;
     for (auto _ : state) {
+        if (rest > std::chrono::microseconds::zero()) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(rest);
+            state.ResumeTiming();
+        }
         quality = NextQuality(quality);
         const auto result = block::CompressImage(image, dct::ScaledLuminanceTable(quality), control);
         if (!result || result->Bits < static_cast<std::int64_t>(image.Pixels.size())
@@ -81,6 +92,19 @@ void WholeImageOnKeptThreads(benchmark::State& state)
     TimePasses(state, control);
 }
 BENCHMARK(WholeImageOnKeptThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+// The same with the kept threads asleep when each pass starts, as when a
+// window's passes come a few milliseconds apart or the command line's one
+// pass comes after the picture is read: each pass wakes them.
+void WholeImageOnRestedThreads(benchmark::State& state)
+{
+    block::RowWorkers workers;
+    block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
+    TimePasses(state, control, std::chrono::milliseconds(2));
+}
+BENCHMARK(WholeImageOnRestedThreads)->Args({512, 512})->Args({4000, 3000})->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()->UseRealTime();
 
 // The same on one core, with the arithmetic given as the third argument

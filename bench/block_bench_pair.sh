@@ -10,7 +10,7 @@
 #
 # Usage: bench/block_bench_pair.sh OLD_BLOCK_BENCH NEW_BLOCK_BENCH [ROUNDS]
 # (5 rounds unless given). The old build's pass is WholeImageAtNewQuality,
-# whatever it does, and WholeImageOnKeptThreads where it has it; the peers
+# whatever it does, and WholeImageOn{Kept,Rested}Threads where it has them; the peers
 # are the new build's.
 set -euo pipefail
 
@@ -30,8 +30,8 @@ times_of() {
 }
 
 for ((round = 0; round < rounds; round++)); do
-    times_of "$old" '^WholeImage(AtNewQuality|OnKeptThreads)/' | sed 's/^/old:/' >>"$work/times"
-    times_of "$new" '^(WholeImage(AtNew|OnOne|OnKept)|Libjpeg)' | sed 's/^/new:/' >>"$work/times"
+    times_of "$old" '^WholeImage(AtNewQuality|OnKeptThreads|OnRestedThreads)/' | sed 's/^/old:/' >>"$work/times"
+    times_of "$new" '^(WholeImage(AtNew|OnOne|OnKept|OnRested)|Libjpeg)' | sed 's/^/new:/' >>"$work/times"
 done
 
 # The median of a figure over the rounds, by its build and name: its time
@@ -73,11 +73,13 @@ for size in 512/512 4000/3000; do
     done <<ROWS
 pass before (old build)|old:
 pass before (old build), threads kept|old:WholeImageOnKeptThreads/$size
+pass before (old build), threads kept, asleep before each pass|old:WholeImageOnRestedThreads/$size
 pass, one core, portable|new:WholeImageOnOneCore/$size/0
 pass, one core, AVX2|new:WholeImageOnOneCore/$size/1
 pass, one core, widest (AVX-512 where there)|new:WholeImageOnOneCore/$size/2
 pass, every core, threads started for it|new:WholeImageAtNewQuality/$size/0
 pass, every core, threads kept (the window, the command line)|new:WholeImageOnKeptThreads/$size
+pass, every core, threads kept, asleep before each pass|new:WholeImageOnRestedThreads/$size
 libjpeg encode|new:LibjpegCompress/$size
 libjpeg encode + decode + PSNR|new:LibjpegCompressDecodePsnr/$size
 ROWS
