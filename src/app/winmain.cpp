@@ -104,7 +104,13 @@ void StudyLessonPicture(lessons::image_block::ImageBlockCommandLine& imageBlock,
     if (imageBlock.Picture() || !lessons::ImageBlockOpen(opened))
         return;
     const lesson_file::Lesson& lesson = opened.lesson;
-    imageBlock.StudyGiven(opened.picture, opened.pictureName.toStdString(), lesson.block, lesson_file::StepsOf(lesson));
+    // In colour a picture file is read again in colour, as the window reads it.
+    const auto* file = std::get_if<lesson_file::PictureFile>(&opened.source);
+    if (lesson.colour && file)
+        imageBlock.StudyInColour(file->path, lesson.block, lesson.quality, *lesson.colour);
+    else
+        imageBlock.StudyGiven(opened.picture, opened.pictureName.toStdString(), lesson.block,
+                              lesson_file::StepsOf(lesson));
 }
 
 int WinMain(int argc, char* argv[], const options::StartState& start,
@@ -125,7 +131,7 @@ int WinMain(int argc, char* argv[], const options::StartState& start,
             lessons::GiveBeside(*lesson, start);
             if (picture)
                 lessons::GivePictureBeside(*lesson, std::move(picture->picture), picture->name, picture->path,
-                                           picture->block.col, picture->block.row, picture->quality);
+                                           picture->block.col, picture->block.row, picture->quality, picture->colour);
             RestoreLesson(*Form1, *lesson);
         } else {
             ApplyStartState(start, *Form1);

@@ -8,7 +8,7 @@ bool ImageBlockAtStart(const Lesson& lesson)
 {
     const Lesson start;
     return lesson.picture == start.picture && lesson.block.col == start.block.col &&
-           lesson.block.row == start.block.row && lesson.quality == start.quality && !lesson.table;
+           lesson.block.row == start.block.row && lesson.quality == start.quality && !lesson.table && !lesson.colour;
 }
 
 block::StepTable StepsOf(const Lesson& lesson)

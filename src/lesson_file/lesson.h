@@ -4,6 +4,7 @@
 #pragma once
 
 #include "block/block_types.h"
+#include "block/chroma_subsampling.h"
 #include "block/test_images.h"
 #include "dct/dct.h"
 #include "dct/example_signals.h"
@@ -19,8 +20,11 @@
 
 namespace lesson_file {
 
-// The one version of the format this program writes and reads.
-inline constexpr int kVersion = 1;
+// The versions of the format this program reads: the first, and the one
+// that added the colour choice, which the writer gives only a lesson in
+// colour, so that a grey lesson stays a file of the first.
+inline constexpr int kFirstVersion = 1;
+inline constexpr int kColourVersion = 2;
 // What the file's "format" says, so that no other JSON file is taken for one.
 inline constexpr const char* kFormatName = "dct-teacher lesson";
 // The suffix a lesson file's name ends in, and its MIME type.
@@ -71,6 +75,9 @@ struct Lesson {
     options::BlockPlace block;
     int quality = options::kDefaultQuality;
     std::optional<block::StepTable> table;
+    // Grey (nothing) or colour at that sampling, for every whole-picture
+    // lesson.
+    std::optional<block::ChromaSampling> colour;
     // Compare Qualities, left to right; nothing for those its window starts
     // with.
     std::optional<std::array<int, 4>> comparedQualities;

@@ -129,6 +129,17 @@ BuildTarget Target(const Node& node)
                   "samples\" or a list of eight whole numbers");
 }
 
+std::optional<block::ChromaSampling> Colour(const Node& node)
+{
+    const auto* word = std::get_if<std::string>(&node.value);
+    if (word && *word == kGreyWord)
+        return std::nullopt;
+    if (word)
+        if (const std::optional<block::ChromaSampling> sampling = block::ChromaSamplingNamed(*word))
+            return sampling;
+    Refuse(field::kColour, "not one of \"grey\", \"4:4:4\", \"4:2:2\" or \"4:2:0\"");
+}
+
 PictureSource Picture(const Node& node)
 {
     const std::string field = field::kPicture;
@@ -194,8 +205,9 @@ Lesson Read(const Node& document, const std::vector<std::string>& lessonIds)
     const Node* version = document.Field(field::kVersion);
     if (!version)
         Refuse(field::kVersion, "missing");
-    if (WholeIn(*version, kVersion, kVersion) != kVersion)
-        Refuse(field::kVersion, "not " + std::to_string(kVersion) + ", the only version this program reads");
+    const std::optional<long long> read = WholeIn(*version, kFirstVersion, kColourVersion);
+    if (!read)
+        Refuse(field::kVersion, "not " + Range(kFirstVersion, kColourVersion) + ", the versions this program reads");
 
     Lesson lesson;
     for (const auto& [name, value] : *fields) {
@@ -227,10 +239,12 @@ Lesson Read(const Node& document, const std::vector<std::string>& lessonIds)
         } else if (name == field::kComparedQualities) {
             if (!std::holds_alternative<std::nullptr_t>(value.value))
                 lesson.comparedQualities = WholeList<4, int>(value, name, 1, 100);
-        } else if (name == field::kWindows)
+        } else if (name == field::kColour && *read >= kColourVersion)
+            lesson.colour = Colour(value);
+        else if (name == field::kWindows)
             lesson.windows = Windows(value, lessonIds);
         else
-            Refuse(name, "not a field of a lesson file");
+            Refuse(name, "not a field of a lesson file of version " + std::to_string(*read));
     }
     return lesson;
 }

@@ -26,8 +26,9 @@ struct LessonReading {
 };
 
 // lessonIds are the ids "windows" may name. Fields left out keep their start
-// values; a field the format does not have is refused, as is a file of any
-// version but kVersion.
+// values; a field the format does not have is refused, as is a file of a
+// version this program does not read and a field of a later version than the
+// file's.
 LessonReading ReadLesson(const Node& document, const std::vector<std::string>& lessonIds);
 
 } // namespace lesson_file

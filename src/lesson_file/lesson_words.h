@@ -22,6 +22,7 @@ inline constexpr std::array<std::pair<dct::ExampleShape, std::string_view>, 5> k
 inline constexpr std::string_view kCosineWord = "cosine ";
 inline constexpr std::string_view kMainSamplesWord = "main samples";
 inline constexpr std::string_view kOffWord = "off";
+inline constexpr std::string_view kGreyWord = "grey";
 
 namespace field {
 inline constexpr const char* kFormat = "format";
@@ -36,6 +37,7 @@ inline constexpr const char* kBlock = "block";
 inline constexpr const char* kQuality = "quality";
 inline constexpr const char* kTable = "table";
 inline constexpr const char* kComparedQualities = "comparedQualities";
+inline constexpr const char* kColour = "colour";
 inline constexpr const char* kWindows = "windows";
 // Inside "quantise" and "picture".
 inline constexpr const char* kStep = "step";

@@ -68,7 +68,7 @@ Node WriteLesson(const Lesson& lesson)
 {
     NodeFields fields{
         {field::kFormat, Word(kFormatName)},
-        {field::kVersion, Number(kVersion)},
+        {field::kVersion, Number(lesson.colour ? kColourVersion : kFirstVersion)},
         {field::kSamples, List(lesson.samples)},
         {field::kCount, Number(lesson.count)},
         {field::kShowAll, {lesson.showAll}},
@@ -82,6 +82,8 @@ Node WriteLesson(const Lesson& lesson)
         fields.emplace_back(field::kTable, List(*lesson.table));
     if (lesson.comparedQualities)
         fields.emplace_back(field::kComparedQualities, List(*lesson.comparedQualities));
+    if (lesson.colour)
+        fields.emplace_back(field::kColour, Word(block::ChromaSamplingName(*lesson.colour)));
     NodeList windows;
     for (const std::string& id : lesson.windows)
         windows.push_back(Word(id));

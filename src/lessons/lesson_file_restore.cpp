@@ -12,6 +12,7 @@
 #include "lessons/lesson_target.h"
 #include "lessons/quantise/quantise_lesson.h"
 #include "lessons/quantise/quantise_window.h"
+#include "picture/colour_picture.h"
 
 #include <QAction>
 
@@ -21,17 +22,28 @@ namespace lessons {
 
 namespace {
 
+// A picture file's colour pixels are read again when a colour choice asks
+// for them; a picture kept in the lesson file is taken in grey.
+image_block::ImageBlockWindow::ColourRead ColourReadOf(const lesson_file::PictureSource& source)
+{
+    const auto* file = std::get_if<lesson_file::PictureFile>(&source);
+    if (!file)
+        return {};
+    return [path = file->path] { return picture::ReadColourImage(path); };
+}
+
 void RestoreImageBlock(image_block::ImageBlockWindow& window, const OpenedLesson& opened)
 {
     const lesson_file::Lesson& lesson = opened.lesson;
     if (const auto* builtIn = std::get_if<lesson_file::BuiltInPicture>(&opened.source)) {
         window.ShowTestImage(builtIn->image);
     } else {
-        window.ShowPicture(opened.picture, opened.pictureName);
+        window.ShowPicture(opened.picture, opened.pictureName, ColourReadOf(opened.source));
         window.SetSource(opened.source);
     }
     window.SetQuality(lesson.quality);
     window.SetSteps(lesson_file::StepsOf(lesson));
+    window.ChooseColour(lesson.colour);
     window.ChooseBlock(lesson.block.col, lesson.block.row);
 }
 

@@ -50,6 +50,7 @@ void CaptureImageBlock(const image_block::ImageBlockWindow& window, Lesson& less
     lesson.quality = window.CurrentQuality();
     if (window.Steps() != dct::ScaledLuminanceTable(lesson.quality))
         lesson.table = window.Steps();
+    lesson.colour = window.Colour();
 }
 
 } // namespace

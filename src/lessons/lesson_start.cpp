@@ -61,7 +61,7 @@ void GiveBeside(OpenedLesson& opened, const options::StartState& start)
 }
 
 void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QString& name, const std::string& path,
-                       int col, int row, int quality)
+                       int col, int row, int quality, std::optional<block::ChromaSampling> colour)
 {
     lesson_file::Lesson& lesson = opened.lesson;
     opened.picture = std::move(picture);
@@ -71,6 +71,7 @@ void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QSt
     lesson.block = {col, row};
     lesson.quality = quality;
     lesson.table.reset();
+    lesson.colour = colour;
     OpenWith(opened, image_block::ImageBlockLesson().id);
 }
 

@@ -44,10 +44,10 @@ void OpenImageBlock(LessonList& lessons, block::GreyImage picture, const QString
 // file's values: the row's options, where a quantisation opens the Quantise
 // lesson as it does without a file.
 void GiveBeside(OpenedLesson& opened, const options::StartState& start);
-// And a picture already read, from path, with its block and quality, which
-// opens the Image Block lesson on the quality's own table.
+// And a picture already read, from path, with its block, quality and colour
+// choice, which opens the Image Block lesson on the quality's own table.
 void GivePictureBeside(OpenedLesson& opened, block::GreyImage picture, const QString& name, const std::string& path,
-                       int col, int row, int quality);
+                       int col, int row, int quality, std::optional<block::ChromaSampling> colour);
 
 // Whether the lesson leaves the Image Block window open, so that its
 // worksheet holds the chosen block.

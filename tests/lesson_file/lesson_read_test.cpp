@@ -38,6 +38,7 @@ void ExpectSame(const Lesson& got, const Lesson& want)
     EXPECT_EQ(got.quality, want.quality);
     EXPECT_EQ(got.table, want.table);
     EXPECT_EQ(got.comparedQualities, want.comparedQualities);
+    EXPECT_EQ(got.colour, want.colour);
     EXPECT_EQ(got.windows, want.windows);
 }
 
@@ -71,6 +72,16 @@ Node Object(NodeFields fields)
     return {std::move(fields)};
 }
 
+// The same in the version that has the colour choice.
+Node InColourVersion(const std::string& name, Node value)
+{
+    Node document = WithField(name, std::move(value));
+    for (auto& [field, node] : std::get<NodeFields>(document.value))
+        if (field == "version")
+            node = {2.0};
+    return document;
+}
+
 } // namespace
 
 TEST(LessonFile, EveryFieldChangedFromItsStartComesBack)
@@ -100,12 +111,30 @@ TEST(LessonFile, EveryFieldChangedFromItsStartComesBack)
         {"table", [&table](Lesson& l) { l.table = table; }},
         {"comparedQualities", [](Lesson& l) { l.comparedQualities = {{100, 1, 33, 5}}; }},
         {"windows", [](Lesson& l) { l.windows = {"basis", "quantise"}; }},
+        {"colour 4:4:4", [](Lesson& l) { l.colour = block::ChromaSampling::Full; }},
+        {"colour 4:2:0", [](Lesson& l) { l.colour = block::ChromaSampling::HalfEachWay; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         Lesson lesson;
         c.change(lesson);
         ExpectSame(ReadBack(lesson), lesson);
+    }
+}
+
+// A grey lesson stays a file of the first version, which every earlier
+// program opens; only a colour one needs the version that has the field.
+TEST(LessonFile, OnlyAColourLessonIsWrittenInTheColourVersion)
+{
+    Lesson colour;
+    colour.colour = block::ChromaSampling::HalfAcross;
+    for (const Lesson& lesson : {Lesson{}, colour}) {
+        const Node document = WriteLesson(lesson);
+        EXPECT_EQ(std::get<double>(document.Field("version")->value), lesson.colour ? 2.0 : 1.0);
+        ASSERT_EQ(document.Field("colour") != nullptr, lesson.colour.has_value());
+        if (lesson.colour) {
+            EXPECT_EQ(std::get<std::string>(document.Field("colour")->value), "4:2:2");
+        }
     }
 }
 
@@ -128,7 +157,10 @@ TEST(LessonFile, AFileBreakingARuleIsRefusedNamingTheField)
     } cases[] = {
         {Node{NodeList{}}, ""},
         {WithField("format", {std::string("another program")}), ""},
-        {WithField("version", {2.0}), "version"},
+        {WithField("version", {3.0}), "version"},
+        {WithField("version", {0.0}), "version"},
+        // A field of a later version than the file says it is.
+        {WithField("colour", {std::string("4:2:0")}), "colour"},
         {WithField("version", {std::string("1")}), "version"},
         {WithField("brightness", {true}), "brightness"},
         {WithField("samples", Numbers({1, 2, 3, 4, 5, 6, 7})), "samples"},
@@ -156,6 +188,9 @@ TEST(LessonFile, AFileBreakingARuleIsRefusedNamingTheField)
         {WithField("comparedQualities", Numbers({90, 50, 20})), "comparedQualities"},
         {WithField("comparedQualities", Numbers({90, 50, 20, 0})), "comparedQualities"},
         {WithField("windows", Node{NodeList{{std::string("imageBlock")}}}), "windows"},
+        {InColourVersion("colour", {std::string("4:1:1")}), "colour"},
+        {InColourVersion("colour", {std::string("Grey")}), "colour"},
+        {InColourVersion("colour", {1.0}), "colour"},
     };
     for (const auto& c : cases) {
         const LessonReading reading = ReadLesson(c.document, kIds);

@@ -674,7 +674,9 @@ expect_status 0
 cmp -s out "$scratch/own-options" || fail "the options beside --lesson did not override it"
 
 # A refused lesson writes nothing and names the file, the field and why.
-lesson version ', "version": 2'
+lesson version ', "version": 3'
+lesson early ', "colour": "4:2:0"'
+lesson colour ', "version": 2, "colour": "4:1:1"'
 lesson count ', "count": 9'
 lesson picture ', "picture": {"file": "missing.png"}'
 lesson block ', "picture": {"builtIn": "edge"}, "block": [40, 0]'
@@ -688,11 +690,13 @@ while IFS='|' read -r name said; do
     IFS=';' read -ra texts <<<"$said"
     expect_stderr_has "Could not open the lesson $lessons/$name.dct-lesson: " "${texts[@]}"
 done <<'CASES'
-version|"version" is not 1
+version|"version" is not 1 to 2
+early|"colour" is not a field of a lesson file of version 1
+colour|"colour" is not one of "grey", "4:4:4", "4:2:2" or "4:2:0"
 count|"count" is not a whole number from 1 to 8
 picture|"picture.file" is not a picture that can be read: Could not read;missing.png: No such file or directory
 block|"block" is outside the picture
-field|"brightness" is not a field of a lesson file
+field|"brightness" is not a field of a lesson file of version 1
 cut|not JSON
 CASES
 run --lesson "$lessons/none.dct-lesson" --print text.txt

@@ -4,7 +4,8 @@
 # program's own dialog as a teacher chooses it: every field of the lesson
 # comes back, the same lesson windows open, Print writes the same text, and
 # the second run saves the very same file again. The worksheet it exports is
-# the one --worksheet writes from the lesson file without a window.
+# the one --worksheet writes from the lesson file without a window. A grey
+# lesson and one in colour.
 #
 # Usage: lesson_between_processes_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
@@ -22,12 +23,14 @@ pixels = bytes((x * 6 + (y * 37) % 50 + x * y) % 256 for y in range(height) for 
 with open('photo.pgm', 'wb') as out:
     out.write(b'P5 %d %d 255\n' % (width, height) + pixels)
 PICTURE
-# Every field changed from the value a new start has.
+# Every field changed from the value a new start has, in grey and in colour.
 table=$(seq -s, 3 3 192)
-cat >prepared.dct-lesson <<LESSON
+prepare() {
+    local version=$1 colour=$2
+    cat <<LESSON
 {
     "format": "dct-teacher lesson",
-    "version": 1,
+    "version": $version,
     "samples": [52, 55, 61, 66, 70, 61, 64, 73],
     "count": 3,
     "showAll": true,
@@ -37,10 +40,11 @@ cat >prepared.dct-lesson <<LESSON
     "block": [2, 1],
     "quality": 30,
     "table": [$table],
-    "comparedQualities": [80, 40, 15, 3],
+    "comparedQualities": [80, 40, 15, 3],$colour
     "windows": ["basis", "dct_dft", "image_block", "build_signal", "quantise", "compare"]
 }
 LESSON
+}
 
 captions=("Basis Functions" "DCT and DFT" "Image Block.*" "Build the Signal" "Quantise" "Compare Qualities.*")
 wait_for_lesson_windows() {
@@ -81,16 +85,9 @@ print_into() {
     mv text.txt "$1"
 }
 
-# The first run, from the prepared lesson, saves it.
-x_start_program "$program" --lesson "$home/prepared.dct-lesson"
-WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
-wait_for_lesson_windows "the run that saves"
-print_into "$home/first.txt"
-choose_in_dialog s "Save Lesson" "$home/saved.dct-lesson"
-wait_for_file "$home/saved.dct-lesson"
-x_close_expecting_success "$close_window"
-
-python3 - "$home/prepared.dct-lesson" "$home/saved.dct-lesson" <<'FIELDS' || x_fail "the saved lesson lost a field"
+# Whether every field of the first lesson file has its value in the second.
+fields_kept() {
+    python3 - "$1" "$2" <<'FIELDS'
 import json, sys
 prepared, saved = (json.load(open(path, encoding='utf-8')) for path in sys.argv[1:])
 wrong = [f'{name}: {saved.get(name)!r} where {value!r} was opened' for name, value in prepared.items()
@@ -98,27 +95,50 @@ wrong = [f'{name}: {saved.get(name)!r} where {value!r} was opened' for name, val
 print('\n'.join(wrong), file=sys.stderr)
 sys.exit(1 if wrong else 0)
 FIELDS
+}
 
-# The second run starts afresh elsewhere and opens the saved lesson.
-x_temp_dir elsewhere
-cd "$elsewhere"
-x_start_program "$program"
-WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
-choose_in_dialog o "Open Lesson" "$home/saved.dct-lesson"
-wait_for_lesson_windows "the run that opens"
-print_into "$home/second.txt"
-cmp -s "$home/first.txt" "$home/second.txt" || x_fail "Print writes another text after the lesson is opened"
-choose_in_dialog s "Save Lesson" "$home/again.dct-lesson"
-wait_for_file "$home/again.dct-lesson"
-cmp -s "$home/saved.dct-lesson" "$home/again.dct-lesson" \
-    || x_fail "the lesson saved again differs: $(diff "$home/saved.dct-lesson" "$home/again.dct-lesson")"
-choose_in_dialog e "Export Worksheet" "$home/window.html"
-wait_for_file "$home/window.html"
-x_close_expecting_success "$close_window"
+# The version, the colour field, and the heading of the worksheet's block.
+lessons=(
+    "1||The grey values of block (2, 1) of photo.pgm"
+    '2| "colour": "4:2:0",|The Y samples of block (2, 1) of photo.pgm in colour 4:2:0'
+)
+for entry in "${lessons[@]}"; do
+    IFS='|' read -r version colour heading <<<"$entry"
+    echo "== version $version$colour"
+    prepare "$version" "$colour" >prepared.dct-lesson
+    rm -f saved.dct-lesson again.dct-lesson window.html command.html
+    # The first run, from the prepared lesson, saves it.
+    x_start_program "$program" --lesson "$home/prepared.dct-lesson"
+    WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
+    wait_for_lesson_windows "the run that saves"
+    print_into "$home/first.txt"
+    choose_in_dialog s "Save Lesson" "$home/saved.dct-lesson"
+    wait_for_file "$home/saved.dct-lesson"
+    x_close_expecting_success "$close_window"
 
-env -u DISPLAY "$program" --lesson "$home/saved.dct-lesson" --worksheet "$home/command.html" \
-    || x_fail "--worksheet from the saved lesson failed"
-cmp -s "$home/window.html" "$home/command.html" || x_fail "the window's worksheet differs from --worksheet's"
-grep -q "The grey values of block (2, 1) of photo.pgm" "$home/window.html" \
-    || x_fail "the worksheet lacks the Image Block's chosen block"
+    fields_kept "$home/prepared.dct-lesson" "$home/saved.dct-lesson" || x_fail "the saved lesson lost a field"
+
+    # The second run starts afresh elsewhere and opens the saved lesson.
+    x_temp_dir elsewhere
+    cd "$elsewhere"
+    x_start_program "$program"
+    WINDOW=$(x_find_window "Discrete Cosine Transform" 60)
+    choose_in_dialog o "Open Lesson" "$home/saved.dct-lesson"
+    wait_for_lesson_windows "the run that opens"
+    print_into "$home/second.txt"
+    cmp -s "$home/first.txt" "$home/second.txt" || x_fail "Print writes another text after the lesson is opened"
+    choose_in_dialog s "Save Lesson" "$home/again.dct-lesson"
+    wait_for_file "$home/again.dct-lesson"
+    cmp -s "$home/saved.dct-lesson" "$home/again.dct-lesson" \
+        || x_fail "the lesson saved again differs: $(diff "$home/saved.dct-lesson" "$home/again.dct-lesson")"
+    choose_in_dialog e "Export Worksheet" "$home/window.html"
+    wait_for_file "$home/window.html"
+    x_close_expecting_success "$close_window"
+
+    env -u DISPLAY "$program" --lesson "$home/saved.dct-lesson" --worksheet "$home/command.html" \
+        || x_fail "--worksheet from the saved lesson failed"
+    cmp -s "$home/window.html" "$home/command.html" || x_fail "the window's worksheet differs from --worksheet's"
+    grep -q "$heading" "$home/window.html" || x_fail "the worksheet lacks \"$heading\""
+    cd "$home"
+done
 echo PASS

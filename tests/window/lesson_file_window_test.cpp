@@ -162,6 +162,11 @@ std::vector<Field> Fields()
              const auto* window = Made<lessons::compare::CompareWindow>(form);
              return window ? Joined(window->Qualities()) : QString("none");
          }},
+        {"colour", [](TForm1& form, FormFixture&) { ImageBlock(form).ChooseColour(block::ChromaSampling::HalfEachWay); },
+         [](TForm1& form) {
+             const std::optional<block::ChromaSampling>& colour = form.State.Colour();
+             return colour ? QString::fromLatin1(block::ChromaSamplingName(*colour).data()) : QString("grey");
+         }},
         {"windows", [](TForm1& form, FormFixture&) { form.Lessons->Open(Qt::Key_F2); },
          [](TForm1& form) {
              return QString("%1%2%3%4%5%6")
@@ -302,7 +307,7 @@ private slots:
             const char* said;
         } cases[] = {
             {good.left(good.size() / 2), "not JSON"},
-            {with("version", "2"), "\"version\""},
+            {with("version", "3"), "\"version\""},
             {with("samples", "[1, 2, 3]"), "\"samples\""},
             {with("count", "0"), "\"count\""},
             {with("showAll", "\"yes\""), "\"showAll\""},
@@ -351,7 +356,9 @@ private slots:
         FormFixture fixture;
         TForm1& form = fixture.form();
         ChangeEveryField(fixture);
-        const ImageBlockWindow& window = ImageBlock(form);
+        ImageBlockWindow& window = ImageBlock(form);
+        // The grey lesson, with the table of its own.
+        window.ChooseColour(std::nullopt);
         const auto sheetOf = [&](const char* name, bool questions) {
             Files(form).ExportWorksheet(Bytes(fixture.WorkFile(name)), questions);
             return Text(fixture.WorkFile(name));
@@ -373,6 +380,28 @@ private slots:
         // A PDF by its name.
         Files(form).ExportWorksheet(Bytes(fixture.WorkFile("sheet.pdf")), true);
         QVERIFY(Text(fixture.WorkFile("sheet.pdf")).startsWith("%PDF-"));
+    }
+
+    void aColourLessonsWorksheetNamesTheChoiceAndTheChannel()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ChangeEveryField(fixture);
+        ImageBlockWindow& window = ImageBlock(form);
+        window.ChooseColour(block::ChromaSampling::HalfEachWay);
+        window.ChooseChannel(block::Channel::Cb);
+        QVERIFY(QTest::qWaitFor([&] { return window.CurrentColourOutcome() != nullptr; }));
+        Files(form).ExportWorksheet(Bytes(fixture.WorkFile("colour.html")), false);
+        const QString sheet = Text(fixture.WorkFile("colour.html"));
+        // Block 7, 5 of Y lies in block 3, 2 of the Cb plane at 4:2:0.
+        QVERIFY2(sheet.contains("<h2>The Cb samples of block (3, 2) of photo.png in colour 4:2:0</h2>"),
+                 qPrintable(sheet.left(4000)));
+        QVERIFY(sheet.contains("<h2>The quantisation steps of the chrominance table</h2>"));
+        for (int cell = 0; cell < 64; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            QVERIFY(sheet.contains(QString("<td>%1</td>").arg(window.Lesson().Samples[i])));
+            QVERIFY(sheet.contains(QString("<td>%1</td>").arg(window.ShownSteps()[i])));
+        }
     }
 
     void everyWindowSavesWithItsKeyAndOpensALessonDroppedOnIt()

@@ -122,6 +122,8 @@ public:
     int ChosenCol() const { return col_; }
     int ChosenRow() const { return row_; }
     const block::StepTable& Steps() const { return steps_; }
+    // The steps the studied block is quantised by: in colour, its plane's.
+    const block::StepTable& ShownSteps() const;
     const block::BlockLesson& Lesson() const { return lesson_; }
     // The last whole-picture pass that finished for the table shown, or null
     // while one is still running.
@@ -212,7 +214,6 @@ private:
     void ShowColourChoice();
     // The chosen block's texts and drawings, from lesson_.
     void ShowLesson();
-    const block::StepTable& ShownSteps() const;
     QWidget* BuildPictureSide();
     QLayout* BuildMagnifier(QWidget* side);
     QWidget* BuildBlockSide();

@@ -168,6 +168,12 @@ std::shared_ptr<commands::WorksheetBlock> ImageBlockCommandLine::WorksheetPart()
     return WorksheetBlockOf(run_);
 }
 
+void ImageBlockCommandLine::StudyInColour(std::string path, options::BlockPlace place, int quality,
+                                          block::ChromaSampling colour)
+{
+    run_->choice = {std::move(path), place, quality, colour, block::Channel::Y};
+}
+
 void ImageBlockCommandLine::StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
                                        const block::StepTable& steps)
 {

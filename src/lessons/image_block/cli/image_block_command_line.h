@@ -27,6 +27,8 @@ public:
     // worksheet written from the lesson.
     void StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
                     const block::StepTable& steps);
+    // Or a lesson file's picture file in colour, read as --image reads it.
+    void StudyInColour(std::string path, options::BlockPlace place, int quality, block::ChromaSampling colour);
 
 private:
     bool given_ = false;
