@@ -2,8 +2,9 @@
 # The real program as a screen reader meets it: on a private X server and a
 # private session bus, with Qt's accessibility bridge on, the main window's
 # tree and then every lesson window's, each opened by its key, are walked
-# over AT-SPI and checked, and a change in a lesson is heard on the event
-# stream; the trees are left in TREE-FILE.
+# over AT-SPI and checked, a change in a lesson is heard on the event
+# stream, and the Image Block window is walked again in colour; the trees
+# are left in TREE-FILE.
 #
 # Usage: accessibility_test.sh PROGRAM TREE-FILE
 set -euo pipefail
@@ -29,4 +30,8 @@ for lesson in "F2 Basis Functions" "F3 DCT and DFT" "F4 Image Block" "F5 Build t
     x_find_window "${lesson#* }" 30 >/dev/null
 done
 timeout 110 /usr/bin/python3 "$here/atspi_lessons.py" "$tree_file"
+# The Image Block window's colour choice, Alt+C, three entries after grey: 4:2:0.
+x_focus "$(x_find_window "Image Block" 30)"
+xdotool key alt+c Home Down Down Down
+timeout 110 /usr/bin/python3 "$here/atspi_lessons.py" "$tree_file" colour
 echo "PASS"

@@ -5,10 +5,13 @@ tree is appended to TREE-FILE, and what a student who cannot see the
 window needs is checked: it is a window, and its figures, errors, verdict,
 legends and chosen block are read as their own text under their headings.
 Then a coefficient of Build the Signal is set over the bus and the verdict's
-label must be heard renamed on the event stream.
+label must be heard renamed on the event stream. With "colour", only the
+Image Block window is walked, its colour choice made at 4:2:0: its planes,
+its rule and its colour figures must be read the same way.
 
-Usage: atspi_lessons.py TREE-FILE
+Usage: atspi_lessons.py TREE-FILE [colour]
 """
+import io
 import sys
 import time
 
@@ -33,6 +36,14 @@ LESSONS = [
     ("Quantise", ["Figures: Energy kept with N = 8: ", "Steps: Off: every coefficient is kept", "samples",
                   "rebuilt row"]),
     ("Compare Qualities", ["Quality 90: ", "Quality 50: ", "Quality 20: ", "Quality 5: "]),
+]
+
+# The Image Block window in colour, on its built-in picture at 4:2:0.
+IN_COLOUR = [
+    ("Image Block", ["Picture in colour, block ", "Zig-zag order: Y block ", "Y plane: Y: 320 x 240",
+                     "Cb plane: Cb: 160 x 120", "Cr plane: Cr: 160 x 120",
+                     "Colour rule: Y = (299 R + 587 G + 114 B + 500) / 1000",
+                     "Picture figures: edge: 320 x 240 pixels, 4:2:0\nPSNR "]),
 ]
 
 
@@ -109,6 +120,21 @@ def verdict_heard_renamed(found):
 def main():
     tree_file = sys.argv[1]
     failures = []
+    if sys.argv[2:] == ["colour"]:
+        # The key that chose the colour may not have reached the window yet:
+        # the planes are waited for, and the last walk is the one kept.
+        for _ in range(100):
+            failures, walked = [], io.StringIO()
+            for caption, wanted in IN_COLOUR:
+                check_lesson(caption, wanted, walked, failures)
+            if not failures:
+                break
+            time.sleep(0.2)
+        with open(tree_file, "a", encoding="utf-8") as out:
+            out.write(walked.getvalue())
+        for failure in failures:
+            print("FAIL:", failure)
+        return 1 if failures else 0
     with open(tree_file, "a", encoding="utf-8") as out:
         trees = {caption: check_lesson(caption, wanted, out, failures) for caption, wanted in LESSONS}
         name = verdict_heard_renamed(trees["Build the Signal"])
