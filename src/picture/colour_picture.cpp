@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace picture {
 
@@ -62,6 +63,19 @@ std::string ColourPngBytes(const block::ColourImage& image)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+QImage SharedQImageOf(std::shared_ptr<const block::ColourImage> image)
+{
+    block::CheckImage(*image);
+    // Qt makes no image of no pixels, and then would never call the cleanup.
+    if (image->Pixels.empty())
+        return {};
+    using Keeper = std::shared_ptr<const block::ColourImage>;
+    const block::ColourImage& pixels = *image;
+    return QImage(pixels.Pixels.data(), pixels.Width, pixels.Height, 3 * qsizetype(pixels.Width),
+                  QImage::Format_RGB888, [](void* kept) { delete static_cast<Keeper*>(kept); },
+                  new Keeper(std::move(image)));
 }
 
 } // namespace picture

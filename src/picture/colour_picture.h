@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <string>
 
 namespace picture {
@@ -19,6 +20,11 @@ block::ColourImage ColourImageOf(const QImage& image);
 // The picture file as ReadPictureFile reads it, in colour. Throws FileError
 // as ReadPictureFile does.
 block::ColourImage ReadColourImage(const std::string& path);
+
+// The same pixels as a Format_RGB888 image that reads them where they are,
+// keeping the picture as long as it or a copy of it lives, as the grey
+// picture's SharedQImageOf does.
+QImage SharedQImageOf(std::shared_ptr<const block::ColourImage> image);
 
 // An RGB PNG file of the picture at its own size.
 std::string ColourPngBytes(const block::ColourImage& image);

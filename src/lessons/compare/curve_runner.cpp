@@ -1,38 +1,14 @@
 #include "lessons/compare/curve_runner.h"
 
-#include "platform/failure_message.h"
+#include "lessons/common/worker_thread.h"
 
 #include <QMetaObject>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <exception>
 #include <new>
 #include <utility>
 
 namespace lessons::compare {
-
-namespace {
-
-// As the Image Block's pass: below the window's thread, which gets the
-// processor first on a busy machine. The curve's own threads inherit it.
-constexpr int kWorkerNiceness = 10;
-
-QString FailureReason(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return CurveRunner::tr("not enough memory for a picture this large");
-    } catch (const std::exception& error) {
-        return platform::ErrorMessage(error);
-    } catch (...) {
-        return CurveRunner::tr("an unknown failure");
-    }
-}
-
-} // namespace
 
 CurveRunner::CurveRunner(QObject* parent) : QObject(parent)
 {
@@ -65,7 +41,7 @@ void CurveRunner::Start(ComparedPicture picture)
             Qt::QueuedConnection);
     };
     pool_.start([this, picture = std::move(picture), cancel = cancel_, reply] {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+        LowerWorkerPriority();
         CurveControl control;
         control.cancel = cancel.get();
         control.progress = [this, reply](int done, int total) { reply([this, done, total] { emit Progress(done, total); }); };
@@ -75,7 +51,7 @@ void CurveRunner::Start(ComparedPicture picture)
                 reply([this, finished] { emit Finished(finished); });
             }
         } catch (...) {
-            const QString reason = FailureReason(std::current_exception());
+            const QString reason = WorkerFailureReason(std::current_exception());
             reply([this, reason] { emit Failed(reason); });
         }
     });

@@ -3,12 +3,11 @@
 #include "block/shared_rows.h"
 #include "jpeg/jpeg_encode.h"
 #include "jpeg/jpeg_levels.h"
+#include "lessons/common/worker_thread.h"
 #include "lessons/image_block/image_pass_runner.h"
+#include "picture/colour_picture.h"
 
 #include <QMetaObject>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
@@ -19,27 +18,13 @@ namespace lessons::image_block {
 
 namespace {
 
-constexpr int kWorkerNiceness = 10;
-
-// The Qt picture shows the colour pixels where they are, and keeps what
-// owns them alive as long as any copy of it is.
-template <class Owner>
-QImage SharedRgb(std::shared_ptr<Owner> owner, const block::ColourImage& pixels)
-{
-    if (pixels.Width == 0 || pixels.Height == 0)
-        return {};
-    auto* kept = new std::shared_ptr<Owner>(std::move(owner));
-    return QImage(pixels.Pixels.data(), pixels.Width, pixels.Height, 3 * qsizetype(pixels.Width),
-                  QImage::Format_RGB888, [](void* held) { delete static_cast<std::shared_ptr<Owner>*>(held); }, kept);
-}
-
 std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
                                              QSize shownArea)
 {
     auto picture = std::make_shared<const block::ColourImage>(read());
     auto study = std::make_shared<ColourStudy>();
     study->Planes = block::MakePlanes(*picture, sampling);
-    study->Shown = SharedRgb(picture, *picture);
+    study->Shown = picture::SharedQImageOf(picture);
     if (!shownArea.isEmpty() && !study->Shown.isNull())
         study->Fitted = FitCopies(study->Shown, FittedSizeIn(study->Shown.size(), shownArea));
     study->Picture = std::move(picture);
@@ -72,7 +57,7 @@ std::shared_ptr<const ColourOutcome> RunPass(std::shared_ptr<const ColourStudy> 
     auto outcome = std::make_shared<ColourOutcome>();
     auto rebuilt = std::make_shared<const block::ColourImage>(std::move(result->Rebuilt));
     result->Rebuilt = {rebuilt->Width, rebuilt->Height, {}};
-    outcome->Rebuilt = SharedRgb(rebuilt, *rebuilt);
+    outcome->Rebuilt = picture::SharedQImageOf(rebuilt);
     // The picture on the screen is scaled while the file is written.
     auto fitted = std::async(std::launch::async, [&] {
         return rebuiltArea.isEmpty() || outcome->Rebuilt.isNull()
@@ -142,7 +127,7 @@ void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRea
     const auto progress = [reply, this](int done, int total) { reply([this, done, total] { emit Progress(done, total); }); };
     pool_.start([this, study = std::move(study), read = std::move(read), sampling, quality, shownArea, rebuiltArea,
                  cancel = cancel_, reply, progress]() mutable {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+        LowerWorkerPriority();
         std::shared_ptr<const ColourOutcome> outcome;
         std::exception_ptr failure;
         try {
@@ -159,7 +144,7 @@ void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRea
         } catch (...) {
             failure = std::current_exception();
         }
-        const QString reason = failure ? PassFailureReason(failure) : QString();
+        const QString reason = failure ? WorkerFailureReason(failure) : QString();
         reply([this, outcome, reason] {
             running_ = false;
             if (outcome)

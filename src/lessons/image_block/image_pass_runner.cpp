@@ -3,14 +3,11 @@
 #include "jpeg/jpeg_encode.h"
 #include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
+#include "lessons/common/worker_thread.h"
 #include "lessons/image_block/picture_view.h"
 #include "picture/grey_picture.h"
-#include "platform/failure_message.h"
 
 #include <QMetaObject>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -22,18 +19,9 @@ namespace lessons::image_block {
 
 namespace {
 
-constexpr int kWorkerNiceness = 10;
 // A slider reports a move every 8 to 16 ms while a hand drags it: no new
 // table for this long means it has stopped.
 constexpr int kSettleMs = 30;
-
-// Below the GUI thread, so that on a busy machine the window is the one that
-// gets the processor first. Only this runner's own pool runs it, so no other
-// work inherits it.
-void LowerPriority()
-{
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
-}
 
 // Work that needs nothing of what runs beside it: handed to a thread of its
 // own at once, and done by whichever comes to it first, that thread or the
@@ -49,7 +37,7 @@ public:
     {
         auto task = std::make_shared<Beside>(std::move(work));
         pool.start([task, cancel = std::move(cancel)] {
-            LowerPriority();
+            LowerWorkerPriority();
             try {
                 if (!*cancel)
                     task->Get();
@@ -133,19 +121,6 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
 
 } // namespace
 
-QString PassFailureReason(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return ImagePassRunner::tr("not enough memory for a picture this large");
-    } catch (const std::exception& error) {
-        return platform::ErrorMessage(error);
-    } catch (...) {
-        return ImagePassRunner::tr("an unknown failure");
-    }
-}
-
 QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
 {
     return picture::SharedQImageOf(std::shared_ptr<const block::GreyImage>(outcome, &outcome->Result.Rebuilt));
@@ -226,7 +201,7 @@ void ImagePassRunner::Launch(Request request)
             Qt::QueuedConnection);
     };
     pool_.start([this, request = std::move(request), cancel = cancel_, generation, progress] {
-        LowerPriority();
+        LowerWorkerPriority();
         std::shared_ptr<const PassOutcome> outcome;
         std::exception_ptr failure;
         try {
@@ -240,7 +215,7 @@ void ImagePassRunner::Launch(Request request)
             failure = std::current_exception();
         }
         // Made a sentence here, once, rather than on the window's thread.
-        const QString reason = failure ? PassFailureReason(failure) : QString();
+        const QString reason = failure ? WorkerFailureReason(failure) : QString();
         QMetaObject::invokeMethod(
             this, [this, generation, outcome, reason] { Ended(generation, outcome, reason); }, Qt::QueuedConnection);
     });

@@ -47,10 +47,6 @@ struct PassOutcome {
 // keeps the outcome as long as it or a copy of it lives.
 QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome);
 
-// What the window says of a failed pass: the sentence of a known failure,
-// or, for running out of memory, what that means here.
-QString PassFailureReason(std::exception_ptr failure);
-
 class ImagePassRunner : public QObject {
     Q_OBJECT
 
