@@ -4,11 +4,18 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace lessons {
 
 QString FixedText(double value, int decimals)
 {
     return QString::fromStdString(dct::FormatFixed(value, decimals));
+}
+
+QString PsnrText(double psnr)
+{
+    return std::isinf(psnr) ? QCoreApplication::translate("FigureText", "no difference") : FixedText(psnr, 2) + " dB";
 }
 
 QString PercentText(const std::optional<double>& percent)

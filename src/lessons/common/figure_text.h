@@ -16,6 +16,9 @@ inline constexpr int kValueDecimals = 4;
 // value with exactly decimals digits after the point.
 QString FixedText(double value, int decimals = kValueDecimals);
 
+// A PSNR in dB to two decimals, as "31.02 dB"; "no difference" for none.
+QString PsnrText(double psnr);
+
 // A share in percent, as "98.84 %"; a dash where there is none.
 QString PercentText(const std::optional<double>& percent);
 

@@ -10,6 +10,7 @@
 #include "jpeg/jpeg_levels.h"
 #include "picture/grey_picture.h"
 #include "platform/read_aloud_label.h"
+#include "lessons/common/figure_text.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_pass_runner.h"
 #include "lessons/image_block/picture_view.h"
@@ -31,12 +32,6 @@ namespace {
 QString Utf8Text(std::string_view name)
 {
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
-
-QString PsnrText(double psnr)
-{
-    return std::isinf(psnr) ? ImageBlockWindow::tr("no difference")
-                            : QString::fromStdString(dct::FormatFixed(psnr, 2)) + " dB";
 }
 
 // How a sampling makes each chroma sample, for the student to check.
@@ -172,7 +167,7 @@ void ImageBlockWindow::ShowColourFigures()
         return;
     }
     const block::ColourResult& result = outcome->Result;
-    const QString psnr = tr("PSNR %1 over R, G and B; Y %2").arg(PsnrText(result.Psnr), PsnrText(result.PsnrY));
+    const QString psnr = tr("PSNR %1 over R, G and B; Y %2").arg(lessons::PsnrText(result.Psnr), lessons::PsnrText(result.PsnrY));
     const auto scan = static_cast<std::uint64_t>(result.ScanBits());
     const auto share = [scan, &result](block::Channel channel) {
         const auto bits = static_cast<std::uint64_t>(result.Bits[block::ChannelIndex(channel)]);

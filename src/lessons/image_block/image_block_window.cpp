@@ -21,6 +21,7 @@
 #include "platform/handler_call.h"
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
+#include "lessons/common/figure_text.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_pass_runner.h"
@@ -613,9 +614,7 @@ void ImageBlockWindow::ShowPictureFigures()
         PictureFigures->Show(size + "\n" + state + "\n");
         return;
     }
-    const QString psnr = std::isinf(outcome->Result.Psnr)
-                             ? tr("no difference")
-                             : QString::fromStdString(dct::FormatFixed(outcome->Result.Psnr, 2)) + " dB";
+    const QString psnr = lessons::PsnrText(outcome->Result.Psnr);
     QString file;
     if (outcome->Jpeg) {
         const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
