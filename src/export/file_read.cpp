@@ -46,13 +46,18 @@ std::string ReadFileBytes(const std::string& path)
 
 std::string ReadRegularFile(const std::string& path, std::size_t limit)
 {
+    return RegularFileReader(path, limit).ReadRest();
+}
+
+RegularFileReader::RegularFileReader(const std::string& path, std::size_t limit) : path_(path), limit_(limit)
+{
     if (path.empty())
         throw FileError(FileFailure{FileAction::Read, {}, FileReason::EmptyName, 0});
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd)
+    fd_ = UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd_)
         ThrowReadError(path, errno);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
+    if (::fstat(fd_.get(), &status) != 0)
         ThrowReadError(path, errno);
     if (S_ISDIR(status.st_mode))
         ThrowReadError(path, EISDIR);
@@ -60,8 +65,39 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit)
         ThrowReadError(path, FileReason::NotRegularFile);
     if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > limit)
         ThrowReadError(path, EFBIG);
-    // Bounded again while reading: the file may grow after it was looked at.
-    return ReadToEnd(fd, path, limit);
+    size_ = static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t RegularFileReader::Read(void* into, std::size_t count)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_.get(), into, count);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowReadError(path_, errno);
+        // Bounded again while reading: the file may grow after it was looked at.
+        if (at_ + static_cast<std::uint64_t>(got) > limit_)
+            ThrowReadError(path_, EFBIG);
+        at_ += static_cast<std::uint64_t>(got);
+        return static_cast<std::size_t>(got);
+    }
+}
+
+void RegularFileReader::Seek(std::uint64_t position)
+{
+    if (position > std::uint64_t{std::numeric_limits<off_t>::max()})
+        ThrowReadError(path_, EINVAL);
+    if (::lseek(fd_.get(), static_cast<off_t>(position), SEEK_SET) < 0)
+        ThrowReadError(path_, errno);
+    at_ = position;
+}
+
+std::string RegularFileReader::ReadRest()
+{
+    std::string rest = ReadToEnd(fd_, path_, at_ < limit_ ? limit_ - static_cast<std::size_t>(at_) : 0);
+    at_ += rest.size();
+    return rest;
 }
 
 bool SameFile(const std::string& first, const std::string& second)

@@ -2,6 +2,7 @@
 
 #include "export/file_read.h"
 #include "jpeg/jpeg_grey_rows.h"
+#include "picture/file_device.h"
 #include "picture/picture_file.h"
 #include "picture/png_grey_rows.h"
 
@@ -115,16 +116,40 @@ block::GreyImage Upright(block::GreyImage image, QImageIOHandler::Transformation
 // A photograph decoded straight to grey, a few rows of colour at a time:
 // through Qt it would first take four bytes a pixel in colour. Nothing for a
 // file Qt's reader is left to decide on.
+std::optional<block::GreyImage> PhotographInGrey(const std::string& file, const PhotographHeader& header)
+{
+    const std::span bytes(reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    std::optional<block::GreyImage> grey = header.Format == "jpeg" ? jpeg::DecodeGreyOfRgb(bytes) : DecodePngGrey(bytes);
+    if (!grey)
+        return std::nullopt;
+    return Upright(std::move(*grey), header.Transformation);
+}
+
 std::optional<block::GreyImage> PhotographInGrey(const std::string& file, const std::string& name)
 {
     const std::optional<PhotographHeader> header = ReadPhotographHeader(file, name);
-    if (!header)
-        return std::nullopt;
-    const std::span bytes(reinterpret_cast<const unsigned char*>(file.data()), file.size());
-    std::optional<block::GreyImage> grey = header->Format == "jpeg" ? jpeg::DecodeGreyOfRgb(bytes) : DecodePngGrey(bytes);
+    return header ? PhotographInGrey(file, *header) : std::nullopt;
+}
+
+// The header read from the file itself, which its reads leave anywhere.
+std::optional<PhotographHeader> HeaderOf(files::RegularFileReader& file)
+{
+    FileDevice device(file);
+    std::optional<PhotographHeader> header = ReadPhotographHeader(device, file.Path());
+    device.ThrowFailure();
+    return header;
+}
+
+// A PNG photograph decoded as its file is read: its compressed bytes, as
+// many as a third of its pixels, are never held beside them.
+std::optional<block::GreyImage> PngAsItIsRead(files::RegularFileReader& file, const PhotographHeader& header)
+{
+    file.Seek(0);
+    std::optional<block::GreyImage> grey =
+        DecodePngGrey([&file](unsigned char* into, std::size_t count) { return file.Read(into, count); });
     if (!grey)
         return std::nullopt;
-    return Upright(std::move(*grey), header->Transformation);
+    return Upright(std::move(*grey), header.Transformation);
 }
 
 } // namespace
@@ -150,9 +175,17 @@ block::GreyImage GreyImageOf(const QImage& image)
 
 block::GreyImage ReadGreyImage(const std::string& path)
 {
-    std::string file = files::ReadRegularFile(path, kLargestPictureFile);
-    if (std::optional<block::GreyImage> grey = PhotographInGrey(file, path))
-        return std::move(*grey);
+    files::RegularFileReader reader(path, kLargestPictureFile);
+    const std::optional<PhotographHeader> header = HeaderOf(reader);
+    if (header && header->Format == "png")
+        if (std::optional<block::GreyImage> grey = PngAsItIsRead(reader, *header))
+            return std::move(*grey);
+    // Anything else is read whole, and a PNG libpng left to Qt read again.
+    reader.Seek(0);
+    std::string file = reader.ReadRest();
+    if (header && header->Format == "jpeg")
+        if (std::optional<block::GreyImage> grey = PhotographInGrey(file, *header))
+            return std::move(*grey);
     QImage decoded = DecodePictureBytes(file, path);
     // The file's bytes, as large as the pixels for a picture stored without
     // compression, give way before the grey picture takes its room.

@@ -146,12 +146,17 @@ std::optional<PhotographHeader> ReadPhotographHeader(const std::string& file, co
     QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    return ReadPhotographHeader(buffer, name);
+}
+
+std::optional<PhotographHeader> ReadPhotographHeader(QIODevice& device, const std::string& name)
+{
     PhotographHeader header;
-    header.Format = QImageReader::imageFormat(&buffer);
+    header.Format = QImageReader::imageFormat(&device);
     if (header.Format != "jpeg" && header.Format != "png")
         return std::nullopt;
-    buffer.seek(0);
-    QImageReader reader(&buffer, header.Format);
+    device.seek(0);
+    QImageReader reader(&device, header.Format);
     CheckAnnouncedSize(reader, name);
     header.Transformation = reader.transformation();
     return header;

@@ -40,6 +40,8 @@ struct PhotographHeader {
     QImageIOHandler::Transformations Transformation = QImageIOHandler::TransformationNone;
 };
 std::optional<PhotographHeader> ReadPhotographHeader(const std::string& file, const std::string& name);
+// The same read from a device at its start, which it leaves anywhere.
+std::optional<PhotographHeader> ReadPhotographHeader(QIODevice& device, const std::string& name);
 
 // The picture in a file's bytes already read, such as one kept inside a
 // lesson file, checked as ReadPictureFile checks a file; name is what a

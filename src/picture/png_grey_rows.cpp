@@ -7,26 +7,46 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 namespace picture {
 
 namespace {
 
-// Where libpng reads from, and whether it had anything to say.
+// Where libpng reads from, whether it had anything to say, and what reading
+// threw, kept to be thrown again once libpng has let go.
 struct Source {
-    std::span<const unsigned char> file;
-    std::size_t at = 0;
+    const PngByteSource& read;
     bool warned = false;
+    std::exception_ptr failure;
 };
+
+// The whole count libpng asks for, false at the file's end before it.
+bool Filled(Source& source, unsigned char* into, std::size_t count)
+{
+    while (count > 0) {
+        const std::size_t got = source.read(into, count);
+        if (got == 0)
+            return false;
+        into += got;
+        count -= got;
+    }
+    return true;
+}
 
 void ReadBytes(png_structp png, png_bytep into, png_size_t count)
 {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (count > source->file.size() - source->at)
+    bool filled = false;
+    try {
+        filled = Filled(*source, into, count);
+    } catch (...) {
+        source->failure = std::current_exception();
+    }
+    // Outside the handler: libpng leaves by longjmp, which must not cross one.
+    if (!filled)
         png_error(png, "read past the end");
-    std::memcpy(into, source->file.data() + source->at, count);
-    source->at += count;
 }
 
 void Warned(png_structp png, png_const_charp)
@@ -99,22 +119,42 @@ bool TakenHere(const Layout& layout)
 
 std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> file)
 {
-    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0)
+    std::size_t at = 0;
+    return DecodePngGrey([&](unsigned char* into, std::size_t count) {
+        const std::size_t taken = std::min(count, file.size() - at);
+        std::memcpy(into, file.data() + at, taken);
+        at += taken;
+        return taken;
+    });
+}
+
+std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read)
+{
+    std::array<unsigned char, 8> signature{};
+    Source source{read, false, nullptr};
+    if (!Filled(source, signature.data(), signature.size()) || png_sig_cmp(signature.data(), 0, signature.size()) != 0)
         return std::nullopt;
-    Source source{file};
     Reader reader(source);
     if (!reader.Made())
         return std::nullopt;
     png_structp png = reader.Png();
     png_infop info = reader.Info();
+    // Nothing for a file libpng stops at; what reading threw is thrown again.
+    const auto trapped = [&](auto& step) {
+        const bool done = Trapped(png, step);
+        if (source.failure != nullptr)
+            std::rethrow_exception(source.failure);
+        return done;
+    };
     Layout layout;
     auto header = [&] {
+        png_set_sig_bytes(png, static_cast<int>(signature.size()));
         png_read_info(png, info);
         png_get_IHDR(png, info, &layout.width, &layout.height, &layout.depth, &layout.type, &layout.interlace, nullptr,
                      nullptr);
         layout.transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && layout.type != PNG_COLOR_TYPE_PALETTE;
     };
-    if (!Trapped(png, header) || source.warned || !TakenHere(layout))
+    if (!trapped(header) || source.warned || !TakenHere(layout))
         return std::nullopt;
 
     // A palette's entries turned grey once; alpha, in the palette or the
@@ -137,7 +177,7 @@ std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> fil
     auto readRow = [&] { png_read_row(png, row.data(), nullptr); };
     auto end = [&] { png_read_end(png, nullptr); };
     for (; y < layout.height; ++y) {
-        if (!Trapped(png, readRow))
+        if (!trapped(readRow))
             return std::nullopt;
         std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * width;
         const unsigned char* in = row.data();
@@ -156,7 +196,7 @@ std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> fil
                 out[x] = block::GreyOf(in[0], in[1], in[2]);
         }
     }
-    if (!Trapped(png, end) || source.warned)
+    if (!trapped(end) || source.warned)
         return std::nullopt;
     return image;
 }

@@ -4,6 +4,8 @@
 
 #include "block/grey_image.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -15,5 +17,12 @@ namespace picture {
 // any other file, one libpng cannot read or reads only with a warning: such
 // a file is left to Qt's reader. Throws std::bad_alloc.
 std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> file);
+
+// The file's bytes in order, as its reader wants them: up to count of them
+// into into, fewer only at the file's end.
+using PngByteSource = std::function<std::size_t(unsigned char* into, std::size_t count)>;
+// The same of a file read as it is decoded, so that its bytes are never all
+// held: whatever read throws comes out of here unchanged.
+std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read);
 
 } // namespace picture

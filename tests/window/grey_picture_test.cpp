@@ -7,6 +7,7 @@
 #include "export/file_failure.h"
 #include "jpeg/jpeg_encode.h"
 #include "picture/grey_picture.h"
+#include "picture/png_grey_rows.h"
 #include "platform/failure_message.h"
 
 #include <QBuffer>
@@ -324,6 +325,42 @@ private slots:
     {
         QFETCH(QByteArray, file);
         ReadsAsQtReadsIt(file);
+    }
+
+    // A PNG decoded as it is read: a file that ends early is left to Qt,
+    // and a failure of the read itself, wherever it comes, is the read's
+    // own, never a picture Qt is asked to decode.
+    void pngReadFailuresComeOutAsTheyAre()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+        QByteArray file;
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "PNG"));
+        const auto bytes = [&](qsizetype end, bool throws) {
+            return [&file, end, throws, at = qsizetype{0}](unsigned char* into, std::size_t count) mutable {
+                if (at >= end && throws)
+                    files::ThrowReadError("photo.png", EIO);
+                const qsizetype taken = std::min({qsizetype(count), end - at, file.size() - at});
+                std::memcpy(into, file.constData() + at, std::size_t(taken));
+                at += taken;
+                return std::size_t(taken);
+            };
+        };
+        QVERIFY(picture::DecodePngGrey(bytes(file.size(), false)).has_value());
+        // In the signature, the header, the pixels and the last chunk's check sum.
+        for (const qsizetype end : {qsizetype(0), qsizetype(5), qsizetype(20), file.size() / 2, file.size() - 2}) {
+            QVERIFY(!picture::DecodePngGrey(bytes(end, false)).has_value());
+            try {
+                picture::DecodePngGrey(bytes(end, true));
+                QFAIL(qPrintable(QString("no failure after %1 bytes").arg(end)));
+            } catch (const files::FileError& error) {
+                QCOMPARE(error.Failure().systemError, EIO);
+            }
+        }
     }
 
     // Read straight to grey, a tagged photograph stands as Qt's automatic
