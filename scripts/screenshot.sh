@@ -14,7 +14,8 @@
 # it in a class's conditions.
 # With -c, the Compare Qualities window on a photo-like picture drawn here
 # (clouds of every scale with a sharp-edged disc in them), a block on the
-# disc's edge chosen; with -k as well, under a dark colour scheme.
+# disc's edge chosen; with -k as well, under a dark colour scheme; with -C,
+# the same picture in colour (a red disc in coloured clouds) at a sampling.
 # With -a, the whole screen with the main window and every lesson window
 # opened from it, F2 onwards, framed and placed by a window manager
 # (openbox): on a screen of -g's size, at -z's scale.
@@ -22,7 +23,7 @@
 # their own sizes, 1920x1200.
 #
 # Usage: screenshot.sh [-b|-e|-d|-q|-s|-i [-Q QUALITY] [-P PICTURE [-B COL,ROW]] [-C SAMPLING] [-D]
-#                      [-F POINTS]|-c [-k]|-a [-g WxH] [-z SCALE] [-C SAMPLING] [-D]] [-p PROGRAM] [OUTPUT.png]
+#                      [-F POINTS]|-c [-k] [-C SAMPLING]|-a [-g WxH] [-z SCALE] [-C SAMPLING] [-D]] [-p PROGRAM] [OUTPUT.png]
 #   -b          both windows
 #   -e          the plot's menu over a dragged example
 #   -d          the DCT and DFT window
@@ -36,7 +37,8 @@
 #   -B COL,ROW  with -P: the block chosen, as --block gives it
 #   -C SAMPLING with -i or -a: the Image Block window in colour at 4:4:4,
 #               4:2:2 or 4:2:0, on the built-in colour strokes (or -P's
-#               picture, opened with --colour)
+#               picture, opened with --colour); with -c, the compared
+#               picture in colour at that sampling
 #   -D          with -i or -a: a dark colour scheme, as a desktop sets it
 #   -F POINTS   with -i: the desktop's font at that size, DejaVu Sans
 #   -c          the Compare Qualities window (F7)
@@ -51,6 +53,8 @@
 #               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
 #               docs/build-signal.png with -s, docs/image-block.png with -i,
 #               docs/compare.png with -c, docs/compare-dark.png with -c -k,
+#               docs/compare-colour.png and docs/compare-colour-dark.png
+#               with -C as well,
 #               windows-WxH.png with -a
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -110,10 +114,8 @@ elif $build; then
     output=${1:-$root/docs/build-signal.png}
 elif $image_block; then
     output=${1:-$root/docs/image-block.png}
-elif $compare && $dark; then
-    output=${1:-$root/docs/compare-dark.png}
 elif $compare; then
-    output=${1:-$root/docs/compare.png}
+    output=${1:-$root/docs/compare${colour:+-colour}$($dark && echo -dark).png}
 elif $all; then
     output=${1:-windows-$screen.png}
 else
@@ -357,13 +359,19 @@ $explore || $both || [[ $quantise$dft$build$image_block$compare == falsefalsefal
     export XVFB_SCREEN=${XVFB_SCREEN:-1920x1200x24}
 if $compare; then
     x_temp_dir picture_dir
-    convert -size 640x480 -seed 7 plasma:fractal -blur 0x1 -colorspace Gray \
-        -fill grey85 -draw "circle 400,240 400,330" -blur 0x0.6 -depth 8 "$picture_dir/photo.png"
     style=()
+    if [[ -n $colour ]]; then
+        convert -size 640x480 -seed 7 plasma:fractal -blur 0x1 \
+            -fill '#d01818' -draw "circle 400,240 400,330" -blur 0x0.6 -depth 8 "$picture_dir/photo.png"
+        style=(--colour "$colour")
+    else
+        convert -size 640x480 -seed 7 plasma:fractal -blur 0x1 -colorspace Gray \
+            -fill grey85 -draw "circle 400,240 400,330" -blur 0x0.6 -depth 8 "$picture_dir/photo.png"
+    fi
     if $dark; then
         printf '%s\n' '* { background-color: #202124; color: #e8e8e8; }' \
             'QSpinBox, QComboBox { background-color: #303134; }' >"$picture_dir/dark.qss"
-        style=(-stylesheet "$picture_dir/dark.qss")
+        style+=(-stylesheet "$picture_dir/dark.qss")
     fi
     x_open_main_window "$program" --image "$picture_dir/photo.png" --block 38,30 "${style[@]}"
 elif $quantise; then

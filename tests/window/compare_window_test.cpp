@@ -1,8 +1,10 @@
 // The Compare Qualities window as a teacher drives it: F7 opens it on the
 // Image Block's picture and block, its four panes show the figures of their
 // qualities, the curve's rows are those figures at every quality, and one
-// magnifier shows the same place in every pane.
+// magnifier shows the same place in every pane; in colour when the Image
+// Block lesson is.
 #include "block/busiest_block.h"
+#include "block/colour_planes.h"
 #include "block/test_images.h"
 #include "form/plot_menu.h"
 #include "form_fixture.h"
@@ -10,6 +12,7 @@
 #include "lessons/compare/compare_window.h"
 #include "lessons/compare/magnified_view.h"
 #include "lessons/compare/quality_pane.h"
+#include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_block_window.h"
 
 #include <QAction>
@@ -45,12 +48,14 @@ bool SameFigures(const QualityFigures& shown, const QualityFigures& expected)
 
 bool PanesShowTheirQualities(const CompareWindow& window, const ComparedPicture& picture)
 {
+    const bool colour = picture.InColour();
     for (int pane = 0; pane < lessons::compare::kPanes; ++pane) {
         const std::optional<QualityFigures>& shown = window.Pane(pane).Figures();
         const int quality = window.Qualities()[static_cast<std::size_t>(pane)];
         if (!shown || !SameFigures(*shown, FiguresAt(picture, quality)))
             return false;
-        if (window.Pane(pane).FiguresLabel->text() != lessons::compare::FiguresLines(*shown))
+        if (window.Pane(pane).FiguresLabel->text() != lessons::compare::FiguresLines(*shown, colour) ||
+            window.Pane(pane).FiguresLabel->accessibleName() != lessons::compare::FiguresSentence(*shown, colour))
             return false;
     }
     return true;
@@ -68,6 +73,21 @@ bool AllPanesDone(const CompareWindow& window)
 block::GreyImage Texture(int width, int height)
 {
     return block::MakeTestImage(block::TestImage::Texture, width, height);
+}
+
+// Strong colours in odd sizes, so that 4:2:0 has part pairs at its edges
+// and the colour a grey picture loses shows.
+block::ColourImage OddColours()
+{
+    block::ColourImage picture = block::BlankColourImage(45, 29);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const std::size_t at = picture.IndexOf(x, y);
+            picture.Pixels[at] = std::uint8_t(x * 5 + y);
+            picture.Pixels[at + 1] = std::uint8_t((x + 2 * y) % 5 == 0 ? 240 : 20);
+            picture.Pixels[at + 2] = std::uint8_t(255 - y * 8);
+        }
+    return picture;
 }
 
 } // namespace
@@ -190,6 +210,65 @@ private slots:
         // The arrow keys walk a block at a time.
         QTest::keyClick(pane2, Qt::Key_Right);
         QCOMPARE(window->Place(), place + QPoint(8, 0));
+    }
+
+    // In colour each pane is the colour pass at its quality: the Image
+    // Block's own figures, the colour file's bytes and the PSNR over R, G
+    // and B, the rebuilt colours in the magnifier and their difference in
+    // each channel; the curve is the colour one. Back in grey, all is grey.
+    void itFollowsTheImageBlocksColourChoice()
+    {
+        FormFixture fixture;
+        TForm1& form = fixture.form();
+        ImageBlockWindow* block = OpenWithKey<ImageBlockWindow>(form, Qt::Key_F4, OpenedWhen::Exposed);
+        QVERIFY(block);
+        const auto colours = std::make_shared<const block::ColourImage>(OddColours());
+        block->ShowPicture(block::GreyOfColour(*colours), "odd colours", [colours] { return *colours; });
+        block->ChooseBlock(2, 1);
+        block->ChooseColour(block::ChromaSampling::HalfEachWay);
+        QVERIFY(QTest::qWaitFor([&] { return block->CurrentColourOutcome() != nullptr; }, kWait));
+        CompareWindow* window = OpenWithF7(form);
+        QVERIFY(window);
+        const ComparedPicture picture{std::make_shared<const block::GreyImage>(block::GreyOfColour(*colours)), colours,
+                                      block::ChromaSampling::HalfEachWay};
+        QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window) && window->CurveShown(); }, kWait));
+        QVERIFY(PanesShowTheirQualities(*window, picture));
+        QVERIFY(window->findChild<QLabel*>("DifferenceRule")->text().contains("each of R, G and B"));
+        // The pane at the Image Block's quality shows that window's figures.
+        const lessons::image_block::ColourOutcome& shown = *block->CurrentColourOutcome();
+        QCOMPARE(window->Qualities()[1], shown.Quality);
+        QCOMPARE(window->Pane(1).Figures()->bytes, shown.Jpeg->size());
+        QCOMPARE(window->Pane(1).Figures()->psnr, shown.Result.Psnr);
+        for (const int quality : {1, 50, 100})
+            QVERIFY(SameFigures(window->CurveShown()->at(std::size_t(quality - 1)), FiguresAt(picture, quality)));
+
+        const block::ColourPlanes planes = block::MakePlanes(*colours, block::ChromaSampling::HalfEachWay);
+        const block::ColourImage rebuilt = lessons::compare::ColourQualityAt(picture, planes, 20)->rebuilt;
+        const auto* rebuiltView = window->findChild<MagnifiedView*>("Rebuilt2");
+        const QImage pixels = rebuiltView->ShownPixels();
+        const QImage difference = window->findChild<MagnifiedView*>("Difference2")->ShownPixels();
+        const QRect part = ShownPart(window->Place(), rebuiltView->size(), 1, QSize(45, 29));
+        QCOMPARE(pixels.size(), part.size());
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                const std::size_t at = rebuilt.IndexOf(part.x() + x, part.y() + y);
+                const QRgb shownRebuilt = pixels.pixel(x, y);
+                const QRgb shownDifference = difference.pixel(x, y);
+                QCOMPARE((std::array{qRed(shownRebuilt), qGreen(shownRebuilt), qBlue(shownRebuilt)}),
+                         (std::array<int, 3>{rebuilt.Pixels[at], rebuilt.Pixels[at + 1], rebuilt.Pixels[at + 2]}));
+                QCOMPARE((std::array{qRed(shownDifference), qGreen(shownDifference), qBlue(shownDifference)}),
+                         (std::array{DifferenceGrey(rebuilt.Pixels[at], colours->Pixels[at]),
+                                     DifferenceGrey(rebuilt.Pixels[at + 1], colours->Pixels[at + 1]),
+                                     DifferenceGrey(rebuilt.Pixels[at + 2], colours->Pixels[at + 2])}));
+            }
+
+        block->ChooseColour(std::nullopt);
+        QVERIFY(!window->CurveShown());
+        QVERIFY(QTest::qWaitFor([&] { return AllPanesDone(*window) && window->CurveShown(); }, kWait));
+        const ComparedPicture grey{picture.grey};
+        QVERIFY(PanesShowTheirQualities(*window, grey));
+        QVERIFY(SameFigures(window->CurveShown()->at(49), FiguresAt(grey, 50)));
+        QCOMPARE(window->findChild<MagnifiedView*>("Rebuilt2")->ShownPixels().format(), QImage::Format_Grayscale8);
     }
 
     void theShownPartStaysInsideThePicture_data()

@@ -15,11 +15,12 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CompareQualities", text);
 }
 
-QString Psnr(double psnr)
+QString Psnr(double psnr, bool colour)
 {
     if (std::isinf(psnr))
         return Tr("no difference");
-    return Tr("PSNR %1 dB").arg(QString::fromStdString(block::PsnrText(psnr)));
+    const QString decibels = QString::fromStdString(block::PsnrText(psnr));
+    return colour ? Tr("PSNR %1 dB over RGB").arg(decibels) : Tr("PSNR %1 dB").arg(decibels);
 }
 
 QString BitsPerPixel(const QualityFigures& figures)
@@ -29,17 +30,17 @@ QString BitsPerPixel(const QualityFigures& figures)
 
 } // namespace
 
-QString FiguresLines(const QualityFigures& figures)
+QString FiguresLines(const QualityFigures& figures, bool colour)
 {
-    return Tr("%1 bytes\n%2 bits per pixel\n%3").arg(figures.bytes).arg(BitsPerPixel(figures), Psnr(figures.psnr));
+    return Tr("%1 bytes\n%2 bits per pixel\n%3").arg(figures.bytes).arg(BitsPerPixel(figures), Psnr(figures.psnr, colour));
 }
 
-QString FiguresSentence(const QualityFigures& figures)
+QString FiguresSentence(const QualityFigures& figures, bool colour)
 {
     return Tr("Quality %1: %2 bytes, %3 bits per pixel, %4")
         .arg(figures.quality)
         .arg(figures.bytes)
-        .arg(BitsPerPixel(figures), Psnr(figures.psnr));
+        .arg(BitsPerPixel(figures), Psnr(figures.psnr, colour));
 }
 
 } // namespace lessons::compare

@@ -5,6 +5,7 @@
 #include "lessons/compare/magnified_view.h"
 #include "lessons/compare/quality_pane.h"
 #include "lessons/image_block/image_block_window.h"
+#include "platform/read_aloud_label.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,8 +25,10 @@ constexpr int kBlock = 8;
 
 } // namespace
 
-ComparedPicture ComparedPictureOf(const StudiedPicture& studied)
+ComparedPicture ComparedPictureOf(const StudiedPicture& studied, const std::optional<block::ChromaSampling>& colour)
 {
+    if (colour && studied.colour)
+        return {studied.grey, studied.colour, colour};
     return {studied.grey};
 }
 
@@ -51,7 +54,7 @@ CompareWindow::~CompareWindow() = default;
 
 void CompareWindow::BuildControls()
 {
-    PictureName = new QLabel(this);
+    PictureName = new platform::ReadAloudLabel(tr("Picture"), this);
     PictureName->setObjectName("PictureName");
     Magnifier = new QComboBox(this);
     Magnifier->setObjectName("Magnifier");
@@ -68,8 +71,9 @@ void CompareWindow::BuildControls()
 
     auto* panes = new QGridLayout;
     panes->addWidget(new QLabel(tr("At the quality"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    panes->addWidget(new QLabel(tr("Less the original,\n×4 around mid grey"), this), 2, 0,
-                     Qt::AlignRight | Qt::AlignVCenter);
+    DifferenceRule = new QLabel(tr("Less the original,\n×4 around mid grey"), this);
+    DifferenceRule->setObjectName("DifferenceRule");
+    panes->addWidget(DifferenceRule, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto* pane = new QualityPane(static_cast<int>(i), kFirstQualities[i], this);
         panes_[i] = pane;
@@ -144,7 +148,7 @@ void CompareWindow::ShowPlace()
 
 void CompareWindow::Refresh(LessonState::Changes what)
 {
-    if (what.testFlag(LessonState::Change::Studied))
+    if (what.testFlag(LessonState::Change::Studied) || what.testFlag(LessonState::Change::Colour))
         ShowStudied();
 }
 
@@ -153,22 +157,14 @@ void CompareWindow::ShowStudied()
     StudiedPicture studied = State().Studied();
     if (!studied.grey)
         studied = image_block::FirstStudiedPicture();
-    const bool newPicture = studied.grey != studied_.grey;
+    ComparedPicture picture = ComparedPictureOf(studied, State().Colour());
+    const bool newPicture = picture.grey != picture_.grey || picture.colour != picture_.colour ||
+                            picture.sampling != picture_.sampling;
     const bool newBlock = newPicture || studied.col != studied_.col || studied.row != studied_.row;
     studied_ = std::move(studied);
     if (newPicture) {
-        picture_ = ComparedPictureOf(studied_);
-        PictureName->setText(tr("%1: %2 x %3 pixels").arg(studied_.name).arg(picture_.grey->Width).arg(
-            picture_.grey->Height));
-        curve_.reset();
-        CurvePlot->SetCurve(nullptr);
-        CurvePlot->SetMessage(tr("Working out every quality…"));
-        Progress->setRange(0, kHighestQuality - kLowestQuality + 1);
-        Progress->setValue(0);
-        Progress->setVisible(true);
-        for (QualityPane* pane : panes_)
-            pane->SetPicture(picture_);
-        runner_->Start(picture_);
+        picture_ = std::move(picture);
+        ShowPicture();
     }
     if (newBlock) {
         for (QualityPane* pane : panes_)
@@ -176,6 +172,28 @@ void CompareWindow::ShowStudied()
         // The magnifier starts on the chosen block and follows a new one.
         SetPlace(QPoint(studied_.col * kBlock + kBlock / 2, studied_.row * kBlock + kBlock / 2));
     }
+}
+
+void CompareWindow::ShowPicture()
+{
+    const QString size = tr("%1: %2 x %3 pixels").arg(studied_.name).arg(picture_.grey->Width).arg(picture_.grey->Height);
+    if (picture_.InColour()) {
+        const std::string_view sampling = block::ChromaSamplingName(*picture_.sampling);
+        PictureName->Show(tr("%1, in colour at %2").arg(size, QString::fromUtf8(sampling.data(), qsizetype(sampling.size()))));
+        DifferenceRule->setText(tr("Less the original,\n×4 around mid grey,\nin each of R, G and B"));
+    } else {
+        PictureName->Show(size);
+        DifferenceRule->setText(tr("Less the original,\n×4 around mid grey"));
+    }
+    curve_.reset();
+    CurvePlot->SetCurve(nullptr);
+    CurvePlot->SetMessage(tr("Working out every quality…"));
+    Progress->setRange(0, kHighestQuality - kLowestQuality + 1);
+    Progress->setValue(0);
+    Progress->setVisible(true);
+    for (QualityPane* pane : panes_)
+        pane->SetPicture(picture_);
+    runner_->Start(picture_);
 }
 
 void CompareWindow::PaneFinished()
@@ -188,7 +206,7 @@ void CompareWindow::CurveDone(std::shared_ptr<const Curve> curve)
 {
     curve_ = std::move(curve);
     Progress->setVisible(false);
-    CurvePlot->SetCurve(curve_);
+    CurvePlot->SetCurve(curve_, picture_.InColour());
     emit CurveFinished();
 }
 

@@ -3,7 +3,8 @@
 // place of all four, and of their differences from the original; and the
 // curve of bytes and PSNR against every quality, worked out off the
 // window's thread, the four qualities marked on it. It follows the picture
-// and the block the Image Block window shows.
+// and the block the Image Block window shows, and its choice of grey or a
+// colour sampling.
 #pragma once
 
 #include "lessons/common/lesson_window.h"
@@ -19,6 +20,10 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 
+namespace platform {
+class ReadAloudLabel;
+} // namespace platform
+
 namespace lessons::compare {
 
 class CurveRunner;
@@ -29,8 +34,9 @@ inline constexpr std::array<int, kPanes> kFirstQualities{90, 50, 20, 5};
 // What the magnifier offers, the first at the start.
 inline constexpr std::array<int, 3> kMagnifications{1, 4, 8};
 
-// The one place the compared picture is made of the studied one.
-ComparedPicture ComparedPictureOf(const StudiedPicture& studied);
+// The one place the compared picture is made of the studied one: in colour
+// at the sampling chosen once its colour pixels have been read, else grey.
+ComparedPicture ComparedPictureOf(const StudiedPicture& studied, const std::optional<block::ChromaSampling>& colour);
 
 class CompareWindow : public LessonWindow {
     Q_OBJECT
@@ -62,11 +68,13 @@ protected:
 private:
     void BuildControls();
     void ShowStudied();
+    void ShowPicture();
     void ShowPlace();
     void PaneFinished();
     void CurveDone(std::shared_ptr<const Curve> curve);
 
-    QLabel* PictureName;
+    platform::ReadAloudLabel* PictureName;
+    QLabel* DifferenceRule;
     QComboBox* Magnifier;
     QProgressBar* Progress;
     CurveView* CurvePlot;

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "lessons/compare/cli/quality_curve.h"
+#include "lessons/compare/latest_job.h"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -22,22 +21,18 @@ class CurveRunner : public QObject {
 
 public:
     explicit CurveRunner(QObject* parent = nullptr);
-    // Cancels the curve and waits for its threads.
-    ~CurveRunner() override;
 
     void Start(ComparedPicture picture);
 
 signals:
-    // Qualities done out of all, for the latest start only.
+    // Progress done out of all, for the latest start only.
     void Progress(int done, int total);
     void Finished(std::shared_ptr<const Curve> curve);
     // Why the latest start could not be worked out.
     void Failed(const QString& reason);
 
 private:
-    QThreadPool pool_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    unsigned generation_ = 0;
+    LatestJob job_;
 };
 
 } // namespace lessons::compare

@@ -40,9 +40,10 @@ CurveView::CurveView(QWidget* parent) : QWidget(parent)
     Describe();
 }
 
-void CurveView::SetCurve(std::shared_ptr<const Curve> curve)
+void CurveView::SetCurve(std::shared_ptr<const Curve> curve, bool colour)
 {
     curve_ = std::move(curve);
+    colour_ = colour;
     Describe();
     update();
 }
@@ -70,7 +71,7 @@ void CurveView::Describe()
     QStringList marks;
     for (const int quality : marked_) {
         if (quality >= kLowestQuality && quality <= kHighestQuality)
-            marks << FiguresSentence((*curve_)[static_cast<std::size_t>(quality - kLowestQuality)]);
+            marks << FiguresSentence((*curve_)[static_cast<std::size_t>(quality - kLowestQuality)], colour_);
     }
     setAccessibleDescription(tr("Bytes solid, on the left scale; PSNR dashed, on the right one. Marked: %1.")
                                  .arg(marks.join("; ")));
@@ -165,7 +166,7 @@ void CurveView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(ink, 2, Qt::DashLine));
     painter.drawLine(second, legendY, second + 24, legendY);
     painter.setPen(ink);
-    painter.drawText(QPoint(second + 30, legendY + metrics.ascent() / 2 - 1), tr("PSNR in dB (right)"));
+    painter.drawText(QPoint(second + 30, legendY + metrics.ascent() / 2 - 1), colour_ ? tr("PSNR over RGB in dB (right)") : tr("PSNR in dB (right)"));
     const QString qualityLegend = tr("quality");
     painter.drawText(QPoint(frame.right() - metrics.horizontalAdvance(qualityLegend), legendY + metrics.ascent() / 2 - 1),
                      qualityLegend);

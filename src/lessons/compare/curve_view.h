@@ -20,8 +20,9 @@ class CurveView : public QWidget {
 public:
     explicit CurveView(QWidget* parent = nullptr);
 
-    // Null while the curve is worked out.
-    void SetCurve(std::shared_ptr<const Curve> curve);
+    // Null while the curve is worked out; in colour its PSNR is over R, G
+    // and B together.
+    void SetCurve(std::shared_ptr<const Curve> curve, bool colour = false);
     void SetMarked(const std::array<int, kPanes>& qualities);
     // Said in place of the curve while there is none.
     void SetMessage(const QString& message);
@@ -36,6 +37,7 @@ private:
     void Describe();
 
     std::shared_ptr<const Curve> curve_;
+    bool colour_ = false;
     std::array<int, kPanes> marked_{};
     QString message_;
 };

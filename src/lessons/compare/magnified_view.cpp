@@ -49,6 +49,18 @@ void MagnifiedView::SetPictures(std::shared_ptr<const block::GreyImage> original
 {
     original_ = std::move(original);
     rebuilt_ = std::move(rebuilt);
+    colourOriginal_.reset();
+    colourRebuilt_.reset();
+    update();
+}
+
+void MagnifiedView::SetColourPictures(std::shared_ptr<const block::ColourImage> original,
+                                      std::shared_ptr<const block::ColourImage> rebuilt)
+{
+    colourOriginal_ = std::move(original);
+    colourRebuilt_ = std::move(rebuilt);
+    original_.reset();
+    rebuilt_.reset();
     update();
 }
 
@@ -68,6 +80,8 @@ void MagnifiedView::SetChosenBlock(int col, int row)
 
 QRect MagnifiedView::Part() const
 {
+    if (colourOriginal_ && !colourOriginal_->Pixels.empty())
+        return ShownPart(centre_, size(), magnification_, QSize(colourOriginal_->Width, colourOriginal_->Height));
     if (!original_ || original_->Pixels.empty())
         return {};
     return ShownPart(centre_, size(), magnification_, QSize(original_->Width, original_->Height));
@@ -82,8 +96,15 @@ QRect MagnifiedView::Target(const QRect& part) const
 QImage MagnifiedView::ShownPixels() const
 {
     const QRect part = Part();
-    if (part.isEmpty() || !rebuilt_)
+    if (part.isEmpty())
         return {};
+    if (colourOriginal_)
+        return colourRebuilt_ ? ColourPixels(part) : QImage();
+    return rebuilt_ ? GreyPixels(part) : QImage();
+}
+
+QImage MagnifiedView::GreyPixels(const QRect& part) const
+{
     QImage pixels(part.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < part.height(); ++y) {
         uchar* line = pixels.scanLine(y);
@@ -92,6 +113,21 @@ QImage MagnifiedView::ShownPixels() const
             line[x] = static_cast<uchar>(shows_ == Shows::Rebuilt
                                              ? value
                                              : DifferenceGrey(value, original_->At(part.x() + x, part.y() + y)));
+        }
+    }
+    return pixels;
+}
+
+QImage MagnifiedView::ColourPixels(const QRect& part) const
+{
+    QImage pixels(part.size(), QImage::Format_RGB888);
+    for (int y = 0; y < part.height(); ++y) {
+        uchar* line = pixels.scanLine(y);
+        const std::size_t first = colourRebuilt_->IndexOf(part.x(), part.y() + y);
+        for (std::size_t i = 0; i < 3 * static_cast<std::size_t>(part.width()); ++i) {
+            const int value = colourRebuilt_->Pixels[first + i];
+            line[i] = static_cast<uchar>(shows_ == Shows::Rebuilt ? value
+                                                                  : DifferenceGrey(value, colourOriginal_->Pixels[first + i]));
         }
     }
     return pixels;
@@ -111,11 +147,20 @@ void MagnifiedView::paintEvent(QPaintEvent*)
     const QRect block(col_ * kBlock, row_ * kBlock, kBlock, kBlock);
     const QRect seen = block.intersected(part);
     if (!seen.isEmpty()) {
-        painter.setPen(QPen(Qt::red, 1));
         painter.setBrush(Qt::NoBrush);
         const QPoint offset = seen.topLeft() - part.topLeft();
-        painter.drawRect(QRect(target.topLeft() + offset * magnification_, seen.size() * magnification_)
-                             .adjusted(0, 0, -1, -1));
+        const QRect outline =
+            QRect(target.topLeft() + offset * magnification_, seen.size() * magnification_).adjusted(0, 0, -1, -1);
+        if (colourOriginal_) {
+            // Red would vanish on red; white inside black shows on any colour.
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawRect(outline);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawRect(outline.adjusted(1, 1, -1, -1));
+        } else {
+            painter.setPen(QPen(Qt::red, 1));
+            painter.drawRect(outline);
+        }
     }
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 2));

@@ -1,10 +1,13 @@
 // One pane's view of a picture at the magnifier's place: either the picture
 // at its quality or its difference from the original, four times magnified
-// around mid grey, each pixel a square of its own grey. Only what the view
+// around mid grey, each pixel a square of its own grey or colour; a colour
+// difference is taken in each of R, G and B, so a colour that shifted shows
+// tinted. Only what the view
 // shows is made at a paint, so a picture of many megapixels costs nothing
 // more to follow.
 #pragma once
 
+#include "block/colour_image.h"
 #include "block/grey_image.h"
 
 #include <QImage>
@@ -35,11 +38,15 @@ public:
     // The original, and the same picture rebuilt at the pane's quality; a
     // null rebuilt picture shows nothing until it comes.
     void SetPictures(std::shared_ptr<const block::GreyImage> original, std::shared_ptr<const block::GreyImage> rebuilt);
+    // The same in colour, in place of the grey pictures.
+    void SetColourPictures(std::shared_ptr<const block::ColourImage> original,
+                           std::shared_ptr<const block::ColourImage> rebuilt);
     void SetPlace(QPoint centre, int magnification);
     // Outlined where it is in view.
     void SetChosenBlock(int col, int row);
 
-    // The image the view paints now, at the picture's own size, for tests.
+    // The image the view paints now, at the picture's own size, for tests:
+    // grey, or RGB in colour.
     QImage ShownPixels() const;
 
     QSize sizeHint() const override { return {192, 144}; }
@@ -57,12 +64,16 @@ protected:
 
 private:
     QRect Part() const;
+    QImage GreyPixels(const QRect& part) const;
+    QImage ColourPixels(const QRect& part) const;
     // Where the part is drawn in the view.
     QRect Target(const QRect& part) const;
 
     Shows shows_;
     std::shared_ptr<const block::GreyImage> original_;
     std::shared_ptr<const block::GreyImage> rebuilt_;
+    std::shared_ptr<const block::ColourImage> colourOriginal_;
+    std::shared_ptr<const block::ColourImage> colourRebuilt_;
     QPoint centre_;
     int magnification_ = 1;
     int col_ = 0;

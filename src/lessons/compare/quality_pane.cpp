@@ -2,6 +2,7 @@
 
 #include "dct/jpeg_quality.h"
 #include "jpeg/jpeg_levels.h"
+#include "lessons/common/worker_thread.h"
 #include "lessons/compare/compare_figures_text.h"
 #include "lessons/compare/magnified_view.h"
 #include "lessons/image_block/image_pass_runner.h"
@@ -10,10 +11,13 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <exception>
+#include <utility>
+
 namespace lessons::compare {
 
 QualityPane::QualityPane(int index, int quality, QWidget* window)
-    : QObject(window), runner_(new image_block::ImagePassRunner(this))
+    : QObject(window), runner_(new image_block::ImagePassRunner(this)), colourJob_(this)
 {
     const QString number = QString::number(index + 1);
     QualityBox = new QSpinBox(window);
@@ -57,6 +61,8 @@ void QualityPane::SetQuality(int quality)
 
 void QualityPane::SetPicture(const ComparedPicture& picture)
 {
+    if (picture.colour != picture_.colour || picture.sampling != picture_.sampling)
+        planes_.reset();
     picture_ = picture;
     Start();
 }
@@ -82,23 +88,71 @@ void QualityPane::Start()
     FiguresLabel->setText(tr("Working out…") + "\n\n");
     FiguresLabel->setAccessibleName(tr("Quality %1: working out").arg(Quality()));
     // The picture shown stays until the pass of the new quality replaces it.
-    runner_->Start(picture_.grey, dct::ScaledLuminanceTable(Quality()), {});
+    if (picture_.InColour()) {
+        StartColour();
+    } else {
+        colourJob_.Cancel();
+        runner_->Start(picture_.grey, dct::ScaledLuminanceTable(Quality()), {});
+    }
+}
+
+void QualityPane::StartColour()
+{
+    if (!jpeg::FitsJpeg(picture_.colour->Width, picture_.colour->Height)) {
+        colourJob_.Cancel();
+        Failed(tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide));
+        return;
+    }
+    colourJob_.Start([this, picture = picture_, planes = planes_, quality = Quality()](
+                         const std::atomic<bool>& cancel, const LatestJob::Reply& reply) mutable {
+        try {
+            if (!planes)
+                planes = std::make_shared<const block::ColourPlanes>(block::MakePlanes(*picture.colour, *picture.sampling));
+            std::optional<ColourQuality> done = ColourQualityAt(picture, *planes, quality, &cancel);
+            if (!done)
+                return;
+            auto shown = std::make_shared<const ColourQuality>(std::move(*done));
+            reply([this, planes, shown] { ColourDone(planes, shown); });
+        } catch (...) {
+            const QString reason = WorkerFailureReason(std::current_exception());
+            reply([this, reason] { Failed(reason); });
+        }
+    });
 }
 
 void QualityPane::Done(std::shared_ptr<const image_block::PassOutcome> outcome)
 {
+    // A grey pass that ended after a colour one took its place.
+    if (picture_.InColour())
+        return;
     const std::shared_ptr<const block::GreyImage> rebuilt(outcome, &outcome->Result.Rebuilt);
     Rebuilt->SetPictures(picture_.grey, rebuilt);
     Difference->SetPictures(picture_.grey, rebuilt);
     if (outcome->Jpeg) {
-        figures_ = QualityFigures{Quality(), outcome->Jpeg->size(), picture_.Pixels(), outcome->Result.Psnr};
-        FiguresLabel->setText(FiguresLines(*figures_));
-        FiguresLabel->setAccessibleName(FiguresSentence(*figures_));
+        ShowFigures(QualityFigures{Quality(), outcome->Jpeg->size(), picture_.Pixels(), outcome->Result.Psnr});
     } else {
         FiguresLabel->setText(tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n\n");
         FiguresLabel->setAccessibleName(FiguresLabel->text().trimmed());
     }
     emit Finished();
+}
+
+void QualityPane::ColourDone(std::shared_ptr<const block::ColourPlanes> planes,
+                             std::shared_ptr<const ColourQuality> done)
+{
+    planes_ = std::move(planes);
+    const std::shared_ptr<const block::ColourImage> rebuilt(done, &done->rebuilt);
+    Rebuilt->SetColourPictures(picture_.colour, rebuilt);
+    Difference->SetColourPictures(picture_.colour, rebuilt);
+    ShowFigures(done->figures);
+    emit Finished();
+}
+
+void QualityPane::ShowFigures(const QualityFigures& figures)
+{
+    figures_ = figures;
+    FiguresLabel->setText(FiguresLines(figures, picture_.InColour()));
+    FiguresLabel->setAccessibleName(FiguresSentence(figures, picture_.InColour()));
 }
 
 void QualityPane::Failed(const QString& reason)

@@ -1,10 +1,12 @@
 // One of the four qualities compared: its quality, the picture at that
 // quality and its difference from the original at the magnifier's place,
-// and its figures, worked out by the Image Block's own whole-picture pass
-// off the window's thread.
+// and its figures, worked out by the Image Block's own whole-picture pass,
+// grey or colour, off the window's thread.
 #pragma once
 
+#include "block/colour_planes.h"
 #include "lessons/compare/cli/quality_curve.h"
+#include "lessons/compare/latest_job.h"
 
 #include <QObject>
 #include <QPoint>
@@ -57,12 +59,19 @@ signals:
 
 private:
     void Start();
+    void StartColour();
     void Done(std::shared_ptr<const image_block::PassOutcome> outcome);
+    void ColourDone(std::shared_ptr<const block::ColourPlanes> planes, std::shared_ptr<const ColourQuality> done);
+    void ShowFigures(const QualityFigures& figures);
     void Failed(const QString& reason);
 
     ComparedPicture picture_;
     std::optional<QualityFigures> figures_;
     image_block::ImagePassRunner* runner_;
+    LatestJob colourJob_;
+    // Made once for a colour picture by the first pass over it, then shared
+    // by every quality after.
+    std::shared_ptr<const block::ColourPlanes> planes_;
 };
 
 } // namespace lessons::compare

@@ -350,7 +350,18 @@ QString HelpHtml(const QString& exportPath)
                                                     "PSNR (dashed, right scale) at every quality from 1 to 100, "
                                                     "each worked out as above; the four qualities are marked on "
                                                     "it. It is worked out in the background, with a bar showing "
-                                                    "how far it is, and anew for a new picture.")));
+                                                    "how far it is, and anew for a new picture.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "When the Image Block window takes the picture in colour, so "
+                                                    "does this one, at the same sampling: each pane shows the "
+                                                    "picture rebuilt in colour, its bytes and bits per pixel are "
+                                                    "the colour file's and its PSNR is over R, G and B together, "
+                                                    "and the difference is taken in each of R, G and B, so that a "
+                                                    "colour that shifted shows tinted; the curve is the colour "
+                                                    "one. A screen reader reads every figure under its heading: "
+                                                    "the picture and its size under \"Picture\", each pane's "
+                                                    "figures under its quality, as in \"Quality 50: 15262 bytes, "
+                                                    "…\".")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Words"), Rows(std::begin(kWords), std::end(kWords)));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Keys and mouse"), Rows(std::begin(kKeyActions), std::end(kKeyActions)));
     return html;

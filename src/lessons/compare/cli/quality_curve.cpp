@@ -20,32 +20,15 @@ std::uint64_t ComparedPicture::Pixels() const
 
 namespace {
 
-// The colour lesson's figures at one quality, as its window and --figures
-// work them out, or nothing once cancelled.
-std::optional<QualityFigures> ColourFiguresAt(const ComparedPicture& picture, const block::ColourPlanes& planes,
-                                              int quality, const std::atomic<bool>* cancel)
-{
-    const block::ColourTables tables = block::ScaledColourTables(quality);
-    block::ImagePassControl control;
-    control.KeepLevels = true;
-    control.Cancel = cancel;
-    const std::optional<block::ColourResult> result = block::CompressColour(*picture.colour, planes, tables, control);
-    if (!result)
-        return std::nullopt;
-    const jpeg::JpegBytes file = jpeg::EncodeColourLevels(result->Levels, *picture.sampling, picture.colour->Width,
-                                                          picture.colour->Height, tables);
-    return QualityFigures{quality, file.size(), picture.Pixels(), result->Psnr};
-}
-
 std::optional<std::vector<QualityFigures>> ColourCurve(const ComparedPicture& picture, const CurveControl& control)
 {
     const block::ColourPlanes planes = block::MakePlanes(*picture.colour, *picture.sampling);
     std::vector<QualityFigures> curve;
     for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
-        std::optional<QualityFigures> figures = ColourFiguresAt(picture, planes, quality, control.cancel);
-        if (!figures || (control.cancel != nullptr && *control.cancel))
+        std::optional<ColourQuality> at = ColourQualityAt(picture, planes, quality, control.cancel);
+        if (!at || (control.cancel != nullptr && *control.cancel))
             return std::nullopt;
-        curve.push_back(*figures);
+        curve.push_back(at->figures);
         if (control.progress)
             control.progress(quality - kLowestQuality + 1, kHighestQuality - kLowestQuality + 1);
     }
@@ -54,10 +37,25 @@ std::optional<std::vector<QualityFigures>> ColourCurve(const ComparedPicture& pi
 
 } // namespace
 
+std::optional<ColourQuality> ColourQualityAt(const ComparedPicture& picture, const block::ColourPlanes& planes,
+                                             int quality, const std::atomic<bool>* cancel)
+{
+    const block::ColourTables tables = block::ScaledColourTables(quality);
+    block::ImagePassControl control;
+    control.KeepLevels = true;
+    control.Cancel = cancel;
+    std::optional<block::ColourResult> result = block::CompressColour(*picture.colour, planes, tables, control);
+    if (!result)
+        return std::nullopt;
+    const jpeg::JpegBytes file = jpeg::EncodeColourLevels(result->Levels, *picture.sampling, picture.colour->Width,
+                                                          picture.colour->Height, tables);
+    return ColourQuality{{quality, file.size(), picture.Pixels(), result->Psnr}, std::move(result->Rebuilt)};
+}
+
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 {
     if (picture.InColour())
-        return *ColourFiguresAt(picture, block::MakePlanes(*picture.colour, *picture.sampling), quality, nullptr);
+        return ColourQualityAt(picture, block::MakePlanes(*picture.colour, *picture.sampling), quality)->figures;
     const block::StepTable steps = dct::ScaledLuminanceTable(quality);
     block::ImagePassControl control;
     control.KeepLevels = true;

@@ -5,6 +5,7 @@
 
 #include "block/chroma_subsampling.h"
 #include "block/colour_image.h"
+#include "block/colour_planes.h"
 #include "block/grey_image.h"
 
 #include <atomic>
@@ -44,6 +45,18 @@ struct QualityFigures {
 // As the Image Block lesson works them out at that quality's table. The
 // picture must fit in a JPEG file (jpeg::FitsJpeg).
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality);
+
+// A colour picture at one quality: its figures, as FiguresAt gives them, and
+// the picture a decoder shows of the file.
+struct ColourQuality {
+    QualityFigures figures;
+    block::ColourImage rebuilt;
+};
+
+// The colour lesson's pass at that quality over planes made of the picture
+// (block::MakePlanes at its sampling), or nothing once cancelled.
+std::optional<ColourQuality> ColourQualityAt(const ComparedPicture& picture, const block::ColourPlanes& planes,
+                                             int quality, const std::atomic<bool>* cancel = nullptr);
 
 struct CurveControl {
     // The picture's rows of blocks done out of all, every quality of a row
