@@ -30,16 +30,24 @@ int DcCost(int difference, const CodeLengthTables& tables)
     return DcBits(DcSymbol{difference, SizeCategory(difference)}, tables);
 }
 
-// An inner block, in loops of known length the compiler can vectorise;
-// rebuilt is null when the pass keeps only the figures.
-std::uint64_t PlaceWholeBlock(const GreyImage& original, std::uint8_t* rebuilt, int left, int top, const PixelBlock& block)
+// Where the pass writes the rebuilt pixels: the whole picture, or a band of
+// it whose first row is the picture's row top; nowhere when it keeps only
+// the figures.
+struct RebuiltTarget {
+    std::uint8_t* pixels = nullptr;
+    int top = 0;
+};
+
+// An inner block, in loops of known length the compiler can vectorise.
+std::uint64_t PlaceWholeBlock(const GreyImage& original, RebuiltTarget rebuilt, int left, int top, const PixelBlock& block)
 {
     const auto stride = static_cast<std::size_t>(original.Width);
     const std::size_t start = static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);
+    const std::size_t out = static_cast<std::size_t>(top - rebuilt.top) * stride + static_cast<std::size_t>(left);
     PixelBlock before{};
     for (std::size_t y = 0; y < static_cast<std::size_t>(kBlockSide); ++y) {
-        if (rebuilt != nullptr)
-            std::memcpy(rebuilt + start + y * stride, block.data() + y * kBlockSide, kBlockSide);
+        if (rebuilt.pixels != nullptr)
+            std::memcpy(rebuilt.pixels + out + y * stride, block.data() + y * kBlockSide, kBlockSide);
         std::memcpy(before.data() + y * kBlockSide, original.Pixels.data() + start + y * stride, kBlockSide);
     }
     // At most 64 * 255^2 a block: an int holds the sum.
@@ -53,7 +61,7 @@ std::uint64_t PlaceWholeBlock(const GreyImage& original, std::uint8_t* rebuilt, 
 
 // Writes the part of the rebuilt block that lies inside the picture and adds
 // up its squared errors there; the padding counts for nothing.
-std::uint64_t PlaceBlock(const GreyImage& original, std::uint8_t* rebuilt, int col, int row, const PixelBlock& block)
+std::uint64_t PlaceBlock(const GreyImage& original, RebuiltTarget rebuilt, int col, int row, const PixelBlock& block)
 {
     const int left = col * kBlockSide;
     const int top = row * kBlockSide;
@@ -63,11 +71,12 @@ std::uint64_t PlaceBlock(const GreyImage& original, std::uint8_t* rebuilt, int c
     if (width == static_cast<std::size_t>(kBlockSide) && height == kBlockSide)
         return PlaceWholeBlock(original, rebuilt, left, top, block);
     for (int y = 0; y < height; ++y) {
-        const std::size_t start = static_cast<std::size_t>(top + y) * static_cast<std::size_t>(original.Width)
-            + static_cast<std::size_t>(left);
+        const auto stride = static_cast<std::size_t>(original.Width);
+        const std::size_t start = static_cast<std::size_t>(top + y) * stride + static_cast<std::size_t>(left);
         const std::uint8_t* source = block.data() + CellIndex(y, 0);
-        if (rebuilt != nullptr)
-            std::memcpy(rebuilt + start, source, width);
+        if (rebuilt.pixels != nullptr)
+            std::memcpy(rebuilt.pixels + static_cast<std::size_t>(top + y - rebuilt.top) * stride
+                    + static_cast<std::size_t>(left), source, width);
         const std::uint8_t* before = original.Pixels.data() + start;
         // At most 64 * 255^2 a block: an int holds the sum.
         int sum = 0;
@@ -82,8 +91,8 @@ std::uint64_t PlaceBlock(const GreyImage& original, std::uint8_t* rebuilt, int c
 
 // The blocks of a row from one column up to another: everything they write
 // (their pixels of the rebuilt picture, their levels, their figures) belongs
-// to them alone; rebuilt is null when the pass keeps only the figures.
-void PassBlocks(const GreyImage& image, std::uint8_t* rebuilt, int row, int from, int to, const CoderSteps& steps,
+// to them alone.
+void PassBlocks(const GreyImage& image, RebuiltTarget rebuilt, int row, int from, int to, const CoderSteps& steps,
     BlockCoder code, const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, PieceFigures& written)
 {
     // Added up here and written once: the figures of neighbouring pieces
@@ -189,26 +198,39 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     const int perRow = PiecesPerRow(across, down);
     std::vector<PieceFigures> pieces(static_cast<std::size_t>(down) * static_cast<std::size_t>(perRow));
     ProgressReport report(control, down);
+    // A band of block rows at a time when the rows go out as they are made,
+    // enough rows that every thread has its share; else all of them at once.
+    const bool banded = control.RebuiltRows && !control.KeepRebuilt;
+    const int threads = control.Sharing.Threads > 0 ? control.Sharing.Threads : ThreadsAvailable();
+    const int bandRows = banded ? std::max(8, 2 * threads) : std::max(down, 1);
+    std::vector<std::uint8_t> band(banded ? static_cast<std::size_t>(bandRows) * kBlockSide * static_cast<std::size_t>(image.Width) : 0);
     RowSharing sharing;
-    sharing.Rows = static_cast<int>(pieces.size());
     sharing.Threads = control.Sharing.Threads;
     sharing.Cancel = control.Cancel;
     sharing.Workers = control.Sharing.Workers;
-    sharing.Work = [&](int piece) {
-        const int row = piece / perRow;
-        const int part = piece % perRow;
-        const int from = static_cast<int>(static_cast<std::int64_t>(across) * part / perRow);
-        const int to = static_cast<int>(static_cast<std::int64_t>(across) * (part + 1) / perRow);
-        const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(across) + static_cast<std::size_t>(from);
-        LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + first : nullptr;
-        int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + first : nullptr;
-        PassBlocks(image, rebuilt, row, from, to, coderSteps, code, *control.CodeLengths, kept, keptDc,
-            pieces[static_cast<std::size_t>(piece)]);
-    };
-    // Progress counts whole rows: as many as the pieces done would fill.
-    sharing.Report = [&report, perRow](int done) { return report(done / perRow); };
-    if (!ShareRows(sharing))
-        return std::nullopt;
+    for (int firstRow = 0; firstRow < down; firstRow += bandRows) {
+        const int rows = std::min(bandRows, down - firstRow);
+        const RebuiltTarget target = banded ? RebuiltTarget{band.data(), firstRow * kBlockSide} : RebuiltTarget{rebuilt, 0};
+        sharing.Rows = rows * perRow;
+        sharing.Work = [&, firstRow, target](int index) {
+            const int piece = firstRow * perRow + index;
+            const int row = piece / perRow;
+            const int part = piece % perRow;
+            const int from = static_cast<int>(static_cast<std::int64_t>(across) * part / perRow);
+            const int to = static_cast<int>(static_cast<std::int64_t>(across) * (part + 1) / perRow);
+            const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(across) + static_cast<std::size_t>(from);
+            LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + first : nullptr;
+            int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + first : nullptr;
+            PassBlocks(image, target, row, from, to, coderSteps, code, *control.CodeLengths, kept, keptDc,
+                pieces[static_cast<std::size_t>(piece)]);
+        };
+        // Progress counts whole rows: as many as the pieces done would fill.
+        sharing.Report = [&report, perRow, firstRow](int done) { return report(firstRow + done / perRow); };
+        if (!ShareRows(sharing))
+            return std::nullopt;
+        if (banded)
+            control.RebuiltRows(band.data(), std::min(rows * kBlockSide, image.Height - firstRow * kBlockSide));
+    }
 
     // The pieces in raster order, each one's first DC difference now from
     // the last block of the piece before.

@@ -8,6 +8,7 @@
 #include "block/block_coder.h"
 #include "block/block_types.h"
 #include "block/grey_image.h"
+#include "block/grey_rows.h"
 #include "block/huffman_lengths.h"
 #include "block/shared_rows.h"
 
@@ -69,6 +70,12 @@ struct ImagePassControl {
     // Whether the result keeps the rebuilt picture's pixels: the figures
     // alone need none of them.
     bool KeepRebuilt = true;
+    // When set, and the result keeps no rebuilt picture, called on the
+    // caller's thread with the rebuilt picture's rows top to bottom, a band
+    // of block rows at a time (count rows of the picture's width one after
+    // another): a file of them is written as the pass goes, and the whole
+    // rebuilt picture is never held.
+    GreyRowsTaker RebuiltRows;
     PassSharing Sharing;
     // The Huffman tables the bits are counted with: a colour picture's Cb
     // and Cr planes have their own.

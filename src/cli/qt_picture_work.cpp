@@ -3,6 +3,7 @@
 #include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 #include "picture/plot_picture.h"
+#include "picture/png_grey_writer.h"
 #include "picture/worksheet_pdf.h"
 
 #include <QSize>
@@ -26,9 +27,9 @@ block::GreyImage QtPictureWork::ReadGreyPicture(const std::string& path) const
     return picture::ReadGreyImage(path);
 }
 
-std::string QtPictureWork::GreyPngFile(const block::GreyImage& image) const
+std::string QtPictureWork::GreyPngFile(int width, int height, const block::GreyRows& rows) const
 {
-    return picture::GreyPngBytes(image);
+    return picture::GreyPngOfRows(width, height, rows);
 }
 
 block::ColourImage QtPictureWork::ReadColourPicture(const std::string& path) const

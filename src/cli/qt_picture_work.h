@@ -14,7 +14,7 @@ public:
     std::string PlotPicture(options::PictureFormat format, options::PlotSize size, const DctModel& model,
                             bool showAll) const override;
     block::GreyImage ReadGreyPicture(const std::string& path) const override;
-    std::string GreyPngFile(const block::GreyImage& image) const override;
+    std::string GreyPngFile(int width, int height, const block::GreyRows& rows) const override;
     block::ColourImage ReadColourPicture(const std::string& path) const override;
     std::string ColourPngFile(const block::ColourImage& image) const override;
     std::string WorksheetPdf(const worksheet::Worksheet& sheet, bool questions) const override;

@@ -5,6 +5,7 @@
 
 #include "block/colour_image.h"
 #include "block/grey_image.h"
+#include "block/grey_rows.h"
 #include "dct/dct.h"
 #include "options/option_values.h"
 #include "options/picture_names.h"
@@ -23,7 +24,9 @@ public:
                                     bool showAll) const = 0;
     // Any picture the program reads, in grey. Throws FileError.
     virtual block::GreyImage ReadGreyPicture(const std::string& path) const = 0;
-    virtual std::string GreyPngFile(const block::GreyImage& image) const = 0;
+    // The PNG file of a grey picture whose rows are handed over band by band
+    // as they are made.
+    virtual std::string GreyPngFile(int width, int height, const block::GreyRows& rows) const = 0;
     // The same picture in colour. Throws FileError.
     virtual block::ColourImage ReadColourPicture(const std::string& path) const = 0;
     virtual std::string ColourPngFile(const block::ColourImage& image) const = 0;

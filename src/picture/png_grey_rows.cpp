@@ -1,10 +1,11 @@
 #include "picture/png_grey_rows.h"
 
+#include "picture/png_trap.h"
+
 #include <png.h>
 
 #include <algorithm>
 #include <array>
-#include <csetjmp>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -54,29 +55,12 @@ void Warned(png_structp png, png_const_charp)
     static_cast<Source*>(png_get_error_ptr(png))->warned = true;
 }
 
-void Failed(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-
-// Runs step(); false when libpng failed inside it. libpng ends a failure
-// with longjmp back here, which is defined only because no frame it crosses
-// (this one's after setjmp, the step's, libpng's) holds anything with a
-// destructor: steps only call libpng and write into memory their caller owns.
-template <typename Step>
-bool Trapped(png_structp png, Step& step)
-{
-    if (setjmp(png_jmpbuf(png)) != 0)
-        return false;
-    step();
-    return true;
-}
 
 // The reader and its information, destroyed whatever happened.
 class Reader {
 public:
     explicit Reader(Source& source)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, Failed, Warned))
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngFailed, Warned))
         , info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr)
     {
         if (png_ != nullptr)
@@ -140,12 +124,7 @@ std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read)
     png_structp png = reader.Png();
     png_infop info = reader.Info();
     // Nothing for a file libpng stops at; what reading threw is thrown again.
-    const auto trapped = [&](auto& step) {
-        const bool done = Trapped(png, step);
-        if (source.failure != nullptr)
-            std::rethrow_exception(source.failure);
-        return done;
-    };
+    const auto trapped = [&](auto& step) { return PngTrapped(png, step, source.failure); };
     Layout layout;
     auto header = [&] {
         png_set_sig_bytes(png, static_cast<int>(signature.size()));

@@ -22,7 +22,7 @@ public:
     {
         throw std::logic_error("a text output asked for a picture");
     }
-    std::string GreyPngFile(const block::GreyImage&) const override
+    std::string GreyPngFile(int, int, const block::GreyRows&) const override
     {
         throw std::logic_error("a text output asked for a PNG file");
     }

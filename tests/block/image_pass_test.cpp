@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -155,6 +157,53 @@ TEST(CompressImage, GivesTheSameFiguresWithoutTheRebuiltPicture)
         EXPECT_EQ(figures->Psnr, whole->Psnr);
         EXPECT_EQ(figures->NonZeroLevels, whole->NonZeroLevels);
         EXPECT_EQ(figures->Bits, whole->Bits);
+    }
+}
+
+// Handed over a band at a time, the rebuilt rows are the picture the pass
+// keeps, top to bottom in order, with the same figures and progress, whether
+// the picture fits one band or many, ends inside a block or not, and on one
+// thread or several.
+TEST(CompressImage, HandsTheRebuiltRowsOverBandByBand)
+{
+    struct Case {
+        int width;
+        int height;
+        int threads;
+    };
+    for (const Case size : {Case{45, 27, 1}, Case{8, 8, 2}, Case{70, 64, 2}, Case{33, 201, 2}, Case{129, 333, 3}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " on " << size.threads);
+        const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, size.width, size.height);
+        const block::StepTable steps = dct::ScaledLuminanceTable(35);
+        block::ImagePassControl whole;
+        whole.Sharing.Threads = size.threads;
+        std::vector<int> wholeProgress;
+        whole.Progress = [&](int done, int) { wholeProgress.push_back(done); };
+        whole.ProgressEvery = 3;
+        block::ImagePassControl banded = whole;
+        banded.KeepRebuilt = false;
+        std::vector<int> bandedProgress;
+        banded.Progress = [&](int done, int) { bandedProgress.push_back(done); };
+        std::vector<std::uint8_t> rows;
+        std::vector<int> counts;
+        banded.RebuiltRows = [&](const std::uint8_t* band, int count) {
+            rows.insert(rows.end(), band, band + static_cast<std::size_t>(count) * static_cast<std::size_t>(size.width));
+            counts.push_back(count);
+        };
+        const auto kept = block::CompressImage(image, steps, whole);
+        const auto handed = block::CompressImage(image, steps, banded);
+        ASSERT_TRUE(kept && handed);
+        EXPECT_EQ(rows, kept->Rebuilt.Pixels);
+        // Bands of eight block rows, the last one what is left.
+        std::vector<int> expectedCounts;
+        for (int top = 0; top < size.height; top += 64)
+            expectedCounts.push_back(std::min(64, size.height - top));
+        EXPECT_EQ(counts, expectedCounts);
+        EXPECT_TRUE(handed->Rebuilt.Pixels.empty());
+        EXPECT_EQ(handed->Psnr, kept->Psnr);
+        EXPECT_EQ(handed->NonZeroLevels, kept->NonZeroLevels);
+        EXPECT_EQ(handed->Bits, kept->Bits);
+        EXPECT_EQ(bandedProgress, wholeProgress);
     }
 }
 

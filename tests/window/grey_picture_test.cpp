@@ -8,6 +8,7 @@
 #include "jpeg/jpeg_encode.h"
 #include "picture/grey_picture.h"
 #include "picture/png_grey_rows.h"
+#include "picture/png_grey_writer.h"
 #include "platform/failure_message.h"
 
 #include <QBuffer>
@@ -325,6 +326,44 @@ private slots:
     {
         QFETCH(QByteArray, file);
         ReadsAsQtReadsIt(file);
+    }
+
+    // Written a band at a time, a picture's PNG file is byte for byte the
+    // one Qt writes of the whole picture, whatever the bands: a smooth, a
+    // sharp, a busy and a flat picture, one pixel, a row and a column alone,
+    // sides inside a block, and bands of one row up to the whole picture.
+    void pngsWrittenByBandsAreQtsOwn_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("band");
+        QTest::newRow("smooth") << 0 << 301 << 203 << 8;
+        QTest::newRow("sharp") << 1 << 640 << 480 << 120;
+        QTest::newRow("busy") << 2 << 1001 << 777 << 24;
+        QTest::newRow("strokes, bands of a row") << 3 << 97 << 45 << 1;
+        QTest::newRow("flat, one band") << 4 << 200 << 150 << 150;
+        QTest::newRow("one pixel") << 2 << 1 << 1 << 8;
+        QTest::newRow("a row") << 2 << 700 << 1 << 8;
+        QTest::newRow("a column") << 2 << 1 << 90 << 16;
+    }
+
+    void pngsWrittenByBandsAreQtsOwn()
+    {
+        QFETCH(int, picture);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, band);
+        block::GreyImage image = block::BlankImage(width, height);
+        if (picture < int(block::kTestImages.size()))
+            image = block::MakeTestImage(block::kTestImages[std::size_t(picture)], width, height);
+        else
+            std::fill(image.Pixels.begin(), image.Pixels.end(), std::uint8_t{77});
+        const std::string file = picture::GreyPngOfRows(width, height, [&](const block::GreyRowsTaker& take) {
+            for (int y = 0; y < height; y += band)
+                take(image.Pixels.data() + std::size_t(y) * std::size_t(width), std::min(band, height - y));
+        });
+        QVERIFY(file == picture::GreyPngBytes(image));
     }
 
     // A PNG decoded as it is read: a file that ends early is left to Qt,

@@ -96,16 +96,15 @@ class RebuiltPicture : public ImageOutput {
 public:
     RebuiltPicture(std::shared_ptr<ImageRun> run, std::string path) : ImageOutput(std::move(run), std::move(path))
     {
-        Run().KeepRebuilt();
         Run().WillReadPicture();
     }
     std::string Content(const RunInputs& inputs) override
     {
         if (Run().InColour())
             return inputs.pictures.ColourPngFile(Run().ColourCompressed().Rebuilt);
-        const block::GreyImage& rebuilt = Run().Compressed().Rebuilt;
+        std::string file = Run().RebuiltPngFile(inputs.pictures);
         Run().DoneWithPicture();
-        return inputs.pictures.GreyPngFile(rebuilt);
+        return file;
     }
 
 private:

@@ -138,11 +138,26 @@ const block::ImageResult& ImageRun::Compressed()
         // No levels: the file of them works them out again band by band,
         // rather than hold four bytes a pixel of them.
         block::ImagePassControl control;
-        control.KeepRebuilt = keepsRebuilt_;
+        control.KeepRebuilt = false;
         control.Sharing.Workers = &Workers();
         compressed_ = block::CompressImage(image_, steps_, control);
     }
     return *compressed_;
+}
+
+std::string ImageRun::RebuiltPngFile(const PictureWork& pictures)
+{
+    std::optional<block::ImageResult> result;
+    std::string file = pictures.GreyPngFile(Width(), Height(), [&](const block::GreyRowsTaker& take) {
+        block::ImagePassControl control;
+        control.KeepRebuilt = false;
+        control.RebuiltRows = take;
+        control.Sharing.Workers = &Workers();
+        result = block::CompressImage(image_, steps_, control);
+    });
+    if (!compressed_)
+        compressed_ = std::move(result);
+    return file;
 }
 
 void ImageRun::DoneWithPicture()

@@ -91,10 +91,13 @@ public:
     int Height() const;
     // Whether a JPEG file can hold the picture at all.
     bool FitsJpeg() const;
-    // Whether the whole-picture result keeps the rebuilt picture: only an
-    // output that shows it asks for it, before the first result is made.
-    void KeepRebuilt() { keepsRebuilt_ = true; }
+    // The grey result keeps no rebuilt picture: its file is written as the
+    // pass makes its rows.
     const block::ImageResult& Compressed();
+    // The PNG file of the rebuilt grey picture, written band by band as a
+    // pass makes it, so that the whole rebuilt picture is never held beside
+    // the picture; its figures are the result's if none was made before.
+    std::string RebuiltPngFile(const commands::PictureWork& pictures);
     const block::ColourResult& ColourCompressed();
     // Each output that works on the whole grey picture after Open counts
     // itself in when it is made, and out once it has what it needs of the
@@ -121,7 +124,6 @@ private:
     std::optional<block::ImageResult> compressed_;
     std::optional<block::ColourResult> colourCompressed_;
     std::optional<jpeg::JpegBytes> jpeg_;
-    bool keepsRebuilt_ = false;
     int readers_ = 0;
     // Threads for the whole-picture work, started before the picture is
     // read so that they wait ready by the time it is: starting them takes
