@@ -197,6 +197,37 @@ void PassAndFile(benchmark::State& state)
 BENCHMARK(PassAndFile<true>)->Name("PassKeepingLevelsThenFile")->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 BENCHMARK(PassAndFile<false>)->Name("PassThenFileWithSecondPass")->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 
+// The figures of the window's pass on its kept threads: the pass followed
+// by the file of its levels, whose size the figures give (as the window
+// did), beside the pass counting that size from its own levels (as it does).
+template <bool Count>
+void WindowPassOnKeptThreads(benchmark::State& state)
+{
+    const block::GreyImage image = Picture(state);
+    block::RowWorkers workers;
+    block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
+    control.CountScanBytes = Count;
+    block::RowsQuantising sharing;
+    sharing.Workers = &workers;
+    int quality = 50;
+    for (auto _ : state) {
+        quality = NextQuality(quality);
+        const block::StepTable steps = dct::ScaledLuminanceTable(quality);
+        const auto result = block::CompressImage(image, steps, control);
+        const std::size_t bytes = Count ? jpeg::GreyLevelFileBytes(result->ScanBytes)
+                                        : jpeg::EncodeLesson(image, steps, sharing).size();
+        if (!result || bytes < static_cast<std::size_t>(result->Bits / 8))
+            state.SkipWithError("no pass or no size of its file");
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(WindowPassOnKeptThreads<false>)->Name("WindowPassThenFileOnKeptThreads")->Args({512, 512})->Args({4000, 3000})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(WindowPassOnKeptThreads<true>)->Name("WindowPassCountingFileOnKeptThreads")->Args({512, 512})
+    ->Args({4000, 3000})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

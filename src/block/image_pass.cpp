@@ -5,6 +5,7 @@
 #include "block/psnr.h"
 #include "block/quantise.h"
 #include "block/quantise_rows.h"
+#include "block/scan_bytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,6 +24,11 @@ struct PieceFigures {
     std::int64_t Bits = 0;
     int FirstDc = 0;
     int LastDc = 0;
+    // When the scan's bytes are counted: the first block's levels, coded
+    // once the DC before it is known, and the codes of the blocks after it.
+    LevelGrid FirstLevels{};
+    std::uint64_t FirstNonZero = 0;
+    ScanStretch Rest;
 };
 
 int DcCost(int difference, const CodeLengthTables& tables)
@@ -93,12 +99,14 @@ std::uint64_t PlaceBlock(const GreyImage& original, RebuiltTarget rebuilt, int c
 // (their pixels of the rebuilt picture, their levels, their figures) belongs
 // to them alone.
 void PassBlocks(const GreyImage& image, RebuiltTarget rebuilt, int row, int from, int to, const CoderSteps& steps,
-    BlockCoder code, const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, PieceFigures& written)
+    BlockCoder code, const CodeLengthTables& tables, LevelGrid* kept, int* keptDc, bool countScan,
+    PieceFigures& written)
 {
     // Added up here and written once: the figures of neighbouring pieces
     // share a cache line, and other threads write those.
     PieceFigures figures;
     CodedBlock coded;
+    ScanStretchWriter scan;
     int previousDc = 0;
     for (int col = from; col < to; ++col) {
         const PixelBlock pixels = SoundBlockAt(image, col, row);
@@ -108,13 +116,25 @@ void PassBlocks(const GreyImage& image, RebuiltTarget rebuilt, int row, int from
         if (keptDc != nullptr)
             keptDc[col - from] = coded.Levels[0];
         figures.NonZeroLevels += std::popcount(coded.NonZeroPositions);
-        figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc, tables);
+        // Where the codes are written, their bits are counted with them.
+        if (countScan && col != from)
+            scan.PutBlock(coded.Levels, coded.NonZeroPositions, previousDc);
+        else
+            figures.Bits += CodableBlockBitsOf(coded.Levels, coded.NonZeroPositions, previousDc, tables);
+        if (countScan && col == from) {
+            figures.FirstLevels = coded.Levels;
+            figures.FirstNonZero = coded.NonZeroPositions;
+        }
         previousDc = coded.Levels[0];
         if (col == from)
             figures.FirstDc = previousDc;
         figures.SquaredErrors += PlaceBlock(image, rebuilt, col, row, coded.Rebuilt);
     }
     figures.LastDc = previousDc;
+    if (countScan) {
+        figures.Rest = scan.Finish();
+        figures.Bits += figures.Rest.Bits;
+    }
     written = figures;
 }
 
@@ -222,7 +242,7 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
             LevelGrid* kept = control.KeepLevels ? result.Levels.Blocks.data() + first : nullptr;
             int* keptDc = control.KeepDcLevels ? result.DcLevels.data() + first : nullptr;
             PassBlocks(image, target, row, from, to, coderSteps, code, *control.CodeLengths, kept, keptDc,
-                pieces[static_cast<std::size_t>(piece)]);
+                control.CountScanBytes, pieces[static_cast<std::size_t>(piece)]);
         };
         // Progress counts whole rows: as many as the pieces done would fill.
         sharing.Report = [&report, perRow, firstRow](int done) { return report(firstRow + done / perRow); };
@@ -235,8 +255,15 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
     // The pieces in raster order, each one's first DC difference now from
     // the last block of the piece before.
     std::uint64_t squares = 0;
+    ScanBytes scan;
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
         const PieceFigures& figures = pieces[piece];
+        if (control.CountScanBytes && across > 0) {
+            ScanStretchWriter first;
+            first.PutBlock(figures.FirstLevels, figures.FirstNonZero, piece > 0 ? pieces[piece - 1].LastDc : 0);
+            scan.Append(first.Finish());
+            scan.Append(figures.Rest);
+        }
         squares += figures.SquaredErrors;
         result.NonZeroLevels += figures.NonZeroLevels;
         result.Bits += figures.Bits;
@@ -245,6 +272,8 @@ std::optional<ImageResult> CompressImage(const GreyImage& image, const StepTable
                 - DcCost(figures.FirstDc, *control.CodeLengths);
     }
     result.Psnr = PsnrOf(squares, image.Pixels.size());
+    if (control.CountScanBytes)
+        result.ScanBytes = scan.Bytes();
     return result;
 }
 

@@ -35,6 +35,9 @@ struct ImageResult {
     double Psnr = 0.0;              // dB over every pixel; +infinity when nothing differs
     std::int64_t NonZeroLevels = 0; // over all blocks, DC included
     std::int64_t Bits = 0;          // the entropy-coded scan before its last byte is padded
+    // The scan's bytes as libjpeg writes them, its stuffing and filled last
+    // byte included, when the pass was asked to count them.
+    std::uint64_t ScanBytes = 0;
     ImageLevels Levels;             // every block's, when the pass was asked to keep them
     std::vector<int> DcLevels;      // every block's DC level, row by row, when asked for alone
 };
@@ -76,6 +79,10 @@ struct ImagePassControl {
     // another): a file of them is written as the pass goes, and the whole
     // rebuilt picture is never held.
     GreyRowsTaker RebuiltRows;
+    // Whether it counts the bytes of the scan with the standard luminance
+    // codes, whatever CodeLengths says: the size of a grey picture's file
+    // without writing it.
+    bool CountScanBytes = false;
     PassSharing Sharing;
     // The Huffman tables the bits are counted with: a colour picture's Cb
     // and Cr planes have their own.

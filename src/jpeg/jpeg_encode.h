@@ -11,12 +11,19 @@
 #include "block/grey_image.h"
 #include "jpeg/jpeg_bytes.h"
 
+#include <atomic>
+#include <optional>
+
 namespace jpeg {
 
 // The pixels through libjpeg's own transform and quantisation. Throws
 // std::invalid_argument for an inconsistent image or a step outside 1..255,
 // JpegError for what libjpeg refuses (an empty image, a side above 65500).
 JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps);
+// The same, given up between rows once cancel reads true, with nothing then:
+// for a file of many megapixels that a newer table has made moot.
+std::optional<JpegBytes> EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps,
+                                        const std::atomic<bool>& cancel);
 
 // The colour pixels through libjpeg's own conversion, subsampling, transform
 // and quantisation, with Y's sampling factors as the sampling has them, the

@@ -8,6 +8,7 @@
 #include "block/image_pass.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
+#include "block/scan_bytes.h"
 #include "block/zigzag.h"
 #include "synthetic_pictures.h"
 
@@ -19,10 +20,20 @@
 
 namespace {
 
-// What the plain functions give, one block after another in raster order.
+std::uint64_t NonZeroPositions(const block::LevelGrid& levels)
+{
+    std::uint64_t positions = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        positions |= static_cast<std::uint64_t>(levels[static_cast<std::size_t>(block::kZigZag[i])] != 0) << i;
+    return positions;
+}
+
+// What the plain functions give, one block after another in raster order,
+// the scan's bytes counted in one stretch.
 block::ImageResult Reference(const block::GreyImage& image, const block::StepTable& steps)
 {
     block::ImageResult result;
+    block::ScanStretchWriter scan;
     result.Rebuilt = block::BlankImage(image.Width, image.Height);
     result.Levels.Across = block::BlocksAcross(image);
     result.Levels.Down = block::BlocksDown(image);
@@ -32,6 +43,7 @@ block::ImageResult Reference(const block::GreyImage& image, const block::StepTab
             const block::LevelGrid levels = block::Quantise(block::BlockAt(image, col, row), steps);
             result.Levels.Blocks.push_back(levels);
             result.Bits += block::BlockBits(block::InZigZagOrder(levels), previousDc);
+            scan.PutBlock(levels, NonZeroPositions(levels), previousDc);
             previousDc = levels[0];
             for (const int level : levels)
                 result.NonZeroLevels += level != 0 ? 1 : 0;
@@ -42,6 +54,9 @@ block::ImageResult Reference(const block::GreyImage& image, const block::StepTab
                         rebuilt[block::CellIndex(y, x)];
         }
     result.Psnr = block::Psnr(image, result.Rebuilt);
+    block::ScanBytes bytes;
+    bytes.Append(scan.Finish());
+    result.ScanBytes = bytes.Bytes();
     return result;
 }
 
@@ -62,12 +77,14 @@ void ExpectThePlainResults(const block::GreyImage& image, const block::StepTable
                                             << (workers != nullptr ? " kept" : " started"));
             block::ImagePassControl control;
             control.KeepLevels = true;
+            control.CountScanBytes = true;
             control.Sharing = {threads, arithmetic, workers};
             const auto result = block::CompressImage(image, steps, control);
             ASSERT_TRUE(result.has_value());
             EXPECT_EQ(result->Levels.Blocks, expected.Levels.Blocks);
             EXPECT_EQ(result->Rebuilt.Pixels, expected.Rebuilt.Pixels);
             EXPECT_EQ(result->Bits, expected.Bits);
+            EXPECT_EQ(result->ScanBytes, expected.ScanBytes);
             EXPECT_EQ(result->NonZeroLevels, expected.NonZeroLevels);
             EXPECT_EQ(result->Psnr, expected.Psnr);
             EXPECT_EQ(block::QuantiseImage(image, steps, control.Sharing).Blocks, expected.Levels.Blocks);

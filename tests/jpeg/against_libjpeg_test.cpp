@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -75,11 +76,14 @@ TEST_P(AgainstLibjpeg, StoresLevelsThatAgreeWithTheLessonsOwn)
 // The lesson's own file decodes, with libjpeg's fixed-point inverse DCT,
 // within one grey of the lesson's exact rebuild at every pixel; it holds
 // exactly the lesson's levels and table, and its scan is exactly as long as
-// the lesson's bit count says, the last byte padded.
+// the lesson's bit count says, the last byte padded, the file as long as
+// the pass counts it without writing it.
 TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
 {
     const block::GreyImage image = Image();
-    const auto lesson = block::CompressImage(image, Steps());
+    block::ImagePassControl counting;
+    counting.CountScanBytes = true;
+    const auto lesson = block::CompressImage(image, Steps(), counting);
     ASSERT_TRUE(lesson.has_value());
     const jpeg::JpegBytes file = jpeg::EncodeLesson(image, Steps());
     const block::GreyImage decoded = jpeg::DecodeGrey(file);
@@ -91,10 +95,23 @@ TEST_P(AgainstLibjpeg, TheLessonsFileIsThePictureTheFiguresDescribe)
     EXPECT_EQ(contents.Levels.Blocks, block::QuantiseImage(image, Steps()).Blocks);
     EXPECT_EQ(contents.Steps, Steps());
     EXPECT_EQ(jpeg::ScanLength(file), static_cast<std::size_t>((lesson->Bits + 7) / 8));
+    EXPECT_EQ(jpeg::GreyLevelFileBytes(lesson->ScanBytes), file.size());
     std::int64_t nonZero = 0;
     for (const block::LevelGrid& block : contents.Levels.Blocks)
         nonZero += std::count_if(block.begin(), block.end(), [](int level) { return level != 0; });
     EXPECT_EQ(nonZero, lesson->NonZeroLevels);
+}
+
+// libjpeg's own file given up once cancelled, before any row is coded; one
+// never cancelled is the file made without a cancel.
+TEST(LibjpegsOwnFile, GivesNothingOnceCancelledAndTheSameFileOtherwise)
+{
+    const block::GreyImage image = block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight);
+    const block::StepTable steps = dct::ScaledLuminanceTable(50);
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(jpeg::EncodeBaseline(image, steps, cancelled).has_value());
+    const std::atomic<bool> going{false};
+    EXPECT_EQ(jpeg::EncodeBaseline(image, steps, going), jpeg::EncodeBaseline(image, steps));
 }
 
 // Written band by band as its levels are worked out, the lesson's file is
