@@ -4,7 +4,8 @@
 // longest time the event loop went without a turn, which must stay under a
 // 60 Hz frame (16.7 ms) for the window never to feel stuck, how often the
 // whole picture's figures come during a drag, and how soon the last
-// quality's come once the slider stops.
+// quality's come once the slider stops: the pass's own, and every one,
+// libjpeg's own file's size the last.
 //
 // The drag uses only what every build of the window has, so that
 // image_block_bench_pair.sh can build it against an older tree as well.
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -206,6 +208,21 @@ constexpr int kSweepMs = 1200;
 // A build whose last figures never come fails rather than hangs.
 constexpr int kGiveUpMs = 20000;
 
+// The line of the figures that the pass gives, PSNR and levels: the one
+// that changes with every pass, whatever comes after it.
+QString PassLine(const QString& figures)
+{
+    return figures.section('\n', 1, 1);
+}
+
+// Whether the figures give the size of libjpeg's own file, which a build may
+// work out after the pass.
+bool LibjpegLineHasItsSize(const QString& figures)
+{
+    static const QRegularExpression size("libjpeg's own DCT: [0-9]+ bytes");
+    return size.match(figures).hasMatch();
+}
+
 int QualityAt(qint64 ms)
 {
     const double phase = double(ms % (2 * kSweepMs)) / kSweepMs;
@@ -227,6 +244,7 @@ void SliderDraggedOverTwelveMegapixels(benchmark::State& state)
 
     double updatesPerSecond = 0.0;
     double longestGapMs = 0.0;
+    double passFiguresMs = 0.0;
     double lastFiguresMs = 0.0;
     LoopStallProbe probe;
     for (auto _ : state) {
@@ -242,8 +260,9 @@ void SliderDraggedOverTwelveMegapixels(benchmark::State& state)
         qint64 stoppedAt = -1;
         qint64 lastUpdate = 0;
         int updates = 0;
+        bool passArrived = false;
         bool arrived = false;
-        QString shown = figures->text();
+        QString shown = PassLine(figures->text());
         QObject::connect(&mover, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
             lastQuality = QualityAt(std::min<qint64>(now, kDragMs));
@@ -253,14 +272,16 @@ void SliderDraggedOverTwelveMegapixels(benchmark::State& state)
                 stoppedAt = clock.nsecsElapsed();
             }
         });
-        // Looked at every turn of the loop: a new text with figures in it is
-        // an update, and the figures of the table shown once the hand is
-        // still are the last.
+        // Looked at every turn of the loop: a new line of the pass's own
+        // figures is an update. Once the hand is still, the pass's figures
+        // of the table shown come first, under no other quality, and the
+        // last are every figure of that table, libjpeg's own file's size too.
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (figures->text() != shown) {
-                shown = figures->text();
+            const QString text = figures->text();
+            if (PassLine(text) != shown) {
+                shown = PassLine(text);
                 if (stoppedAt < 0 && shown.contains("PSNR")) {
                     const qint64 now = clock.elapsed();
                     longestGapMs = std::max(longestGapMs, double(now - lastUpdate));
@@ -268,9 +289,16 @@ void SliderDraggedOverTwelveMegapixels(benchmark::State& state)
                     ++updates;
                 }
             }
-            if (stoppedAt >= 0 && slider->value() == lastQuality && window.CurrentOutcome() != nullptr &&
-                window.Steps() == dct::ScaledLuminanceTable(lastQuality) && shown.contains("PSNR")) {
-                lastFiguresMs = double(clock.nsecsElapsed() - stoppedAt) / 1e6;
+            if (stoppedAt < 0 || slider->value() != lastQuality || window.CurrentOutcome() == nullptr ||
+                window.Steps() != dct::ScaledLuminanceTable(lastQuality) || !shown.startsWith("PSNR"))
+                return;
+            const double since = double(clock.nsecsElapsed() - stoppedAt) / 1e6;
+            if (!passArrived) {
+                passFiguresMs = since;
+                passArrived = true;
+            }
+            if (LibjpegLineHasItsSize(text)) {
+                lastFiguresMs = since;
                 arrived = true;
                 loop.quit();
             }
@@ -294,6 +322,7 @@ void SliderDraggedOverTwelveMegapixels(benchmark::State& state)
     }
     state.counters["updates_per_s"] = updatesPerSecond;
     state.counters["longest_gap_ms"] = longestGapMs;
+    state.counters["pass_figures_ms"] = passFiguresMs;
     state.counters["last_figures_ms"] = lastFiguresMs;
     state.counters["longest_stall_ms"] = probe.LongestMs();
     state.SetLabel("4000x3000, a 3 s drag, a move every 8 ms");

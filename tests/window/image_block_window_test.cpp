@@ -9,6 +9,8 @@
 #include "export/file_read.h"
 #include "form_fixture.h"
 #include "jpeg/jpeg_decode.h"
+#include "jpeg/jpeg_encode.h"
+#include "jpeg/jpeg_lesson.h"
 #include "picture/grey_picture.h"
 #include "platform/edit.h"
 #include "lessons/image_block/image_block_window.h"
@@ -250,13 +252,33 @@ private slots:
         }
         QCOMPARE(window->Steps(), steps);
 
-        // The whole picture follows the table shown, libjpeg's file too.
-        QVERIFY(WaitForPass(*window));
+        // The whole picture follows the table shown: the size of the file
+        // Save JPEG… writes, and libjpeg's own beside it once that has come,
+        // its line saying it is being worked out until then.
+        QStringList early;
+        QObject::connect(window, &ImageBlockWindow::PassFinished, window, [&] {
+            if (!window->CurrentOutcome() || !window->CurrentLibjpegBytes())
+                early << "finished before every figure came";
+        });
+        const auto libjpegLine = [&] {
+            const QString text = PartOf<QLabel>(*window, "PictureFigures")->text();
+            return text.mid(text.indexOf("libjpeg's own DCT: "));
+        };
+        QObject::connect(window->findChild<ImagePassRunner*>(), &ImagePassRunner::Finished, window, [&] {
+            const std::optional<std::size_t> libjpeg = window->CurrentLibjpegBytes();
+            const QString expected = libjpeg ? QString("libjpeg's own DCT: %1 bytes").arg(*libjpeg)
+                                             : QString("libjpeg's own DCT: being worked out…");
+            if (window->CurrentOutcome() && libjpegLine() != expected)
+                early << libjpegLine();
+        });
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() && window->CurrentLibjpegBytes(); }, 20000));
         const PassOutcome& outcome = *window->CurrentOutcome();
         QCOMPARE(outcome.Steps, steps);
-        QVERIFY(outcome.Jpeg);
-        QCOMPARE(jpeg::ReadContents(*outcome.Jpeg).Steps, steps);
-        QVERIFY(PartOf<QLabel>(*window, "PictureFigures")->text().contains(QString("%1 bytes").arg(outcome.Jpeg->size())));
+        QCOMPARE(outcome.FileBytes, jpeg::EncodeLesson(window->Picture(), steps).size());
+        QCOMPARE(window->CurrentLibjpegBytes(), jpeg::EncodeBaseline(window->Picture(), steps).size());
+        QVERIFY(PartOf<QLabel>(*window, "PictureFigures")->text().contains(QString("JPEG file: %1 bytes").arg(*outcome.FileBytes)));
+        QCOMPARE(libjpegLine(), QString("libjpeg's own DCT: %1 bytes").arg(*window->CurrentLibjpegBytes()));
+        QVERIFY2(early.isEmpty(), qPrintable(early.join("\n")));
         QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
     }
 
@@ -283,7 +305,7 @@ private slots:
             const bool current = outcome->Steps == window->Steps();
             const QString levels = QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels);
             const bool named = text.contains(QString("Quality %1: PSNR").arg(outcome->Quality));
-            if (!text.contains(levels) || !text.contains(QString("%1 bytes").arg(outcome->Jpeg->size())) ||
+            if (!text.contains(levels) || !text.contains(QString("%1 bytes").arg(*outcome->FileBytes)) ||
                 named == current || (current && text.contains("Quality")))
                 mislabelled << text;
             if (!current)
@@ -479,7 +501,7 @@ private slots:
         window->ShowPicture(Stripes(70000, 8), "wide");
         QVERIFY(WaitForPass(*window));
         const PassOutcome& outcome = *window->CurrentOutcome();
-        QVERIFY(!outcome.Jpeg);
+        QVERIFY(!outcome.FileBytes);
         QCOMPARE(outcome.Result.Rebuilt.Width, 70000);
         QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
         const QString figures = PartOf<QLabel>(*window, "PictureFigures")->text();

@@ -128,8 +128,8 @@ void QualityPane::Done(std::shared_ptr<const image_block::PassOutcome> outcome)
     const std::shared_ptr<const block::GreyImage> rebuilt(outcome, &outcome->Result.Rebuilt);
     Rebuilt->SetPictures(picture_.grey, rebuilt);
     Difference->SetPictures(picture_.grey, rebuilt);
-    if (outcome->Jpeg) {
-        ShowFigures(QualityFigures{Quality(), outcome->Jpeg->size(), picture_.Pixels(), outcome->Result.Psnr});
+    if (outcome->FileBytes) {
+        ShowFigures(QualityFigures{Quality(), *outcome->FileBytes, picture_.Pixels(), outcome->Result.Psnr});
     } else {
         FiguresLabel->setText(tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n\n");
         FiguresLabel->setAccessibleName(FiguresLabel->text().trimmed());

@@ -382,7 +382,8 @@ void ImageBlockWindow::FitTextPlaces()
     // Room for its four lines with figures of up to six digits, so that a
     // pass that ends or fails moves nothing; a larger picture's may need more.
     // The figures of a quality the slider went past say which quality in
-    // the room the file's line takes, so that a drag moves nothing either.
+    // the room the file's line takes, so that a drag moves nothing either,
+    // and libjpeg's line, until its size comes, says so in its own room.
     const QString many = "999999";
     PictureFigures->setMinimumSize(
         PlaceFor(*PictureFigures, {tr("PSNR %1, %2 non-zero levels").arg("99.99 dB", many),
@@ -390,6 +391,7 @@ void ImageBlockWindow::FitTextPlaces()
                                    tr("libjpeg's own DCT: %1 bytes").arg(many),
                                    tr("The whole picture could not be worked out:")})
             .expandedTo(PlaceFor(*PictureFigures, {tr("Working out the whole picture…"),
+                                                   tr("libjpeg's own DCT: being worked out…"),
                                                    tr("Quality %1: PSNR %2, %3 non-zero").arg(100).arg("99.99 dB", many.left(5))})));
     BlockBits->setFixedSize(PlaceFor(*BlockBits, {tr("%1 bits for this block").arg(9999)}));
     // DC levels of 8-bit pixels lie within ±1024, so their changes within ±2048.

@@ -25,6 +25,7 @@
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_pass_runner.h"
+#include "lessons/image_block/libjpeg_counter.h"
 #include "lessons/image_block/magnifier_view.h"
 #include "lessons/image_block/picture_opener.h"
 #include "lessons/image_block/picture_view.h"
@@ -108,7 +109,8 @@ std::string SymbolsText(const block::BlockLesson& lesson)
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
-    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), opener_(new PictureOpener(this)),
+    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), libjpeg_(new LibjpegCounter(this)),
+      opener_(new PictureOpener(this)),
       colourRunner_(new ColourPassRunner(this))
 {
     setObjectName("ImageBlockWindow");
@@ -168,6 +170,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(runner_, &ImagePassRunner::Progress, this, showProgress);
     connect(runner_, &ImagePassRunner::Finished, this, &ImageBlockWindow::PassDone);
     connect(runner_, &ImagePassRunner::Failed, this, &ImageBlockWindow::PassFailed);
+    connect(libjpeg_, &LibjpegCounter::Counted, this, &ImageBlockWindow::LibjpegCounted);
+    connect(libjpeg_, &LibjpegCounter::Failed, this, &ImageBlockWindow::PassFailed);
     connect(opener_, &PictureOpener::Opened, this, &ImageBlockWindow::ShowOpened);
     connect(opener_, &PictureOpener::Failed, this, &ImageBlockWindow::OpenFailed);
 
@@ -287,8 +291,7 @@ void ImageBlockWindow::SaveJpeg(const std::string& path)
                     : jpeg::EncodeColourLesson(colourStudy_ ? *colourStudy_->Picture : colourRead_(), *colour_,
                                                block::ScaledColourTables(CurrentQuality()));
     } else {
-        const PassOutcome* outcome = CurrentOutcome();
-        bytes = outcome && outcome->Jpeg ? *outcome->Jpeg : jpeg::EncodeLesson(*image_, steps_);
+        bytes = jpeg::EncodeLesson(*image_, steps_);
     }
     files::ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
@@ -298,6 +301,11 @@ const PassOutcome* ImageBlockWindow::CurrentOutcome() const
     if (!outcome_ || outcome_->Original != image_ || outcome_->Steps != steps_)
         return nullptr;
     return outcome_.get();
+}
+
+std::optional<std::size_t> ImageBlockWindow::CurrentLibjpegBytes() const
+{
+    return libjpeg_->BytesFor(image_.get(), steps_);
 }
 
 void ImageBlockWindow::ChooseBlock(int col, int row)
@@ -481,6 +489,8 @@ void ImageBlockWindow::StartPass(PassStart start)
         runner_->Follow(image_, steps_, fitted, quality);
     else
         runner_->Start(image_, steps_, fitted, quality);
+    if (jpeg::FitsJpeg(image_->Width, image_->Height))
+        libjpeg_->Count(image_, steps_);
 }
 
 void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
@@ -503,7 +513,22 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     if (!CurrentOutcome())
         return;
     Progress->setVisible(false);
-    emit PassFinished();
+    SayIfFinished();
+}
+
+void ImageBlockWindow::LibjpegCounted()
+{
+    if (colour_)
+        return;
+    ShowPictureFigures();
+    SayIfFinished();
+}
+
+void ImageBlockWindow::SayIfFinished()
+{
+    const PassOutcome* outcome = CurrentOutcome();
+    if (outcome && (!outcome->FileBytes || CurrentLibjpegBytes()))
+        emit PassFinished();
 }
 
 void ImageBlockWindow::PassFailed(const QString& reason)
@@ -529,6 +554,7 @@ void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
     if (colour_ && outcome_)
         QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
     colourRunner_->Cancel();
+    libjpeg_->Cancel();
     ArrangePictures();
     ShowColourChoice();
     // The pictures are made ready for the sizes the new arrangement gives
@@ -616,12 +642,16 @@ void ImageBlockWindow::ShowPictureFigures()
     }
     const QString psnr = lessons::PsnrText(outcome->Result.Psnr);
     QString file;
-    if (outcome->Jpeg) {
+    if (outcome->FileBytes) {
         const auto pixels = static_cast<std::uint64_t>(image_->Width) * static_cast<std::uint64_t>(image_->Height);
-        file = tr("JPEG file: %1 bytes, %2 bits per pixel\nlibjpeg's own DCT: %3 bytes")
-                   .arg(outcome->Jpeg->size())
-                   .arg(QString::fromStdString(block::BitsPerPixelText(outcome->Jpeg->size(), pixels)))
-                   .arg(outcome->LibjpegBytes);
+        // libjpeg's own encode takes longer than the pass: its line comes
+        // when it does.
+        const std::optional<std::size_t> libjpeg = libjpeg_->BytesFor(outcome->Original.get(), outcome->Steps);
+        file = tr("JPEG file: %1 bytes, %2 bits per pixel")
+                   .arg(*outcome->FileBytes)
+                   .arg(QString::fromStdString(block::BitsPerPixelText(*outcome->FileBytes, pixels))) +
+               "\n" +
+               (libjpeg ? tr("libjpeg's own DCT: %1 bytes").arg(*libjpeg) : tr("libjpeg's own DCT: being worked out…"));
     } else {
         file = tr("No JPEG file: at most %1 pixels a side").arg(jpeg::kJpegLargestSide) + "\n";
     }

@@ -43,6 +43,7 @@ namespace lessons::image_block {
 
 class ColourPassRunner;
 class ImagePassRunner;
+class LibjpegCounter;
 class MagnifierView;
 class PictureOpener;
 class PictureView;
@@ -128,6 +129,9 @@ public:
     // The last whole-picture pass that finished for the table shown, or null
     // while one is still running.
     const PassOutcome* CurrentOutcome() const;
+    // The size of libjpeg's own file of the picture at the table shown,
+    // once it has come.
+    std::optional<std::size_t> CurrentLibjpegBytes() const;
 
     // The Open dialog's filters: every format a reader is installed for,
     // then all files.
@@ -139,7 +143,7 @@ public:
     std::function<QString(QWidget* parent, const QString& folder)> AskJpegName;
 
 signals:
-    // The whole picture's figures now match the table shown.
+    // The whole picture's figures now match the table shown, every one.
     void PassFinished();
     // An OpenFile that was read and shown, or that failed.
     void FileOpened();
@@ -227,7 +231,10 @@ private:
     enum class PassStart { Now, FollowingSlider };
     void StartPass(PassStart start = PassStart::Now);
     void PassDone(std::shared_ptr<const PassOutcome> outcome);
+    void LibjpegCounted();
     void PassFailed(const QString& reason);
+    // Said once the last figure of the table shown has come.
+    void SayIfFinished();
     void ShowPictureFigures();
     // The picture in place of the one shown, shown as it is already made.
     void ShowShared(std::shared_ptr<const block::GreyImage> image, const QImage& shown, const FittedCopies& fitted,
@@ -255,6 +262,7 @@ private:
     block::BlockLesson lesson_;
     std::shared_ptr<const PassOutcome> outcome_;
     ImagePassRunner* runner_;
+    LibjpegCounter* libjpeg_;
     PictureOpener* opener_;
     QString openFolder_;
     QString saveFolder_;

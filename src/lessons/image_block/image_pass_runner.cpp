@@ -1,7 +1,5 @@
 #include "lessons/image_block/image_pass_runner.h"
 
-#include "jpeg/jpeg_encode.h"
-#include "jpeg/jpeg_lesson.h"
 #include "jpeg/jpeg_levels.h"
 #include "lessons/common/worker_thread.h"
 #include "lessons/image_block/picture_view.h"
@@ -23,42 +21,6 @@ namespace {
 // table for this long means it has stopped.
 constexpr int kSettleMs = 30;
 
-// Work that needs nothing of what runs beside it: handed to a thread of its
-// own at once, and done by whichever comes to it first, that thread or the
-// pass's own once it needs the value. A failure on the helper is left for the
-// pass's thread to meet again, and tell.
-template <typename Value>
-class Beside {
-public:
-    explicit Beside(std::function<Value()> work) : work_(std::move(work)) {}
-
-    static std::shared_ptr<Beside> Start(QThreadPool& pool, std::shared_ptr<const std::atomic<bool>> cancel,
-                                         std::function<Value()> work)
-    {
-        auto task = std::make_shared<Beside>(std::move(work));
-        pool.start([task, cancel = std::move(cancel)] {
-            LowerWorkerPriority();
-            try {
-                if (!*cancel)
-                    task->Get();
-            } catch (...) {
-            }
-        });
-        return task;
-    }
-
-    const Value& Get()
-    {
-        std::call_once(once_, [this] { value_ = work_(); });
-        return value_;
-    }
-
-private:
-    std::function<Value()> work_;
-    std::once_flag once_;
-    Value value_{};
-};
-
 // The rebuilt picture scaled to size from its pixels where they are; one
 // that needs no scaling is copied, since the view reads memory it does not
 // keep.
@@ -71,48 +33,28 @@ QImage FittedCopy(const block::GreyImage& rebuilt, QSize size)
     return fitted;
 }
 
-// Everything the window shows of the pass, or nothing once cancelled. The
-// size of libjpeg's own file is worked out beside the pass, and the picture
-// to show beside the file of its levels.
+// Everything the window shows of the pass, or nothing once cancelled.
 std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps,
                                            int quality, QSize fittedSize, const std::shared_ptr<std::atomic<bool>>& cancel,
-                                           std::function<void(int, int)> progress, block::RowWorkers& workers,
-                                           QThreadPool& beside)
+                                           std::function<void(int, int)> progress, block::RowWorkers& workers)
 {
     const bool fitsJpeg = jpeg::FitsJpeg(image->Width, image->Height);
-    std::shared_ptr<Beside<std::size_t>> libjpeg;
-    if (fitsJpeg)
-        libjpeg = Beside<std::size_t>::Start(beside, cancel,
-                                             [image, steps] { return jpeg::EncodeBaseline(*image, steps).size(); });
     block::ImagePassControl control;
     control.Sharing.Workers = &workers;
     control.Cancel = cancel.get();
     control.Progress = std::move(progress);
+    // The file's size is counted as its levels are worked out; the file
+    // itself is written only when it is saved.
+    control.CountScanBytes = fitsJpeg;
     std::optional<block::ImageResult> result = block::CompressImage(*image, steps, control);
     if (!result || *cancel)
         return nullptr;
     auto outcome = std::make_shared<PassOutcome>();
     outcome->Result = std::move(*result);
-    // Only the rebuilt pixels are read beside, and only the file is written here.
-    std::shared_ptr<Beside<QImage>> fitted;
+    if (fitsJpeg)
+        outcome->FileBytes = jpeg::GreyLevelFileBytes(outcome->Result.ScanBytes);
     if (!fittedSize.isEmpty())
-        fitted = Beside<QImage>::Start(beside, cancel, [outcome, fittedSize] {
-            return FittedCopy(outcome->Result.Rebuilt, fittedSize);
-        });
-    if (fitsJpeg) {
-        // The levels are worked out again band by band as the file is
-        // written: kept from the pass, they would take four bytes a pixel.
-        block::RowsQuantising sharing;
-        sharing.Workers = &workers;
-        outcome->Jpeg = jpeg::EncodeLesson(*image, steps, sharing);
-        if (*cancel)
-            return nullptr;
-        outcome->LibjpegBytes = libjpeg->Get();
-        if (*cancel)
-            return nullptr;
-    }
-    if (fitted)
-        outcome->RebuiltFitted = fitted->Get();
+        outcome->RebuiltFitted = FittedCopy(outcome->Result.Rebuilt, fittedSize);
     outcome->Original = std::move(image);
     outcome->Steps = steps;
     outcome->Quality = quality;
@@ -128,9 +70,8 @@ QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
 
 ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent), settle_(new QTimer(this))
 {
-    // One pass winding down while the next one runs, each with libjpeg's
-    // own file beside it.
-    pool_.setMaxThreadCount(4);
+    // One pass winding down while the next one runs.
+    pool_.setMaxThreadCount(2);
     settle_->setSingleShot(true);
     settle_->setInterval(kSettleMs);
     // The slider has stopped: the table it stopped on starts at once in
@@ -210,7 +151,7 @@ void ImagePassRunner::Launch(Request request)
                 workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
             });
             outcome = RunPass(request.Image, request.Steps, request.Quality, request.FittedSize, cancel, progress,
-                              *workers_, pool_);
+                              *workers_);
         } catch (...) {
             failure = std::current_exception();
         }

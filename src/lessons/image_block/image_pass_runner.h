@@ -1,17 +1,16 @@
 // The whole picture through one table, worked out on a thread of its own so
 // the window stays responsive: the lesson's pass (with its progress and
-// cancel), the JPEG file of its levels and the size of libjpeg's own, and the
-// rebuilt picture ready to show. A new start cancels the pass still running;
-// only the latest start ever finishes or fails. While a slider moves, Follow
-// lets the pass running finish first, so that a steady drag still shows
-// results, and runs the latest table once that one is done, or at once when
-// the tables stop coming.
+// cancel), the size of the JPEG file of its levels, counted by the pass
+// itself, and the rebuilt picture ready to show. A new start cancels the
+// pass still running; only the latest start ever finishes or fails. While a
+// slider moves, Follow lets the pass running finish first, so that a steady
+// drag still shows results, and runs the latest table once that one is done,
+// or at once when the tables stop coming.
 #pragma once
 
 #include "block/block_types.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
-#include "jpeg/jpeg_bytes.h"
 
 #include <QImage>
 #include <QObject>
@@ -34,10 +33,9 @@ struct PassOutcome {
     std::shared_ptr<const block::GreyImage> Original;
     block::StepTable Steps{};
     block::ImageResult Result;
-    // The file of the lesson's levels, and the size of the one libjpeg's own
-    // DCT of the pixels gives; neither for a picture no JPEG file holds.
-    std::optional<jpeg::JpegBytes> Jpeg;
-    std::size_t LibjpegBytes = 0;
+    // The size of the file of the lesson's levels; none for a picture no
+    // JPEG file holds.
+    std::optional<std::size_t> FileBytes;
     QImage RebuiltFitted; // Result.Rebuilt scaled to the size asked for
     // The JPEG quality whose table Steps is, or 0 for a table of one's own.
     int Quality = 0;
