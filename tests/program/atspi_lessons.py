@@ -7,7 +7,8 @@ legends and chosen block are read as their own text under their headings.
 Then a coefficient of Build the Signal is set over the bus and the verdict's
 label must be heard renamed on the event stream. With "colour", only the
 Image Block window is walked, its colour choice made at 4:2:0: its planes,
-its rule and its colour figures must be read the same way.
+its rule, its magnifier's colour views and its colour figures must be read
+the same way.
 
 Usage: atspi_lessons.py TREE-FILE [colour]
 """
@@ -43,6 +44,8 @@ IN_COLOUR = [
     ("Image Block", ["Picture in colour, block ", "Zig-zag order: Y block ", "Y plane: Y: 320 x 240",
                      "Cb plane: Cb: 160 x 120", "Cr plane: Cr: 160 x 120",
                      "Colour rule: Y = (299 R + 587 G + 114 B + 500) / 1000",
+                     "Original in colour, magnified: four times, pixels ", "Rebuilt in colour, magnified: four times, pixels ",
+                     "Y rebuilt, magnified: four times, pixels ",
                      "Picture figures: edge: 320 x 240 pixels, 4:2:0\nPSNR "]),
 ]
 

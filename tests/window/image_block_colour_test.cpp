@@ -8,6 +8,7 @@
 #include "block/colour_test_image.h"
 #include "export/file_read.h"
 #include "form_fixture.h"
+#include "magnified_squares.h"
 #include "jpeg/jpeg_levels.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_block_window.h"
@@ -16,8 +17,10 @@
 #include "picture/colour_picture.h"
 #include "scratch_dir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -27,6 +30,7 @@ using block::Channel;
 using block::ChromaSampling;
 using lessons::LessonState;
 using lessons::image_block::ImageBlockWindow;
+using lessons::image_block::MagnifierView;
 
 Q_DECLARE_METATYPE(block::ChromaSampling)
 Q_DECLARE_METATYPE(block::Channel)
@@ -192,6 +196,88 @@ private slots:
         const block::ColourPlanes planes = block::MakePlanes(odd, ChromaSampling::HalfAcross);
         QCOMPARE(window->Lesson().Levels,
                  block::StudyColourBlock(planes, Channel::Cb, 1, 1, block::ScaledColourTables(50)).Levels);
+    }
+
+    // In colour the magnifier shows the picture's own colours and the ones
+    // the whole pass rebuilds, once, four or eight times, and the studied
+    // channel's plane as rebuilt, each sample over the pixels sharing it;
+    // the window's colour beyond the picture. Each view says what it shows
+    // and where; back in grey, ×1 is gone and grey's three views return.
+    void theMagnifierShowsTheColoursADecoderGivesBack()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        auto* pictures = window->findChild<QComboBox*>("TestImages");
+        emit pictures->activated(pictures->count() - 1);
+        QVERIFY(!PartOf<QRadioButton>(*window, "MagnifyOne")->isVisibleTo(window));
+        window->SetQuality(10);
+        window->ChooseColour(ChromaSampling::HalfEachWay);
+        window->ChooseChannel(Channel::Cr);
+        QVERIFY(WaitForColourPass(*window));
+        QVERIFY(PartOf<QRadioButton>(*window, "MagnifyOne")->isVisibleTo(window));
+        PartOf<QCheckBox>(*window, "MagnifierGrid")->setChecked(false);
+
+        const block::ColourImage strokes = ImageBlockWindow::ColourTestPicture();
+        const block::ColourPlanes planes = block::MakePlanes(strokes, ChromaSampling::HalfEachWay);
+        const std::optional<block::ColourResult> pass =
+            block::CompressColour(strokes, planes, block::ScaledColourTables(10));
+        QVERIFY(pass);
+        const block::ColourPlane& cr = pass->RebuiltPlanes.Of(Channel::Cr);
+        const auto packed = [](const block::ColourImage& picture, int x, int y) {
+            const std::size_t at = picture.IndexOf(x, y);
+            return picture.Pixels[at] << 16 | picture.Pixels[at + 1] << 8 | picture.Pixels[at + 2];
+        };
+        bool bleeds = false;
+        for (const auto& [zoomChoice, zoom] : {std::pair{"MagnifyOne", 1}, {"MagnifyFour", 4}, {"MagnifyEight", 8}})
+            for (const QPoint block : {QPoint(0, 0), QPoint(21, 14), QPoint(39, 29)}) {
+                PartOf<QRadioButton>(*window, zoomChoice)->click();
+                window->ChooseBlock(block.x(), block.y());
+                const int side = 104 / zoom;
+                const int left = block.x() * 8 - (side - 8) / 2;
+                const int top = block.y() * 8 - (side - 8) / 2;
+                std::vector<int> original(std::size_t(side * side), -1);
+                std::vector<int> rebuilt = original;
+                std::vector<int> plane = original;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x) {
+                        const int px = left + x;
+                        const int py = top + y;
+                        if (px < 0 || py < 0 || px >= strokes.Width || py >= strokes.Height)
+                            continue;
+                        const auto at = std::size_t(y * side + x);
+                        original[at] = packed(strokes, px, py);
+                        rebuilt[at] = packed(pass->Rebuilt, px, py);
+                        plane[at] = cr.Padded.At(px / 2, py / 2);
+                        bleeds = bleeds || std::abs((original[at] >> 16) - (rebuilt[at] >> 16)) > 60;
+                    }
+                QString wrong;
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedOriginal"), original, side, zoom, wrong),
+                         qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedRebuilt"), rebuilt, side, zoom, wrong),
+                         qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedDifference"), GreysAsColours(plane), side,
+                                      zoom, wrong),
+                         qPrintable(wrong));
+            }
+        // Red strokes on blue at quality 10: somewhere a pixel's red moves by
+        // more than a quarter of its range.
+        QVERIFY(bleeds);
+        const QString where = "eight times, pixels 310 to 319 across and 230 to 239 down, around block 39, 29";
+        QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedOriginal")->accessibleName(),
+                 "Original in colour, magnified: " + where);
+        QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedRebuilt")->accessibleName(),
+                 "Rebuilt in colour, magnified: " + where);
+        QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedDifference")->accessibleName(),
+                 "Cr rebuilt, magnified: " + where + "; its block 19, 14 outlined");
+
+        // Grey has no ×1: its nearest, ×4, takes its place.
+        PartOf<QRadioButton>(*window, "MagnifyOne")->click();
+        window->ChooseColour(std::nullopt);
+        QVERIFY(!PartOf<QRadioButton>(*window, "MagnifyOne")->isVisibleTo(window));
+        QVERIFY(PartOf<QRadioButton>(*window, "MagnifyFour")->isChecked());
+        QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedDifference")->accessibleName(), QString("Difference, magnified"));
+        QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedDifference")->width(), 96);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "block/test_images.h"
 #include "export/file_read.h"
 #include "form_fixture.h"
+#include "magnified_squares.h"
 #include "jpeg/jpeg_decode.h"
 #include "jpeg/jpeg_encode.h"
 #include "jpeg/jpeg_lesson.h"
@@ -119,26 +120,6 @@ block::GreyImage Grainy(int width, int height)
         for (int x = 0; x < width; ++x)
             picture.Pixels[std::size_t(y * width + x)] = std::uint8_t((x / 8 * 97 + y / 8 * 61 + (x * y) % 23) % 256);
     return picture;
-}
-
-// Whether every square of zoom x zoom screen pixels of view holds one grey,
-// the one expected for that picture pixel; -1 expects the window's own.
-bool ShowsSquares(MagnifierView& view, const std::vector<int>& expected, int side, int zoom, QString& wrong)
-{
-    const QImage shown = view.grab().toImage();
-    const QRgb window = view.palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int grey = expected[std::size_t(y * side + x)];
-            const QRgb wanted = grey < 0 ? window : qRgb(grey, grey, grey);
-            for (int dy = 0; dy < zoom; ++dy)
-                for (int dx = 0; dx < zoom; ++dx)
-                    if ((shown.pixel(x * zoom + dx, y * zoom + dy) & 0xffffff) != (wanted & 0xffffff)) {
-                        wrong = QString("%1 at pixel %2, %3").arg(view.objectName()).arg(x).arg(y);
-                        return false;
-                    }
-        }
-    return true;
 }
 
 void Drop(QWidget& target, const QByteArray& uriList)
@@ -814,9 +795,9 @@ private slots:
                         difference[at] = std::clamp(128 + 8 * (again[at] - original[at]), 0, 255);
                     }
                 QString wrong;
-                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedOriginal"), original, side, zoom, wrong), qPrintable(wrong));
-                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedRebuilt"), again, side, zoom, wrong), qPrintable(wrong));
-                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedDifference"), difference, side, zoom, wrong), qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedOriginal"), GreysAsColours(original), side, zoom, wrong), qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedRebuilt"), GreysAsColours(again), side, zoom, wrong), qPrintable(wrong));
+                QVERIFY2(ShowsSquares(*PartOf<MagnifierView>(*window, "MagnifiedDifference"), GreysAsColours(difference), side, zoom, wrong), qPrintable(wrong));
                 QVERIFY(std::find(difference.begin(), difference.end(), 128) != difference.end());
             }
         auto* view = PartOf<MagnifierView>(*window, "MagnifiedOriginal");

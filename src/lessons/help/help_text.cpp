@@ -326,7 +326,22 @@ QString HelpHtml(const QString& exportPath)
                                                     "its PSNR, the non-zero levels, and the size of the real JPEG "
                                                     "file libjpeg writes with the same table, which Save JPEG… "
                                                     "saves. Use row as samples puts one row of the block into the "
-                                                    "main window.")));
+                                                    "main window.")) +
+                        Paragraph(QT_TRANSLATE_NOOP("HelpText",
+                                                    "Colour (Alt+C) turns the lesson to colour as JPEG's files keep "
+                                                    "it: Y = (299 R + 587 G + 114 B + 500) / 1000, Cb = -0.168736 R - "
+                                                    "0.331264 G + 0.5 B + 128 and Cr = 0.5 R - 0.418688 G - 0.081312 "
+                                                    "B + 128, rounded with halves up, with Cb and Cr kept for every "
+                                                    "pixel (4:4:4), shared by two pixels across (4:2:2) or by a square "
+                                                    "of four (4:2:0). The original and the rebuilt picture stand side "
+                                                    "by side in colour over the three planes, and the magnifier shows "
+                                                    "the square around the chosen block at its own size (×1), four or "
+                                                    "eight times: the original's colours, the colours a decoder gives "
+                                                    "back, and the plane of the channel studied as it is rebuilt, each "
+                                                    "sample as large as the pixels that share it. Where a red stroke "
+                                                    "and the blue around it share one Cb and Cr, the rebuilt stroke's "
+                                                    "red bleeds into the blue: try the built-in colour strokes at "
+                                                    "4:2:0 and a low quality, at ×8.")));
     html += Section(QT_TRANSLATE_NOOP("HelpText", "Comparing qualities"),
                     Paragraph(QT_TRANSLATE_NOOP("HelpText",
                                                 "F7 answers the question every JPEG raises: how much smaller, and "

@@ -125,6 +125,7 @@ int ImageBlockWindow::ChannelRow() const
 
 void ImageBlockWindow::ShowColourChoice()
 {
+    ArrangeMagnifier();
     ChannelLabel->setVisible(colour_.has_value());
     ChannelChoice->setVisible(colour_.has_value());
     const QString channel = colour_ ? Utf8Text(block::ChannelName(channel_)) : tr("Grey");

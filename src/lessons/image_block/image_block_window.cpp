@@ -118,7 +118,8 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     BuildControls();
     Name({{TestImages, "TestImages"}, {OpenButton, "OpenButton"}, {SaveButton, "SaveButton"}, {Quality, "Quality"},
           {QualityValue, "QualityValue"}, {Original, "Original"}, {Compressed, "Compressed"}, {Progress, "Progress"},
-          {PictureFigures, "PictureFigures"}, {MagnifyFour, "MagnifyFour"}, {MagnifyEight, "MagnifyEight"},
+          {PictureFigures, "PictureFigures"}, {MagnifyOne, "MagnifyOne"}, {MagnifyFour, "MagnifyFour"},
+          {MagnifyEight, "MagnifyEight"}, {MagnifiedDifferenceCaption, "MagnifiedDifferenceCaption"},
           {MagnifierGrid, "MagnifierGrid"}, {MagnifiedOriginal, "MagnifiedOriginal"},
           {MagnifiedRebuilt, "MagnifiedRebuilt"}, {MagnifiedDifference, "MagnifiedDifference"},
           {SampleTable, "SampleTable"}, {CoefficientTable, "CoefficientTable"}, {StepTable_, "StepTable"},

@@ -167,12 +167,14 @@ private:
     PictureView* Compressed;
     QProgressBar* Progress;
     platform::ReadAloudLabel* PictureFigures;
+    QRadioButton* MagnifyOne;
     QRadioButton* MagnifyFour;
     QRadioButton* MagnifyEight;
     QCheckBox* MagnifierGrid;
     MagnifierView* MagnifiedOriginal;
     MagnifierView* MagnifiedRebuilt;
     MagnifierView* MagnifiedDifference;
+    QLabel* MagnifiedDifferenceCaption;
     QTableWidget* SampleTable;
     QTableWidget* CoefficientTable;
     QTableWidget* StepTable_;
@@ -245,6 +247,11 @@ private:
     void OpenFailed(const QString& message);
     // The square around the chosen block at the magnification chosen.
     void ShowMagnified();
+    // In colour the same square of the picture and of what a decoder shows
+    // of it in colour, and the studied channel's plane as rebuilt.
+    void ShowColourMagnified(int zoom);
+    // The magnifier's views and choices for grey or colour.
+    void ArrangeMagnifier();
     // How the chosen block's DC level is coded, as a difference.
     QString DcText() const;
     void AskToOpen();

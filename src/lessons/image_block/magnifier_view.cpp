@@ -15,19 +15,23 @@ constexpr int kBlock = 8;
 
 MagnifierView::MagnifierView(QWidget* parent, int side) : QWidget(parent)
 {
-    setFixedSize(side, side);
+    SetSide(side);
 }
 
 void MagnifierView::Show(std::vector<int> greys, int side, int zoom, QPoint firstBlockLine, QPoint block)
 {
+    for (int& grey : greys)
+        if (grey >= 0)
+            grey = (grey << 16) | (grey << 8) | grey;
+    Show({std::move(greys), side, zoom, firstBlockLine, {kBlock, kBlock}, {block, QSize(kBlock, kBlock)}});
+}
+
+void MagnifierView::Show(MagnifiedSquare square)
+{
     // The original stays as it is while the quality moves: nothing to paint.
-    if (greys == greys_ && side == side_ && zoom == zoom_ && firstBlockLine == firstLine_ && block == block_)
+    if (square == square_)
         return;
-    greys_ = std::move(greys);
-    side_ = side;
-    zoom_ = zoom;
-    firstLine_ = firstBlockLine;
-    block_ = block;
+    square_ = std::move(square);
     update();
 }
 
@@ -41,32 +45,34 @@ void MagnifierView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (greys_.size() != static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_))
+    const int side = square_.Side;
+    const int zoom = square_.Zoom;
+    if (side <= 0 || square_.Colours.size() != static_cast<std::size_t>(side) * static_cast<std::size_t>(side))
         return;
     // The square at its own size, then drawn zoom times as large without
-    // smoothing: each pixel a square of its own grey.
-    QImage square(side_, side_, QImage::Format_RGB32);
+    // smoothing: each pixel a square of its own colour.
+    QImage square(side, side, QImage::Format_RGB32);
     const QRgb window = palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < side_; ++y) {
+    for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(square.scanLine(y));
-        for (int x = 0; x < side_; ++x) {
-            const int grey = greys_[static_cast<std::size_t>(y * side_ + x)];
-            line[x] = grey >= 0 ? qRgb(grey, grey, grey) : window;
+        for (int x = 0; x < side; ++x) {
+            const int colour = square_.Colours[static_cast<std::size_t>(y * side + x)];
+            line[x] = colour >= 0 ? 0xff000000U | static_cast<QRgb>(colour) : window;
         }
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, side_ * zoom_, side_ * zoom_), square);
+    painter.drawImage(QRect(0, 0, side * zoom, side * zoom), square);
     if (!showsGrid_)
         return;
     // As the picture's own grid: light lines, then the chosen block in red
-    // with a black edge beside it, which shows on any grey.
+    // with a black edge beside it, which shows on any colour.
     painter.setPen(QColor(255, 255, 255, 90));
-    const int extent = side_ * zoom_;
-    for (int x = firstLine_.x(); x < side_; x += kBlock)
-        painter.drawLine(x * zoom_, 0, x * zoom_, extent - 1);
-    for (int y = firstLine_.y(); y < side_; y += kBlock)
-        painter.drawLine(0, y * zoom_, extent - 1, y * zoom_);
-    const QRect chosen(block_ * zoom_, QSize(kBlock, kBlock) * zoom_);
+    const int extent = side * zoom;
+    for (int x = square_.FirstBlockLine.x(); x < side; x += square_.BlockSide.width())
+        painter.drawLine(x * zoom, 0, x * zoom, extent - 1);
+    for (int y = square_.FirstBlockLine.y(); y < side; y += square_.BlockSide.height())
+        painter.drawLine(0, y * zoom, extent - 1, y * zoom);
+    const QRect chosen(square_.Chosen.topLeft() * zoom, square_.Chosen.size() * zoom);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(chosen.adjusted(-1, -1, 0, 0));
