@@ -36,7 +36,7 @@ XVFB_SCREEN=1920x1080x24 xvfb_start
 
 # One build's counters of the drag, in the order named below; a run that
 # skipped gives no figure and says why.
-counters=(updates_per_s longest_gap_ms last_figures_ms longest_stall_ms)
+counters=(updates_per_s longest_gap_ms pass_figures_ms last_figures_ms longest_stall_ms)
 figures_of() {
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
         XDG_RUNTIME_DIR="$work" "$1" --benchmark_filter=SliderDraggedOverTwelveMegapixels \

@@ -22,6 +22,7 @@
 #include "platform/paint_box.h"
 #include "platform/read_aloud_label.h"
 #include "lessons/common/figure_text.h"
+#include "lessons/common/paced_progress.h"
 #include "lessons/image_block/block_table.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_pass_runner.h"
@@ -116,6 +117,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
     BuildControls();
+    progress_ = std::make_unique<PacedProgress>(*Progress);
     Name({{TestImages, "TestImages"}, {OpenButton, "OpenButton"}, {SaveButton, "SaveButton"}, {Quality, "Quality"},
           {QualityValue, "QualityValue"}, {Original, "Original"}, {Compressed, "Compressed"}, {Progress, "Progress"},
           {PictureFigures, "PictureFigures"}, {MagnifyOne, "MagnifyOne"}, {MagnifyFour, "MagnifyFour"},
@@ -156,10 +158,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     });
     connect(ChannelChoice, &QComboBox::activated, this,
             [this](int index) { ChooseChannel(block::kChannels.at(static_cast<std::size_t>(index))); });
-    const auto showProgress = [this](int done, int total) {
-        Progress->setRange(0, total);
-        Progress->setValue(done);
-    };
+    const auto showProgress = [this](int done, int total) { progress_->Show(done, total); };
     connect(colourRunner_, &ColourPassRunner::Progress, this, showProgress);
     connect(colourRunner_, &ColourPassRunner::Studied, this, &ImageBlockWindow::ColourStudied);
     connect(colourRunner_, &ColourPassRunner::Finished, this, &ImageBlockWindow::ColourPassDone);

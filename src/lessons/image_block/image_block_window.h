@@ -39,6 +39,10 @@ class PaintBox;
 class ReadAloudLabel;
 } // namespace platform
 
+namespace lessons {
+class PacedProgress;
+} // namespace lessons
+
 namespace lessons::image_block {
 
 class ColourPassRunner;
@@ -268,6 +272,7 @@ private:
     block::StepTable steps_{};
     block::BlockLesson lesson_;
     std::shared_ptr<const PassOutcome> outcome_;
+    std::unique_ptr<PacedProgress> progress_;
     ImagePassRunner* runner_;
     LibjpegCounter* libjpeg_;
     PictureOpener* opener_;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace lessons::image_block {
@@ -10,6 +11,21 @@ namespace lessons::image_block {
 namespace {
 
 constexpr int kBlock = 8;
+// Pixels of a line that Qt's raster still blends on the painting thread.
+constexpr int kLinePiece = 64;
+
+// A line of length pixels from start along step (across or down), in pieces
+// short enough that Qt's raster blends each on this thread: handed to its
+// thread pool, a line makes the window wait for those threads, which a busy
+// machine keeps for milliseconds. The pieces meet without overlapping, so
+// the pixels are those of one line.
+void DrawInPieces(QPainter& painter, QPoint start, QPoint step, int length)
+{
+    for (int from = 0; from < length; from += kLinePiece) {
+        const int to = std::min(length, from + kLinePiece) - 1;
+        painter.drawLine(start + step * from, start + step * to);
+    }
+}
 
 } // namespace
 
@@ -69,9 +85,9 @@ void MagnifierView::paintEvent(QPaintEvent*)
     painter.setPen(QColor(255, 255, 255, 90));
     const int extent = side * zoom;
     for (int x = square_.FirstBlockLine.x(); x < side; x += square_.BlockSide.width())
-        painter.drawLine(x * zoom, 0, x * zoom, extent - 1);
+        DrawInPieces(painter, {x * zoom, 0}, {0, 1}, extent);
     for (int y = square_.FirstBlockLine.y(); y < side; y += square_.BlockSide.height())
-        painter.drawLine(0, y * zoom, extent - 1, y * zoom);
+        DrawInPieces(painter, {0, y * zoom}, {1, 0}, extent);
     const QRect chosen(square_.Chosen.topLeft() * zoom, square_.Chosen.size() * zoom);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));

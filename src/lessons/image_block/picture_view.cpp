@@ -44,7 +44,12 @@ QImage ReducedPicture(const QImage& full, int factor)
 QImage ScaledPicture(const QImage& picture, QSize size)
 {
     const bool magnifies = size.width() >= picture.width() && size.height() >= picture.height();
-    return picture.scaled(size, Qt::IgnoreAspectRatio, magnifies ? Qt::FastTransformation : Qt::SmoothTransformation);
+    const QImage scaled =
+        picture.scaled(size, Qt::IgnoreAspectRatio, magnifies ? Qt::FastTransformation : Qt::SmoothTransformation);
+    // In the window's own format, the same pixels: a grey or 24-bit picture
+    // would be converted at every paint, by Qt's raster on its thread pool,
+    // which the window's thread then waits for.
+    return scaled.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage FittedPicture(const QImage& full, QSize size)

@@ -23,7 +23,8 @@ int ReductionFactor(QSize picture, QSize size);
 // The picture reduced by that factor, or itself for 1 or a picture neither
 // grey nor 8-bit RGB.
 QImage ReducedPicture(const QImage& full, int factor);
-// Scaled as FittedPicture scales the reduced picture.
+// Scaled as FittedPicture scales the reduced picture, in 32-bit RGB as the
+// window paints it.
 QImage ScaledPicture(const QImage& picture, QSize size);
 
 // The size a picture is drawn at in an area of that size.
