@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace block {
 
@@ -35,5 +37,43 @@ struct ColourRows {
 };
 
 ColourImage BoxReducedColour(const ColourRows& rows, int factor);
+
+// ceil(side / factor), 0 for a factor below 1.
+int ReducedSide(int side, int factor);
+
+// The same reduction of a picture handed over a row at a time, from the
+// top: each reduced row is written into out (ReducedSide(width) x channels
+// values) once the rows it stands for are in, so a picture made in bands
+// is reduced without ever being whole. Throws std::invalid_argument for a
+// factor below 1.
+class RowReducer {
+public:
+    RowReducer(int width, int height, int channels, int factor, std::uint8_t* out);
+    void Add(const std::uint8_t* row);
+
+private:
+    int width_;
+    int height_;
+    int channels_;
+    int factor_;
+    std::uint8_t* out_;
+    std::vector<std::uint64_t> sums_;
+    int rowsAdded_ = 0;
+    int reducedRows_ = 0;
+};
+
+// A colour picture of width x height reduced band by band of its rows.
+class ColourReducer {
+public:
+    ColourReducer(int width, int height, int factor);
+    // The next rows of the picture, all its width.
+    void Add(const ColourRows& rows);
+    // The reduced picture, once every row is in.
+    ColourImage Take() { return std::move(reduced_); }
+
+private:
+    ColourImage reduced_;
+    RowReducer rows_;
+};
 
 } // namespace block

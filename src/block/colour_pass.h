@@ -5,47 +5,15 @@
 #pragma once
 
 #include "block/block_lesson.h"
+#include "block/colour_bands.h"
 #include "block/colour_image.h"
 #include "block/colour_planes.h"
+#include "block/colour_tables.h"
 #include "block/image_pass.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 namespace block {
-
-// The luminance table quantises Y, the chrominance table Cb and Cr.
-struct ColourTables {
-    StepTable Luminance{};
-    StepTable Chrominance{};
-};
-
-// Both standard tables at one quality.
-ColourTables ScaledColourTables(int quality);
-
-const StepTable& StepsOf(const ColourTables& tables, Channel channel);
-const CodeLengthTables& CodeLengthsOf(Channel channel);
-
-struct ColourResult {
-    ColourImage Rebuilt;       // the original size
-    ColourPlanes RebuiltPlanes; // every plane as a decoder rebuilds it
-    double Psnr = 0.0;         // dB over R, G and B together; +infinity when nothing differs
-    double PsnrY = 0.0;        // dB of the Y plane alone
-    std::int64_t NonZeroLevels = 0; // over every plane's own blocks
-    // The scan's bits of each component, in the order of kChannels, the
-    // blocks that only fill out an MCU counted with Y; before the last byte
-    // is padded.
-    std::array<std::int64_t, 3> Bits{};
-    // Each plane's blocks, when the pass was asked to keep them.
-    std::array<ImageLevels, 3> Levels;
-
-    std::int64_t ScanBits() const { return Bits[0] + Bits[1] + Bits[2]; }
-};
-
-// The MCUs across and down a scan of the planes has.
-int McusAcross(const ColourPlanes& planes);
-int McusDown(const ColourPlanes& planes);
 
 // image and the planes made of it (MakePlanes). Each MCU holds the Y blocks
 // that share its colour (1, 2 or 4), then one Cb and one Cr; where the Y

@@ -140,6 +140,21 @@ int PlaneBlocksDown(const ColourPlane& plane)
     return plane.Padded.Height / kBlockSide;
 }
 
+int McusAcross(const ColourPlanes& planes)
+{
+    return PlaneBlocksAcross(planes.Planes[1]);
+}
+
+int McusDown(const ColourPlanes& planes)
+{
+    return PlaneBlocksDown(planes.Planes[1]);
+}
+
+SharedPixels BlocksInMcu(const ColourPlanes& planes, Channel channel)
+{
+    return channel == Channel::Y ? SharedBy(planes.Sampling) : SharedPixels{};
+}
+
 ColourImage PlanesToColour(const ColourPlanes& planes, int width, int height)
 {
     const SharedPixels shared = SharedBy(planes.Sampling);

@@ -54,6 +54,13 @@ ColourPlanes MakePlanes(const ColourImage& image, ChromaSampling sampling);
 int PlaneBlocksAcross(const ColourPlane& plane);
 int PlaneBlocksDown(const ColourPlane& plane);
 
+// The MCUs across and down a scan of the planes has.
+int McusAcross(const ColourPlanes& planes);
+int McusDown(const ColourPlanes& planes);
+
+// A component's blocks in one MCU: Y's as many as share one colour sample.
+SharedPixels BlocksInMcu(const ColourPlanes& planes, Channel channel);
+
 // The picture a decoder shows of planes of these stored sizes: each chroma
 // sample repeated over the pixels that shared it, then JFIF's inverse
 // (RgbOf). Only the planes' own samples are read, never their padding.

@@ -1,6 +1,7 @@
 #include "jpeg/jpeg_levels.h"
 
 #include "block/quantise.h"
+#include "jpeg/jpeg_frame.h"
 #include "block/run_length.h"
 #include "block/zigzag.h"
 #include "jpeg/jpeg_output.h"
@@ -122,24 +123,6 @@ struct PreparedFrame {
     std::vector<jvirt_barray_ptr> Arrays;
 };
 
-void Describe(jpeg_compress_struct& info, const LevelFrame& frame, const PreparedFrame& prepared)
-{
-    info.image_width = static_cast<JDIMENSION>(frame.Width);
-    info.image_height = static_cast<JDIMENSION>(frame.Height);
-    info.input_components = static_cast<int>(frame.Components.size());
-    info.in_color_space = frame.Components.size() == 1 ? JCS_GRAYSCALE : JCS_YCbCr;
-    jpeg_set_defaults(&info);
-    KeepBaselineSettings(info);
-    for (std::size_t t = 0; t < prepared.Tables.size(); ++t)
-        AddTable(info, static_cast<int>(t), prepared.Tables[t]);
-    for (std::size_t c = 0; c < frame.Components.size(); ++c) {
-        jpeg_component_info& component = info.comp_info[c];
-        component.h_samp_factor = frame.Components[c].HorizontalSampling;
-        component.v_samp_factor = frame.Components[c].VerticalSampling;
-        component.quant_tbl_no = static_cast<int>(frame.Components[c].Table);
-    }
-}
-
 // Block rows of one component into libjpeg's array; CheckFrame bounded each
 // level, and both orders are natural.
 void CopyLevels(jpeg_compress_struct& info, jvirt_barray_ptr array, const block::ImageLevels& levels)
@@ -174,7 +157,7 @@ JpegBytes EncodeFrame(const LevelFrame& frame)
     jpeg_compress_struct& info = session.Info;
     auto write = [&] {
         output.Attach(info);
-        Describe(info, frame, prepared);
+        DescribeFrame(info, frame, prepared.Tables);
         const auto common = reinterpret_cast<j_common_ptr>(&info);
         for (std::size_t c = 0; c < frame.Components.size(); ++c) {
             const LevelComponent& component = frame.Components[c];
@@ -210,14 +193,7 @@ JpegBytes EncodeLevels(const block::ImageLevels& levels, int width, int height, 
 JpegBytes EncodeColourLevels(const std::array<block::ImageLevels, 3>& levels, block::ChromaSampling sampling, int width,
                              int height, const block::ColourTables& tables)
 {
-    const block::SharedPixels shared = block::SharedBy(sampling);
-    LevelFrame frame;
-    frame.Width = width;
-    frame.Height = height;
-    frame.Tables = {tables.Luminance, tables.Chrominance};
-    frame.Components = {LevelComponent{&levels[0], shared.Across, shared.Down, 0}, LevelComponent{&levels[1], 1, 1, 1},
-                        LevelComponent{&levels[2], 1, 1, 1}};
-    return EncodeFrame(frame);
+    return EncodeFrame(ColourFrame({&levels[0], &levels[1], &levels[2]}, sampling, width, height, tables));
 }
 
 JpegBytes EncodeColourLesson(const block::ColourImage& image, block::ChromaSampling sampling,

@@ -12,6 +12,7 @@
 #include "block/grey_image.h"
 #include "block/image_pass.h"
 #include "jpeg/jpeg_bytes.h"
+#include "jpeg/level_frame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,22 +26,6 @@ inline constexpr int kJpegLargestSide = 65500;
 // Whether a picture of that size fits in a JPEG file at all: both sides from
 // 1 to kJpegLargestSide.
 bool FitsJpeg(int width, int height);
-
-// One component: its blocks, row by row, each in natural order; its sampling
-// factors across and down; and which of the frame's tables quantised it.
-struct LevelComponent {
-    const block::ImageLevels* Levels = nullptr;
-    int HorizontalSampling = 1;
-    int VerticalSampling = 1;
-    std::size_t Table = 0;
-};
-
-struct LevelFrame {
-    int Width = 0;
-    int Height = 0;
-    std::vector<block::StepTable> Tables;
-    std::vector<LevelComponent> Components;
-};
 
 // A frame of one component is grey, of three Y, Cb and Cr. Each component's
 // grid holds the blocks of its own samples, those that only fill out an MCU

@@ -73,4 +73,29 @@ TEST(BoxReducedTest, HalvesRoundUpAndAFactorBelowOneIsRefused)
     EXPECT_THROW(block::BoxReduced({half, 2, 2, 2}, 0), std::invalid_argument);
 }
 
+// A picture handed over in bands of rows that end anywhere within a square
+// of the reduction reduces to the picture reduced whole.
+TEST(ColourReducerTest, BandsOfRowsReduceAsTheWholePicture)
+{
+    constexpr int kWidth = 29;
+    constexpr int kHeight = 23;
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> shade(0, 255);
+    std::vector<std::uint8_t> pixels(3 * kWidth * kHeight);
+    for (std::uint8_t& pixel : pixels)
+        pixel = static_cast<std::uint8_t>(shade(random));
+    for (const int factor : {1, 3, 4, 30}) {
+        const block::ColourImage whole = block::BoxReducedColour({pixels.data(), 3 * kWidth, kWidth, kHeight}, factor);
+        block::ColourReducer reducer(kWidth, kHeight, factor);
+        int top = 0;
+        for (const int rows : {5, 1, 8, 9}) {
+            reducer.Add({pixels.data() + 3 * kWidth * top, 3 * kWidth, kWidth, rows});
+            top += rows;
+        }
+        const block::ColourImage banded = reducer.Take();
+        EXPECT_EQ(banded.Width, whole.Width);
+        EXPECT_EQ(banded.Pixels, whole.Pixels) << "by " << factor;
+    }
+}
+
 } // namespace
