@@ -54,7 +54,7 @@ void RowReducer::Add(const std::uint8_t* row)
     ++reducedRows_;
 }
 
-GreyImage BoxReduced(const GreyRows& rows, int factor)
+GreyImage BoxReduced(const GreyPixelRows& rows, int factor)
 {
     GreyImage reduced = BlankImage(ReducedSide(rows.width, factor), ReducedSide(rows.height, factor));
     RowReducer reducer(rows.width, rows.height, 1, factor, reduced.Pixels.data());

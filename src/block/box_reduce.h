@@ -14,7 +14,7 @@
 namespace block {
 
 // Rows of 8-bit grey pixels that another owner keeps, stride bytes apart.
-struct GreyRows {
+struct GreyPixelRows {
     const std::uint8_t* first = nullptr;
     std::ptrdiff_t stride = 0;
     int width = 0;
@@ -25,7 +25,7 @@ struct GreyRows {
 // factor x factor square (of what is left of one at the right and bottom
 // edges), rounded to nearest with halves up. Throws std::invalid_argument for
 // a factor below 1.
-GreyImage BoxReduced(const GreyRows& rows, int factor);
+GreyImage BoxReduced(const GreyPixelRows& rows, int factor);
 
 // Rows of 8-bit red, green and blue, the same way, each of the three
 // reduced on its own.

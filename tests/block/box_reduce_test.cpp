@@ -35,7 +35,7 @@ TEST(BoxReducedTest, EachPixelIsTheMeanOfItsSquareWithHalvesUp)
             int height = 0;
             std::vector<std::uint8_t> reduced;
             if (channels == 1) {
-                block::GreyImage grey = block::BoxReduced(block::GreyRows{pixels.data(), stride, c.width, c.height}, c.factor);
+                block::GreyImage grey = block::BoxReduced(block::GreyPixelRows{pixels.data(), stride, c.width, c.height}, c.factor);
                 width = grey.Width, height = grey.Height, reduced = grey.Pixels;
             } else {
                 block::ColourImage colour =

@@ -1,6 +1,9 @@
 #include "lessons/image_block/colour_pass_runner.h"
 
+#include "block/box_reduce.h"
+#include "block/colour_bands.h"
 #include "block/shared_rows.h"
+#include "jpeg/jpeg_colour_bands.h"
 #include "jpeg/jpeg_encode.h"
 #include "jpeg/jpeg_levels.h"
 #include "lessons/common/worker_thread.h"
@@ -18,6 +21,11 @@ namespace lessons::image_block {
 
 namespace {
 
+// MCU rows the pass hands over at a time: enough that each plane's share of
+// a band keeps every core busy, few enough that a band's rebuilt rows and
+// levels are a trifle beside the picture.
+constexpr int kBandMcuRows = 8;
+
 std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
                                              QSize shownArea)
 {
@@ -31,51 +39,57 @@ std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead&
     return study;
 }
 
+// Everything the window shows of the pass, or nothing once cancelled. The
+// rebuilt picture comes band by band as the file of its levels is written,
+// and each band is reduced for the screen as it comes: neither the levels
+// nor the rebuilt picture of the whole is ever held.
 std::shared_ptr<const ColourOutcome> RunPass(std::shared_ptr<const ColourStudy> study, int quality, QSize rebuiltArea,
                                              const std::atomic<bool>& cancel, std::function<void(int, int)> progress,
                                              block::RowWorkers& workers)
 {
-    block::ImagePassControl control;
-    control.Sharing.Workers = &workers;
-    control.Cancel = &cancel;
-    control.Progress = std::move(progress);
-    control.KeepLevels = true;
     const block::ColourImage& picture = *study->Picture;
     const block::ChromaSampling sampling = study->Planes.Sampling;
     const block::ColourTables tables = block::ScaledColourTables(quality);
     const bool fits = jpeg::FitsJpeg(picture.Width, picture.Height);
+    block::ImagePassControl control;
+    control.Sharing.Workers = &workers;
+    control.Cancel = &cancel;
+    control.Progress = std::move(progress);
+    control.KeepLevels = fits;
     // libjpeg's own file needs only the pixels, and the pass's threads leave
     // room for one more: it is made beside the pass, not after it.
     auto libjpegBytes = std::async(std::launch::async, [&] {
         return fits && !cancel ? jpeg::EncodeColourBaseline(picture, sampling, tables).size() : std::size_t{0};
     });
-    std::optional<block::ColourResult> result = block::CompressColour(picture, study->Planes, tables, control);
-    if (!result || cancel)
-        return nullptr;
-    // The picture is rebuilt from the planes; the window shows only it.
-    result->RebuiltPlanes = {};
+    const QSize size(picture.Width, picture.Height);
+    const QSize fittedSize = rebuiltArea.isEmpty() ? QSize() : FittedSizeIn(size, rebuiltArea);
+    const int factor = fittedSize.isEmpty() ? 1 : ReductionFactor(size, fittedSize);
+    block::ColourReducer reducer(picture.Width, picture.Height, factor);
+    const auto reduce = [&reducer](const block::ColourBand& band) {
+        const block::ColourImage& rows = band.Rebuilt;
+        reducer.Add({rows.Pixels.data(), 3 * std::ptrdiff_t{rows.Width}, rows.Width, rows.Height});
+    };
     auto outcome = std::make_shared<ColourOutcome>();
-    auto rebuilt = std::make_shared<const block::ColourImage>(std::move(result->Rebuilt));
-    result->Rebuilt = {rebuilt->Width, rebuilt->Height, {}};
-    outcome->Rebuilt = picture::SharedQImageOf(rebuilt);
-    // The picture on the screen is scaled while the file is written.
-    auto fitted = std::async(std::launch::async, [&] {
-        return rebuiltArea.isEmpty() || outcome->Rebuilt.isNull()
-                   ? QImage()
-                   : FittedPicture(outcome->Rebuilt, FittedSizeIn(outcome->Rebuilt.size(), rebuiltArea));
-    });
-    if (fits)
-        outcome->Jpeg = jpeg::EncodeColourLevels(result->Levels, sampling, picture.Width, picture.Height, tables);
-    // The file holds the levels now.
-    result->Levels = {};
-    outcome->RebuiltFitted = fitted.get();
+    block::ColourBandPass pass(picture, study->Planes, tables, control, kBandMcuRows);
+    if (fits) {
+        outcome->Jpeg = jpeg::EncodeColourBands(pass, sampling, picture.Width, picture.Height, tables, reduce);
+    } else {
+        while (pass.Next())
+            reduce(pass.Band());
+    }
+    if (pass.Cancelled() || cancel)
+        return nullptr;
+    outcome->Rebuilt.Factor = factor;
+    outcome->Rebuilt.Reduced = picture::SharedQImageOf(std::make_shared<const block::ColourImage>(reducer.Take()));
+    if (!fittedSize.isEmpty() && !outcome->Rebuilt.Reduced.isNull())
+        outcome->Rebuilt.Fitted = ScaledPicture(outcome->Rebuilt.Reduced, fittedSize);
     outcome->LibjpegBytes = libjpegBytes.get();
     if (cancel)
         return nullptr;
+    outcome->Result = pass.Figures();
     outcome->Study = std::move(study);
     outcome->Quality = quality;
     outcome->Tables = tables;
-    outcome->Result = std::move(*result);
     return outcome;
 }
 

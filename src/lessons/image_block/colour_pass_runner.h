@@ -43,13 +43,16 @@ struct ColourOutcome {
     std::shared_ptr<const ColourStudy> Study;
     int Quality = 0;
     block::ColourTables Tables;
-    // The figures; its rebuilt pixels are Rebuilt's, its levels the file's.
+    // The figures, with the rebuilt picture's size but none of its pixels:
+    // the pass hands them over band by band, only to be reduced.
     block::ColourResult Result;
     // Neither for a picture no JPEG file holds.
     std::optional<jpeg::JpegBytes> Jpeg;
     std::size_t LibjpegBytes = 0;
-    QImage Rebuilt;       // holding the pass's rebuilt pixels
-    QImage RebuiltFitted; // the same scaled to the size asked for
+    // The rebuilt picture reduced and fitted for the size asked for; a few
+    // of its pixels are rebuilt again from Study's planes at Tables where a
+    // magnifier needs them (ColourSurroundOf).
+    FittedCopies Rebuilt;
 };
 
 class ColourPassRunner : public QObject {

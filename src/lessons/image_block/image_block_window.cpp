@@ -613,7 +613,8 @@ void ImageBlockWindow::ColourPassDone(std::shared_ptr<const ColourOutcome> outco
     colourOutcome_ = std::move(outcome);
     if (!CurrentColourOutcome())
         return;
-    Compressed->SetPicture(colourOutcome_->Rebuilt, colourOutcome_->RebuiltFitted);
+    const block::ColourImage& rebuilt = colourOutcome_->Result.Rebuilt;
+    Compressed->SetReducedPicture(QSize(rebuilt.Width, rebuilt.Height), colourOutcome_->Rebuilt);
     Progress->setVisible(false);
     ShowColourFigures();
     emit PassFinished();

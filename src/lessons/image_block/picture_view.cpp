@@ -82,6 +82,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 void PictureView::SetPicture(const QImage& full, const QImage& fitted)
 {
     full_ = full;
+    pictureSize_ = full.size();
     reduced_ = QImage();
     reductionFactor_ = 0;
     if (!fitted.isNull() && fitted.size() == FittedSize())
@@ -93,7 +94,22 @@ void PictureView::SetPicture(const QImage& full, const QImage& fitted)
 
 void PictureView::SetPicture(const QImage& full, const FittedCopies& copies)
 {
+    Show(full, full.size(), copies);
+}
+
+void PictureView::SetReducedPicture(QSize size, const FittedCopies& copies)
+{
+    // Reduced by 1, the copy is the picture.
+    if (copies.Factor == 1)
+        Show(copies.Reduced, copies.Reduced.size(), copies);
+    else
+        Show(QImage(), copies.Reduced.isNull() ? QSize() : size, copies);
+}
+
+void PictureView::Show(const QImage& full, QSize size, const FittedCopies& copies)
+{
     full_ = full;
+    pictureSize_ = size;
     reduced_ = copies.Reduced;
     reductionFactor_ = copies.Reduced.isNull() ? 0 : copies.Factor;
     if (!copies.Fitted.isNull() && copies.Fitted.size() == FittedSize())
@@ -114,7 +130,7 @@ void PictureView::SetChosenBlock(int col, int row)
 
 QSize PictureView::FittedSize() const
 {
-    return full_.isNull() ? QSize() : FittedSizeFor(full_.size());
+    return pictureSize_.isEmpty() ? QSize() : FittedSizeFor(pictureSize_);
 }
 
 QSize PictureView::FittedSizeFor(QSize picture) const
@@ -131,7 +147,7 @@ QRect PictureView::PictureRect() const
 void PictureView::Refit()
 {
     if (full_.isNull()) {
-        fitted_ = QImage();
+        fitted_ = reduced_.isNull() || pictureSize_.isEmpty() ? QImage() : ScaledPicture(reduced_, FittedSize());
         return;
     }
     // Resizing by a step changes the factor seldom: the reduced picture is
@@ -147,25 +163,26 @@ void PictureView::Refit()
 QPoint PictureView::BlockAt(QPoint position) const
 {
     const QRect area = PictureRect();
-    if (full_.isNull() || !area.contains(position))
+    if (pictureSize_.isEmpty() || !area.contains(position))
         return {-1, -1};
-    const double scale = double(full_.width()) / area.width();
-    const int x = std::min(full_.width() - 1, int((position.x() - area.left()) * scale));
-    const int y = std::min(full_.height() - 1, int((position.y() - area.top()) * double(full_.height()) / area.height()));
+    const double scale = double(pictureSize_.width()) / area.width();
+    const int x = std::min(pictureSize_.width() - 1, int((position.x() - area.left()) * scale));
+    const int y = std::min(pictureSize_.height() - 1,
+                           int((position.y() - area.top()) * double(pictureSize_.height()) / area.height()));
     return {x / kBlock, y / kBlock};
 }
 
 QRect PictureView::ChosenBlockRect() const
 {
     const QRect area = PictureRect();
-    if (full_.isNull())
+    if (pictureSize_.isEmpty())
         return {};
-    const double sx = double(area.width()) / full_.width();
-    const double sy = double(area.height()) / full_.height();
+    const double sx = double(area.width()) / pictureSize_.width();
+    const double sy = double(area.height()) / pictureSize_.height();
     const int left = area.left() + int(col_ * kBlock * sx);
     const int top = area.top() + int(row_ * kBlock * sy);
-    const int right = area.left() + int(std::min(full_.width(), (col_ + 1) * kBlock) * sx);
-    const int bottom = area.top() + int(std::min(full_.height(), (row_ + 1) * kBlock) * sy);
+    const int right = area.left() + int(std::min(pictureSize_.width(), (col_ + 1) * kBlock) * sx);
+    const int bottom = area.top() + int(std::min(pictureSize_.height(), (row_ + 1) * kBlock) * sy);
     return QRect(QPoint(left, top), QPoint(std::max(left + 2, right), std::max(top + 2, bottom)));
 }
 
@@ -178,13 +195,13 @@ void PictureView::paintEvent(QPaintEvent*)
     painter.drawImage(area.topLeft(), fitted_);
     if (!showsGrid_)
         return;
-    const double sx = double(area.width()) / full_.width();
-    const double sy = double(area.height()) / full_.height();
+    const double sx = double(area.width()) / pictureSize_.width();
+    const double sy = double(area.height()) / pictureSize_.height();
     if (kBlock * std::min(sx, sy) >= kNarrowestGrid) {
         painter.setPen(QColor(255, 255, 255, 70));
-        for (int x = kBlock; x < full_.width(); x += kBlock)
+        for (int x = kBlock; x < pictureSize_.width(); x += kBlock)
             painter.drawLine(area.left() + int(x * sx), area.top(), area.left() + int(x * sx), area.bottom());
-        for (int y = kBlock; y < full_.height(); y += kBlock)
+        for (int y = kBlock; y < pictureSize_.height(); y += kBlock)
             painter.drawLine(area.left(), area.top() + int(y * sy), area.right(), area.top() + int(y * sy));
     }
     // Red and a black edge beside it show on a picture of any greys.

@@ -50,6 +50,9 @@ public:
     void SetPicture(const QImage& full, const QImage& fitted = {});
     // copies made for FittedSize() take the place of fitting it here.
     void SetPicture(const QImage& full, const FittedCopies& copies);
+    // A picture of that size known only by its copies, as the colour pass
+    // keeps its rebuilt picture: a new size scales the reduced copy again.
+    void SetReducedPicture(QSize size, const FittedCopies& copies);
     void SetChosenBlock(int col, int row);
     void SetShowsGrid(bool shows) { showsGrid_ = shows; update(); }
 
@@ -77,9 +80,11 @@ protected:
 
 private:
     QRect PictureRect() const;
+    void Show(const QImage& full, QSize size, const FittedCopies& copies);
     void Refit();
 
     QImage full_;
+    QSize pictureSize_; // full_'s, or the size of a picture only its copies stand for
     // full_ reduced by reductionFactor_ (0 while none is made yet).
     QImage reduced_;
     int reductionFactor_ = 0;
