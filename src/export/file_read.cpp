@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -16,9 +17,13 @@ namespace files {
 namespace {
 
 // The rest of the open file, refused with EFBIG once it passes limit bytes.
-std::string ReadToEnd(const UniqueFd& fd, const std::string& path, std::size_t limit)
+// Room for the bytes expected is taken at once: grown by doubling, a
+// photograph's file would take twice its size for a moment, and leave the
+// smaller buffers behind in the allocator.
+std::string ReadToEnd(const UniqueFd& fd, const std::string& path, std::size_t limit, std::size_t expected = 0)
 {
     std::string bytes;
+    bytes.reserve(std::min(expected, limit));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
@@ -95,7 +100,8 @@ void RegularFileReader::Seek(std::uint64_t position)
 
 std::string RegularFileReader::ReadRest()
 {
-    std::string rest = ReadToEnd(fd_, path_, at_ < limit_ ? limit_ - static_cast<std::size_t>(at_) : 0);
+    std::string rest = ReadToEnd(fd_, path_, at_ < limit_ ? limit_ - static_cast<std::size_t>(at_) : 0,
+                                 at_ < size_ ? static_cast<std::size_t>(size_ - at_) : 0);
     at_ += rest.size();
     return rest;
 }

@@ -1,5 +1,7 @@
 #include "picture/colour_picture.h"
 
+#include "export/file_read.h"
+#include "jpeg/jpeg_rows.h"
 #include "picture/grey_picture.h"
 #include "picture/picture_file.h"
 
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace picture {
@@ -22,6 +26,38 @@ block::ColourImage FromGrey(const block::GreyImage& grey)
     return image;
 }
 
+// A JPEG photograph decoded straight into the lesson's colour a few rows at
+// a time: through Qt it would first take four bytes a pixel beside the three
+// of the lesson's copy. Nothing for a file left to Qt's reader, and for one
+// to be turned upright, which Qt turns.
+std::optional<block::ColourImage> JpegInColour(const std::string& file, const std::string& name)
+{
+    const std::optional<PhotographHeader> header = ReadPhotographHeader(file, name);
+    if (!header || header->Format != "jpeg" || header->Transformation != QImageIOHandler::TransformationNone)
+        return std::nullopt;
+    block::ColourImage image;
+    bool grey = false;
+    const auto start = [&](const jpeg::RowsShape& shape) {
+        image = block::BlankColourImage(shape.Width, shape.Height);
+        grey = shape.Components == 1;
+    };
+    const auto take = [&](int top, const unsigned char* const* rows, int count) {
+        const auto width = static_cast<std::size_t>(image.Width);
+        for (int r = 0; r < count; ++r) {
+            std::uint8_t* out = image.Pixels.data() + image.IndexOf(0, top + r);
+            if (!grey) {
+                std::memcpy(out, rows[r], 3 * width);
+                continue;
+            }
+            for (std::size_t x = 0; x < width; ++x, out += 3)
+                std::fill_n(out, 3, rows[r][x]);
+        }
+    };
+    if (!jpeg::DecodeRows(std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()), start, take))
+        return std::nullopt;
+    return image;
+}
+
 } // namespace
 
 block::ColourImage ColourImageOf(const QImage& image)
@@ -31,8 +67,10 @@ block::ColourImage ColourImageOf(const QImage& image)
     if (image.isGrayscale())
         return FromGrey(GreyImageOf(image));
     // ARGB32 without premultiplication keeps each pixel's colour as stored,
-    // whatever its alpha.
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    // whatever its alpha. A picture decoded as RGB32 or ARGB32 is read as it
+    // is: a copy in the other would cost as much room again.
+    const bool asStored = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage argb = asStored ? image : image.convertToFormat(QImage::Format_ARGB32);
     block::ColourImage result = block::BlankColourImage(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -48,7 +86,14 @@ block::ColourImage ColourImageOf(const QImage& image)
 
 block::ColourImage ReadColourImage(const std::string& path)
 {
-    return ColourImageOf(ReadPictureFile(path));
+    std::string file = files::ReadRegularFile(path, kLargestPictureFile);
+    if (std::optional<block::ColourImage> colour = JpegInColour(file, path))
+        return std::move(*colour);
+    QImage decoded = DecodePictureBytes(file, path);
+    // The file's bytes, as large as the pixels for a picture stored without
+    // compression, give way before the colour picture takes its room.
+    std::string().swap(file);
+    return ColourImageOf(decoded);
 }
 
 std::string ColourPngBytes(const block::ColourImage& image)

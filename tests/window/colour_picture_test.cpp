@@ -1,7 +1,10 @@
 // Images Qt reads, turned into the colour lesson's RGB, and pictures of both
 // lessons turned upright as their orientation tag says.
 #include "block/colour_conversion.h"
+#include "block/colour_tables.h"
+#include "block/colour_test_image.h"
 #include "block/grey_image.h"
+#include "jpeg/jpeg_encode.h"
 #include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 
@@ -143,6 +146,32 @@ private slots:
                 const std::size_t at = colour.IndexOf(x, y);
                 QCOMPARE(grey.At(x, y), block::GreyOf(colour.Pixels[at], colour.Pixels[at + 1], colour.Pixels[at + 2]));
             }
+    }
+
+    // A JPEG photograph is decoded straight into colour, a few rows at a
+    // time, to the very pixels Qt decodes: a colour one whose chroma is
+    // smoothed up from 4:2:0 and 4:2:2 at sizes that end inside an MCU, and a
+    // grey one, whose grey goes into all three.
+    void aJpegReadsAsQtDecodesIt()
+    {
+        QTemporaryDir dir;
+        const block::ColourImage picture = block::MakeColourTestImage(101, 67);
+        std::vector<jpeg::JpegBytes> files;
+        for (const block::ChromaSampling sampling : block::kChromaSamplings)
+            files.push_back(jpeg::EncodeColourBaseline(picture, sampling, block::ScaledColourTables(75)));
+        files.push_back(jpeg::EncodeBaseline(block::GreyOfColour(picture), block::ScaledColourTables(75).Luminance));
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const QString path = dir.filePath(QString("photo%1.jpg").arg(f));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(files[f].data()), qint64(files[f].size()));
+            file.close();
+            const block::ColourImage byQt = picture::ColourImageOf(QImage(path));
+            const block::ColourImage read = picture::ReadColourImage(path.toStdString());
+            QCOMPARE(read.Width, 101);
+            QCOMPARE(read.Height, 67);
+            QVERIFY2(read.Pixels == byQt.Pixels, qPrintable(QString("file %1").arg(f)));
+        }
     }
 
     // Every tag turns the picture as Qt's own automatic transform does.
