@@ -495,6 +495,12 @@ void ImageBlockWindow::StartPass(PassStart start)
 
 void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
 {
+    // A grey pass that ends once colour is chosen is let go as well: each
+    // lesson keeps only its own pass's pictures.
+    if (colour_) {
+        QThreadPool::globalInstance()->start([late = std::move(outcome)] {});
+        return;
+    }
     // The pictures replaced are tens of megabytes on a large one: freeing
     // them is left to a worker rather than the GUI thread, once the view
     // shows the new one and so holds the old one no longer.
