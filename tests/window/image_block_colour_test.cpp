@@ -171,6 +171,63 @@ private slots:
         QCOMPARE(files::ReadFileBytes(path), std::string(lesson.begin(), lesson.end()));
     }
 
+    // As in grey, a colour pass the slider has moved past is not thrown
+    // away once more than half done: its picture and figures are shown
+    // under its own quality, never as the slider's, and the slider's own
+    // follows it.
+    void passesTheSliderMovedPastAreShownUnderTheirOwnQuality()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        const block::ColourImage picture = block::MakeColourTestImage(1024, 768);
+        window->ShowPicture(block::GreyOfColour(picture), "wash", [picture] { return picture; });
+        window->ChooseColour(ChromaSampling::HalfEachWay);
+        QVERIFY(WaitForColourPass(*window));
+        auto* figures = window->findChild<QLabel*>("PictureFigures");
+        auto* runner = window->findChild<lessons::image_block::ColourPassRunner*>();
+        QVERIFY(runner);
+        QStringList mislabelled;
+        QList<int> earlier;
+        QObject::connect(runner, &lessons::image_block::ColourPassRunner::Finished, window,
+                         [&](std::shared_ptr<const lessons::image_block::ColourOutcome> outcome) {
+                             const QString text = figures->text();
+                             const bool current = outcome->Quality == window->CurrentQuality();
+                             const bool named = text.contains(QString("Quality %1: PSNR").arg(outcome->Quality));
+                             const QString bits = QString("Scan: %1 bits").arg(outcome->Result.ScanBits());
+                             if (!text.contains(bits) || named == current || (current && text.contains("Quality")))
+                                 mislabelled << text;
+                             if (!current)
+                                 earlier << outcome->Quality;
+                         });
+        // Quality 30 comes while the pass of 20 is past half its rows.
+        bool moved = false;
+        QObject::connect(runner, &lessons::image_block::ColourPassRunner::Progress, window, [&](int done, int total) {
+            if (!moved && window->CurrentQuality() == 20 && 2 * done >= total) {
+                moved = true;
+                window->SetQuality(30);
+            }
+        });
+        window->SetQuality(20);
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentColourOutcome() && window->CurrentColourOutcome()->Quality == 30; },
+                                20000));
+        QCOMPARE(earlier, QList<int>{20});
+        QVERIFY2(mislabelled.isEmpty(), qPrintable(mislabelled.join("\n---\n")));
+        QVERIFY(!figures->text().contains("Quality"));
+
+        // Qualities that come faster than passes end keep one pass running
+        // and only the last one waiting: the last is the one shown.
+        for (int quality = 40; quality <= 90; quality += 10)
+            window->SetQuality(quality);
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentColourOutcome() && window->CurrentColourOutcome()->Quality == 90; },
+                                20000));
+        QVERIFY2(mislabelled.isEmpty(), qPrintable(mislabelled.join("\n---\n")));
+        QCOMPARE(window->CurrentColourOutcome()->Result.ScanBits(),
+                 block::CompressColour(picture, block::MakePlanes(picture, ChromaSampling::HalfEachWay),
+                                       block::ScaledColourTables(90))
+                     ->ScanBits());
+    }
+
     // A picture file shows in grey as its luma; in colour its own colours
     // are read, and the command line's --colour and --channel open it so.
     void aFilesColoursAreReadWhenChosen()

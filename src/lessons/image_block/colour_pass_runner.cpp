@@ -26,6 +26,10 @@ namespace {
 // levels are a trifle beside the picture.
 constexpr int kBandMcuRows = 8;
 
+// A slider reports a move every 8 to 16 ms while a hand drags it: no new
+// quality for this long means it has stopped.
+constexpr int kSettleMs = 30;
+
 std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
                                              QSize shownArea)
 {
@@ -100,10 +104,22 @@ std::shared_ptr<const block::ColourPlanes> PlanesOf(const std::shared_ptr<const 
     return study ? std::shared_ptr<const block::ColourPlanes>(study, &study->Planes) : nullptr;
 }
 
-ColourPassRunner::ColourPassRunner(QObject* parent) : QObject(parent)
+ColourPassRunner::ColourPassRunner(QObject* parent) : QObject(parent), settle_(new QTimer(this))
 {
     // One pass winding down while the next one runs.
     pool_.setMaxThreadCount(2);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    // The slider has stopped: the quality it stopped on starts at once in
+    // place of a pass that has done less than half its rows, and otherwise
+    // as soon as that pass is done, which is then the sooner.
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (!waiting_ || 2 * rowsDone_ >= rowsTotal_)
+            return;
+        if (cancel_)
+            *cancel_ = true;
+        Launch(*std::exchange(waiting_, std::nullopt));
+    });
 }
 
 ColourPassRunner::~ColourPassRunner()
@@ -118,17 +134,38 @@ void ColourPassRunner::Cancel()
         *cancel_ = true;
     ++generation_;
     running_ = false;
+    waiting_.reset();
+    settle_->stop();
 }
 
 void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling,
                              int quality, QSize shownArea, QSize rebuiltArea)
 {
     Cancel();
+    Launch({std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea});
+}
+
+void ColourPassRunner::Follow(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling,
+                              int quality, QSize shownArea, QSize rebuiltArea)
+{
+    if (!running_ || !study || study != runningStudy_) {
+        Start(std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea);
+        return;
+    }
+    waiting_ = Request{std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea};
+    settle_->start();
+}
+
+void ColourPassRunner::Launch(Request request)
+{
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    const unsigned generation = generation_;
+    const unsigned generation = ++generation_;
     running_ = true;
+    runningStudy_ = request.Study;
+    rowsDone_ = 0;
+    rowsTotal_ = 1;
     // Replies are queued to this object: dropped with it, run on its thread,
-    // and ignored once a later start has replaced theirs.
+    // and ignored once a later launch has replaced theirs.
     const auto reply = [this, generation](auto said) {
         QMetaObject::invokeMethod(
             this,
@@ -138,35 +175,58 @@ void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRea
             },
             Qt::QueuedConnection);
     };
-    const auto progress = [reply, this](int done, int total) { reply([this, done, total] { emit Progress(done, total); }); };
-    pool_.start([this, study = std::move(study), read = std::move(read), sampling, quality, shownArea, rebuiltArea,
-                 cancel = cancel_, reply, progress]() mutable {
+    const auto progress = [reply, this](int done, int total) {
+        reply([this, done, total] {
+            rowsDone_ = done;
+            rowsTotal_ = total;
+            emit Progress(done, total);
+        });
+    };
+    pool_.start([this, request = std::move(request), cancel = cancel_, generation, reply, progress]() mutable {
         LowerWorkerPriority();
         std::shared_ptr<const ColourOutcome> outcome;
         std::exception_ptr failure;
         try {
+            std::shared_ptr<const ColourStudy> study = request.Study;
             if (!study) {
-                study = MakeStudy(read, sampling, shownArea);
-                reply([this, study] { emit Studied(study); });
+                study = MakeStudy(request.Read, request.Sampling, request.ShownArea);
+                reply([this, study] {
+                    runningStudy_ = study;
+                    emit Studied(study);
+                });
             }
             // A core is left to the window's own thread.
             std::call_once(workersMade_, [this] {
                 workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
             });
             if (!*cancel)
-                outcome = RunPass(study, quality, rebuiltArea, *cancel, progress, *workers_);
+                outcome = RunPass(std::move(study), request.Quality, request.RebuiltArea, *cancel, progress, *workers_);
         } catch (...) {
             failure = std::current_exception();
         }
         const QString reason = failure ? WorkerFailureReason(failure) : QString();
-        reply([this, outcome, reason] {
-            running_ = false;
-            if (outcome)
-                emit Finished(outcome);
-            else if (!reason.isEmpty())
-                emit Failed(reason);
-        });
+        QMetaObject::invokeMethod(
+            this, [this, generation, outcome, reason] { Ended(generation, outcome, reason); }, Qt::QueuedConnection);
     });
+}
+
+void ColourPassRunner::Ended(unsigned generation, std::shared_ptr<const ColourOutcome> outcome, const QString& reason)
+{
+    if (generation != generation_)
+        return;
+    running_ = false;
+    // The quality that waited starts before this one is shown, so the window
+    // sees that more is coming; a failure of the one it waited for is moot.
+    if (waiting_) {
+        settle_->stop();
+        Launch(*std::exchange(waiting_, std::nullopt));
+        if (!outcome)
+            return;
+    }
+    if (outcome)
+        emit Finished(outcome);
+    else if (!reason.isEmpty())
+        emit Failed(reason);
 }
 
 } // namespace lessons::image_block

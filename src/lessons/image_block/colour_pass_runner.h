@@ -3,7 +3,8 @@
 // picture and a sampling, then at each new quality the pass over all three
 // planes, the colour file of its levels and the size of libjpeg's own, and
 // the rebuilt picture ready to show. A new start cancels the one still
-// running; only the latest start ever arrives.
+// running; only the latest start ever arrives, but for a pass that a
+// following quality let finish (Follow), as the grey pass's runner does.
 #pragma once
 
 #include "block/chroma_subsampling.h"
@@ -18,6 +19,7 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <cstddef>
@@ -71,24 +73,53 @@ public:
     // rebuilt picture are made ready for views of these sizes.
     void Start(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling, int quality,
                QSize shownArea, QSize rebuiltArea);
+    // The same for a quality that follows a moving slider. The pass running
+    // on the same study is not thrown away, since it ends sooner than a new
+    // one would: this quality waits for it, in place of any quality waiting
+    // before, and starts when it finishes, or, if no other follows within a
+    // few moves of a slider and the pass running has done less than half
+    // its rows, at once in its place.
+    void Follow(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling, int quality,
+                QSize shownArea, QSize rebuiltArea);
+    // Cancels the pass running and the quality waiting.
     void Cancel();
     bool Running() const { return running_; }
 
 signals:
     void Studied(std::shared_ptr<const ColourStudy> study);
-    // Rows of blocks of all three planes done out of all.
+    // Rows of blocks of all three planes done out of all, of the pass running.
     void Progress(int done, int total);
+    // A pass that ran to its end: the latest start's, or one a later Follow
+    // waited for, whose Quality is then not the latest.
     void Finished(std::shared_ptr<const ColourOutcome> outcome);
     // Why the latest start could not be worked out, in English.
     void Failed(const QString& reason);
 
 private:
+    struct Request {
+        std::shared_ptr<const ColourStudy> Study;
+        ColourRead Read;
+        block::ChromaSampling Sampling = block::ChromaSampling::Full;
+        int Quality = 0;
+        QSize ShownArea;
+        QSize RebuiltArea;
+    };
+    void Launch(Request request);
+    void Ended(unsigned generation, std::shared_ptr<const ColourOutcome> outcome, const QString& reason);
+
     QThreadPool pool_;
     std::once_flag workersMade_;
     std::unique_ptr<block::RowWorkers> workers_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
+    // The study of the pass running, and the quality that follows it.
+    std::shared_ptr<const ColourStudy> runningStudy_;
+    std::optional<Request> waiting_;
+    // Rows of blocks the pass running has done, of all.
+    int rowsDone_ = 0;
+    int rowsTotal_ = 1;
+    QTimer* settle_;
 };
 
 } // namespace lessons::image_block

@@ -158,7 +158,12 @@ void ImageBlockWindow::ShowColourFigures()
                              .arg(image_->Width)
                              .arg(image_->Height)
                              .arg(Utf8Text(block::ChromaSamplingName(*colour_)));
-    const ColourOutcome* outcome = CurrentColourOutcome();
+    const ColourOutcome* current = CurrentColourOutcome();
+    // Until the quality shown has its figures, those of the last quality
+    // worked out stay, named by their quality.
+    const bool earlier = !current && failure_.isEmpty() && colourOutcome_ && colourStudy_ &&
+                         colourOutcome_->Study == colourStudy_;
+    const ColourOutcome* outcome = earlier ? colourOutcome_.get() : current;
     if (!outcome) {
         // As many lines as the figures, so nothing moves when they come.
         const QString state = failure_.isEmpty()
@@ -168,7 +173,11 @@ void ImageBlockWindow::ShowColourFigures()
         return;
     }
     const block::ColourResult& result = outcome->Result;
-    const QString psnr = tr("PSNR %1 over R, G and B; Y %2").arg(lessons::PsnrText(result.Psnr), lessons::PsnrText(result.PsnrY));
+    const QString psnr =
+        earlier ? tr("Quality %1: PSNR %2 over R, G and B; Y %3")
+                      .arg(outcome->Quality)
+                      .arg(lessons::PsnrText(result.Psnr), lessons::PsnrText(result.PsnrY))
+                : tr("PSNR %1 over R, G and B; Y %2").arg(lessons::PsnrText(result.Psnr), lessons::PsnrText(result.PsnrY));
     const auto scan = static_cast<std::uint64_t>(result.ScanBits());
     const auto share = [scan, &result](block::Channel channel) {
         const auto bits = static_cast<std::uint64_t>(result.Bits[block::ChannelIndex(channel)]);

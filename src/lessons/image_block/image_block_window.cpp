@@ -472,7 +472,7 @@ void ImageBlockWindow::StartPass(PassStart start)
 {
     failure_.clear();
     if (colour_) {
-        StartColourPass();
+        StartColourPass(start == PassStart::FollowingSlider);
         return;
     }
     // A pass the slider follows keeps its progress until the last one.
@@ -587,14 +587,19 @@ void ImageBlockWindow::ChooseChannel(block::Channel channel)
     Restudy();
 }
 
-void ImageBlockWindow::StartColourPass()
+void ImageBlockWindow::StartColourPass(bool followingSlider)
 {
-    const int rows = block::BlocksDown(*image_);
-    Progress->setRange(0, std::max(1, rows));
-    Progress->setValue(0);
+    // A pass the slider follows keeps its progress until the last one.
+    if (!followingSlider || !colourRunner_->Running()) {
+        Progress->setRange(0, std::max(1, block::BlocksDown(*image_)));
+        Progress->setValue(0);
+    }
     Progress->setVisible(true);
     ShowColourFigures();
-    colourRunner_->Start(colourStudy_, colourRead_, *colour_, CurrentQuality(), Original->size(), Compressed->size());
+    if (followingSlider)
+        colourRunner_->Follow(colourStudy_, colourRead_, *colour_, CurrentQuality(), Original->size(), Compressed->size());
+    else
+        colourRunner_->Start(colourStudy_, colourRead_, *colour_, CurrentQuality(), Original->size(), Compressed->size());
 }
 
 void ImageBlockWindow::ColourStudied(std::shared_ptr<const ColourStudy> study)
@@ -617,12 +622,16 @@ void ImageBlockWindow::ColourPassDone(std::shared_ptr<const ColourOutcome> outco
     if (colourOutcome_)
         QThreadPool::globalInstance()->start([replaced = std::move(colourOutcome_)] {});
     colourOutcome_ = std::move(outcome);
-    if (!CurrentColourOutcome())
+    // A pass a moving slider went past is shown too, its figures under its
+    // own quality, so that a drag shows where it goes.
+    if (!colour_ || colourOutcome_->Study != colourStudy_)
         return;
     const block::ColourImage& rebuilt = colourOutcome_->Result.Rebuilt;
     Compressed->SetReducedPicture(QSize(rebuilt.Width, rebuilt.Height), colourOutcome_->Rebuilt);
-    Progress->setVisible(false);
     ShowColourFigures();
+    if (!CurrentColourOutcome())
+        return;
+    Progress->setVisible(false);
     emit PassFinished();
 }
 

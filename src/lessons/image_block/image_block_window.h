@@ -216,7 +216,7 @@ private:
     // Original above the rebuilt picture in grey; in colour, side by side
     // over the planes.
     void ArrangePictures();
-    void StartColourPass();
+    void StartColourPass(bool followingSlider);
     void ColourStudied(std::shared_ptr<const ColourStudy> study);
     void ColourPassDone(std::shared_ptr<const ColourOutcome> outcome);
     void ShowColourFigures();
