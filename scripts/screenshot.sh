@@ -34,7 +34,8 @@
 #   -P PICTURE  with -i: that picture file, opened with --image, instead of
 #               the edge; "photo" makes a photograph-like one (ImageMagick's
 #               seeded plasma, 320x240, turned grey by the program)
-#   -B COL,ROW  with -P: the block chosen, as --block gives it
+#   -B COL,ROW  with -P: the block chosen, as --block gives it; with -C on
+#               the built-in colour strokes, the block chosen with the keys
 #   -C SAMPLING with -i or -a: the Image Block window in colour at 4:4:4,
 #               4:2:2 or 4:2:0, on the built-in colour strokes (or -P's
 #               picture, opened with --colour); with -c, the compared
@@ -282,12 +283,29 @@ choose_colour() {
     done
 }
 
+# The colour strokes open on their busiest block: from the colour's list two
+# Tabs pass the slider to the picture, whose arrow keys go to the top left
+# corner and from there to -B's block.
+choose_block() {
+    local step chosen=$1
+    xdotool key alt+c Tab Tab
+    for ((step = 0; step < 64; step++)); do
+        xdotool key Left Up
+    done
+    for ((step = 0; step < ${chosen%,*}; step++)); do
+        xdotool key Right
+    done
+    for ((step = 0; step < ${chosen#*,}; step++)); do
+        xdotool key Down
+    done
+}
+
 # F4 opens the window on the edge picture, on a block the edge crosses, with
 # the focus on the picture (a picture from -P opens it from the command line
 # instead). One Shift+Tab reaches the slider: Home takes it to 1, and each
 # Right one higher.
 photograph_image_block() {
-    local block
+    local chosen=$block block
     if [[ -z $picture ]]; then
         xdotool windowmove --sync "$WINDOW" 0 0
         xdotool key F4
@@ -296,7 +314,8 @@ photograph_image_block() {
     xdotool windowmove --sync "$block" 0 0
     x_focus "$block"
     sleep 0.5
-    [[ -z $colour || -n $picture ]] || choose_colour
+    # The quality first, while the picture has the focus: the colour's
+    # keys leave it on the colour's list.
     if [[ -z $picture && -n $quality && $quality != 50 ]]; then
         xdotool key shift+Tab Home
         local step
@@ -304,6 +323,8 @@ photograph_image_block() {
             xdotool key Right
         done
     fi
+    [[ -z $colour || -n $picture ]] || choose_colour
+    [[ -z $colour || -n $picture || -z $chosen ]] || choose_block "$chosen"
     sleep 1
     x_grab_settled "$block" "$output"
 }

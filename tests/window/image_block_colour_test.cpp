@@ -12,6 +12,7 @@
 #include "jpeg/jpeg_levels.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_block_window.h"
+#include "lessons/image_block/picture_view.h"
 #include "lessons/lesson_list.h"
 #include "lessons/lesson_start.h"
 #include "picture/colour_picture.h"
@@ -31,6 +32,7 @@ using block::ChromaSampling;
 using lessons::LessonState;
 using lessons::image_block::ImageBlockWindow;
 using lessons::image_block::MagnifierView;
+using lessons::image_block::PictureView;
 
 Q_DECLARE_METATYPE(block::ChromaSampling)
 Q_DECLARE_METATYPE(block::Channel)
@@ -60,6 +62,24 @@ block::ColourImage OddColours()
             picture.Pixels[at + 2] = std::uint8_t(255 - y * 12);
         }
     return picture;
+}
+
+// Each pixel the mean of a factor x factor square, halves up, for a picture
+// whose sides the factor divides.
+QImage BoxMeans(const block::ColourImage& picture, int factor)
+{
+    QImage means(picture.Width / factor, picture.Height / factor, QImage::Format_RGB888);
+    for (int y = 0; y < means.height(); ++y)
+        for (int x = 0; x < means.width(); ++x) {
+            int sums[3] = {};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx)
+                    for (int c = 0; c < 3; ++c)
+                        sums[c] += picture.Pixels[picture.IndexOf(x * factor + dx, y * factor + dy) + std::size_t(c)];
+            const int cells = factor * factor;
+            means.setPixel(x, y, qRgb((sums[0] + cells / 2) / cells, (sums[1] + cells / 2) / cells, (sums[2] + cells / 2) / cells));
+        }
+    return means;
 }
 
 } // namespace
@@ -320,6 +340,16 @@ private slots:
         // Red strokes on blue at quality 10: somewhere a pixel's red moves by
         // more than a quarter of its range.
         QVERIFY(bleeds);
+        // The pictures beside each other are the pass's pixels reduced as
+        // the grey ones are, each pixel the mean of its square, then scaled
+        // to the view: nothing else smooths the bleeding away.
+        for (const auto& [name, full] : {std::pair{"Original", &strokes}, {"Compressed", &pass->Rebuilt}}) {
+            const QImage shown = PartOf<PictureView>(*window, name)->ShownPicture();
+            QVERIFY2(shown.width() >= 100, name);
+            const int factor = lessons::image_block::ReductionFactor(QSize(full->Width, full->Height), shown.size());
+            const QImage expected = lessons::image_block::ScaledPicture(BoxMeans(*full, factor), shown.size());
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        }
         const QString where = "eight times, pixels 310 to 319 across and 230 to 239 down, around block 39, 29";
         QCOMPARE(PartOf<MagnifierView>(*window, "MagnifiedOriginal")->accessibleName(),
                  "Original in colour, magnified: " + where);

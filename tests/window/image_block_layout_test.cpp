@@ -1,5 +1,6 @@
 // The Image Block window lays itself out: at any quality, on a quiet block
-// or a busy one, in grey or in colour, in a small font or a large one, in its own size or squeezed
+// or a busy one, on a wide picture or a tall one, in grey or in colour (which
+// asks for no more height than grey), in a small font or a large one, in its own size or squeezed
 // towards a 1024x768 screen, with the table marked custom and the zig-zag
 // path drawn, no part that draws text or a picture lies over another, and
 // every text is whole in its part.
@@ -168,6 +169,11 @@ private slots:
         if (growsWhileOpen)
             ScopedApplicationFont::SetPointSize(pointSize);
         const QSize opening = window->size();
+        auto* content = window->findChild<QWidget*>("Content");
+        QVERIFY(content);
+        QCoreApplication::processEvents();
+        SettleLayout();
+        const QSize greyContent = content->sizeHint();
         window->ChooseColour(colour);
         const auto passDone = [&] { return colour ? window->CurrentColourOutcome() != nullptr : window->CurrentOutcome() != nullptr; };
         const block::GreyImage edge = block::MakeTestImage(block::TestImage::Edge, 320, 240);
@@ -175,7 +181,8 @@ private slots:
             const char* name;
             block::GreyImage picture;
             QPoint block;
-        } pictures[] = {{"edge", edge, EdgeBlock(edge)}, {"busy photo", BusyPhoto(320, 240), {13, 9}}};
+        } pictures[] = {{"edge", edge, EdgeBlock(edge)}, {"busy photo", BusyPhoto(320, 240), {13, 9}},
+                        {"tall photo", BusyPhoto(90, 400), {5, 40}}};
         for (const auto& shown : pictures) {
             window->ShowPicture(shown.picture, shown.name);
             window->ChooseBlock(shown.block.x(), shown.block.y());
@@ -191,9 +198,13 @@ private slots:
                     const QString where = QString("%1 at quality %2 in %3x%4: ")
                                               .arg(shown.name).arg(quality).arg(window->width()).arg(window->height());
                     // Where the screen is smaller than the content, the content
-                    // scrolls: its parts are laid out at its own size.
-                    auto* content = window->findChild<QWidget*>("Content");
-                    const QList<Drawn> parts = DrawnParts(content ? *content : *window);
+                    // scrolls: its parts are laid out at its own size, which
+                    // colour makes no taller than grey's, so a window opened
+                    // in grey does not have to scroll down in colour.
+                    QVERIFY2(content->sizeHint().height() <= greyContent.height(),
+                             qPrintable(where + QString("the content asks for %1 pixels down, more than grey's %2")
+                                                    .arg(content->sizeHint().height()).arg(greyContent.height())));
+                    const QList<Drawn> parts = DrawnParts(*content);
                     QVERIFY(parts.size() > 30);
                     for (qsizetype i = 0; i < parts.size(); ++i) {
                         const QString cut = CutText(*parts[i].part);

@@ -92,8 +92,10 @@ void ImageBlockWindow::ArrangePictures()
         PictureGrid->addWidget(CompressedCaption, 0, 1);
         PictureGrid->addWidget(Compressed, 1, 1);
         PictureGrid->addWidget(PlanesPart, 2, 0, 1, 2);
-        PictureGrid->setRowStretch(1, 1);
-        PictureGrid->setRowStretch(2, 1);
+        // The pictures are as wide as their half of the side lets them be,
+        // each right under its caption and the planes right under them; what
+        // height is left over goes below, not into gaps between them.
+        PictureGrid->setRowStretch(3, 1);
         PictureGrid->setColumnStretch(0, 1);
         PictureGrid->setColumnStretch(1, 1);
     } else {
@@ -110,6 +112,8 @@ void ImageBlockWindow::ArrangePictures()
         policy.setHorizontalPolicy(colour_ ? QSizePolicy::Ignored : QSizePolicy::Preferred);
         view->setSizePolicy(policy);
     }
+    Original->SetHeightFollowsWidth(colour_.has_value());
+    Compressed->SetHeightFollowsWidth(colour_.has_value());
 }
 
 

@@ -81,6 +81,8 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 
 void PictureView::SetPicture(const QImage& full, const QImage& fitted)
 {
+    if (heightFollowsWidth_ && full.size() != pictureSize_)
+        updateGeometry();
     full_ = full;
     pictureSize_ = full.size();
     reduced_ = QImage();
@@ -108,6 +110,8 @@ void PictureView::SetReducedPicture(QSize size, const FittedCopies& copies)
 
 void PictureView::Show(const QImage& full, QSize size, const FittedCopies& copies)
 {
+    if (heightFollowsWidth_ && size != pictureSize_)
+        updateGeometry();
     full_ = full;
     pictureSize_ = size;
     reduced_ = copies.Reduced;
@@ -126,6 +130,21 @@ void PictureView::SetChosenBlock(int col, int row)
     col_ = col;
     row_ = row;
     update();
+}
+
+void PictureView::SetHeightFollowsWidth(bool follows)
+{
+    heightFollowsWidth_ = follows;
+    updateGeometry();
+}
+
+int PictureView::heightForWidth(int width) const
+{
+    if (pictureSize_.isEmpty())
+        return QWidget::heightForWidth(width);
+    // A tall picture is fitted into a square, not stretched down the side.
+    return std::max(minimumHeight(),
+                    int(std::min<qint64>(width, qint64(width) * pictureSize_.height() / pictureSize_.width())));
 }
 
 QSize PictureView::FittedSize() const

@@ -55,9 +55,15 @@ public:
     void SetReducedPicture(QSize size, const FittedCopies& copies);
     void SetChosenBlock(int col, int row);
     void SetShowsGrid(bool shows) { showsGrid_ = shows; update(); }
+    // Whether the view asks for no more height than the picture takes at
+    // its width (a tall one no more than the width), so that nothing is
+    // left empty above and below it.
+    void SetHeightFollowsWidth(bool follows);
 
     // The size the picture is drawn at in the area as it is now.
     QSize FittedSize() const;
+    // The pixels drawn: the picture fitted to FittedSize().
+    const QImage& ShownPicture() const { return fitted_; }
     // The size a picture of that size would be drawn at.
     QSize FittedSizeFor(QSize picture) const;
     // The area's pixel inside the picture, in blocks; (-1, -1) outside.
@@ -66,6 +72,8 @@ public:
     QRect ChosenBlockRect() const;
 
     QSize sizeHint() const override { return {320, 240}; }
+    bool hasHeightForWidth() const override { return heightFollowsWidth_ && !pictureSize_.isEmpty(); }
+    int heightForWidth(int width) const override;
 
 signals:
     void BlockClicked(int col, int row);
@@ -92,6 +100,7 @@ private:
     int col_ = 0;
     int row_ = 0;
     bool showsGrid_ = true;
+    bool heightFollowsWidth_ = false;
 };
 
 } // namespace lessons::image_block
