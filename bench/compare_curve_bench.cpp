@@ -4,7 +4,10 @@
 // stay under a 60 Hz frame, 16.7 ms, for the window never to feel stuck)
 // while the curve and the four panes' passes run; beside it, interleaved in
 // the same run, the same curve worked out alone without a window, on eight
-// threads and on as many as this machine has.
+// threads and on as many as this machine has; and the same in colour, a
+// 12-megapixel wash of hues at 4:2:0, the picture the Image Block's colour
+// pass is timed on. Processor time is the process's, all threads together.
+#include "block/colour_test_image.h"
 #include "block/test_images.h"
 #include "loop_stall_probe.h"
 #include "lessons/compare/cli/quality_curve.h"
@@ -30,6 +33,19 @@ std::shared_ptr<const block::GreyImage> Picture()
     return std::make_shared<const block::GreyImage>(block::MakeTestImage(block::TestImage::Texture, kWidth, kHeight));
 }
 
+std::shared_ptr<const block::ColourImage> ColourPicture()
+{
+    static const auto picture =
+        std::make_shared<const block::ColourImage>(block::MakeColourTestImage(kWidth, kHeight, block::ColourTestImage::Wash));
+    return picture;
+}
+
+std::shared_ptr<const block::GreyImage> GreyOfColourPicture()
+{
+    static const auto picture = std::make_shared<const block::GreyImage>(block::GreyOfColour(*ColourPicture()));
+    return picture;
+}
+
 // A window shown and its curve worked out once, on a small picture, so that
 // what the program does once at its first window (its fonts) is not taken
 // for the curve's stall.
@@ -45,14 +61,19 @@ void WarmUp()
     loop.exec();
 }
 
+// In colour when the argument is 1, as the Image Block window's colour
+// choice sets the state.
 void CurveInTheWindow(benchmark::State& state)
 {
     WarmUp();
     LoopStallProbe probe;
-    const std::shared_ptr<const block::GreyImage> picture = Picture();
+    const bool colour = state.range(0) == 1;
+    const std::shared_ptr<const block::GreyImage> picture = colour ? GreyOfColourPicture() : Picture();
     for (auto _ : state) {
         LessonState shared;
-        shared.SetStudied({picture, "texture", 0, 0});
+        shared.SetStudied({picture, "texture", 0, 0, colour ? ColourPicture() : nullptr});
+        if (colour)
+            shared.SetColour(block::ChromaSampling::HalfEachWay);
         CompareWindow window(shared, nullptr, "Compare Qualities");
         window.show();
         QEventLoop loop;
@@ -63,12 +84,17 @@ void CurveInTheWindow(benchmark::State& state)
             state.SkipWithError("no curve of 100 qualities was shown");
     }
     state.counters["longest_stall_ms"] = probe.LongestMs();
-    state.SetLabel("4000x3000 texture, four panes' passes alongside");
+    state.SetLabel(colour ? "4000x3000 wash at 4:2:0, four panes' colour passes alongside"
+                          : "4000x3000 texture, four panes' passes alongside");
 }
 
+// Threads as the first argument; in colour when the second is 1.
 void CurveAlone(benchmark::State& state)
 {
-    const lessons::compare::ComparedPicture picture{Picture()};
+    const bool colour = state.range(1) == 1;
+    const lessons::compare::ComparedPicture picture =
+        colour ? lessons::compare::ComparedPicture{GreyOfColourPicture(), ColourPicture(), block::ChromaSampling::HalfEachWay}
+               : lessons::compare::ComparedPicture{Picture()};
     lessons::compare::CurveControl control;
     control.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -77,19 +103,20 @@ void CurveAlone(benchmark::State& state)
             state.SkipWithError("no curve of 100 qualities");
         benchmark::DoNotOptimize(curve);
     }
-    state.SetLabel("4000x3000 texture, no window, threads as the argument");
+    state.SetLabel(colour ? "4000x3000 wash at 4:2:0, no window" : "4000x3000 texture, no window");
 }
 
-// In turns, so that both meet the machine's load alike.
+// In turns, so that all meet the machine's load alike.
 void Register()
 {
     for (int round = 0; round < kRounds; ++round) {
         benchmark::RegisterBenchmark("CurveInTheWindow", CurveInTheWindow)
-            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->ArgName("colour")->Arg(0)->Arg(1)
+            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
         // On eight threads, and on as many as this machine has.
         benchmark::RegisterBenchmark("CurveAlone", CurveAlone)
-            ->Arg(8)->Arg(15)
-            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->ArgNames({"threads", "colour"})->ArgsProduct({{8, 15}, {0, 1}})
+            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     }
 }
 

@@ -243,6 +243,8 @@ struct Wide {
         });
         const Row zero{};
         const Row top = zero + 255.0;
+        // Whether only the rational cells hold levels, once a pixel asks.
+        int rational = -1;
         for (std::size_t i = 0; i < values.size(); i += Lanes) {
             const Row value = Load(&values[i]) + kLevelShift;
             Mask near;
@@ -251,10 +253,16 @@ struct Wide {
             rounded = top < rounded ? top : rounded;
             const Bytes pixels = __builtin_convertvector(__builtin_convertvector(rounded, Whole), Bytes);
             std::memcpy(&rebuilt[i], &pixels, sizeof pixels);
-            if (AnyLane(near))
+            if (AnyLane(near)) {
+                // A flat block lands on a half at every pixel or none.
+                if (rational < 0)
+                    rational = OnlyRationalCells(levels) ? 1 : 0;
                 for (std::size_t lane = 0; lane < Lanes; ++lane)
                     if (near[lane] != 0)
-                        rebuilt[i + lane] = RebuiltPixelOf(levels, steps.Steps, i + lane, value[lane], bound);
+                        rebuilt[i + lane] = rational != 0
+                                                ? RationalPixelOf(levels, steps.Steps, i + lane)
+                                                : RebuiltPixelOf(levels, steps.Steps, i + lane, value[lane], bound);
+            }
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace block {
@@ -13,6 +14,12 @@ namespace block {
 namespace {
 
 constexpr double kLevelShift = 128.0;
+
+// The sign of cos((2p + 1) 4 pi / 16) at position p.
+int SignOfFour(int p)
+{
+    return p % 4 == 0 || p % 4 == 3 ? 1 : -1;
+}
 
 } // namespace
 
@@ -22,6 +29,28 @@ constexpr double kLevelShift = 128.0;
 double RebuiltBound(double dequantisedSum)
 {
     return std::ldexp(dequantisedSum, -48) + std::ldexp(1.0, -46);
+}
+
+bool OnlyRationalCells(const LevelGrid& levels)
+{
+    for (std::size_t c = 0; c < levels.size(); ++c)
+        if (levels[c] != 0 && c != CellIndex(0, 0) && c != CellIndex(0, 4) && c != CellIndex(4, 0) &&
+            c != CellIndex(4, 4))
+            return false;
+    return true;
+}
+
+std::uint8_t RationalPixelOf(const LevelGrid& levels, const StepTable& steps, std::size_t cell)
+{
+    const auto d = [&](int v, int u) {
+        return static_cast<std::int64_t>(levels[CellIndex(v, u)]) * steps[CellIndex(v, u)];
+    };
+    const int sy = SignOfFour(static_cast<int>(cell) / kBlockSide);
+    const int sx = SignOfFour(static_cast<int>(cell) % kBlockSide);
+    const std::int64_t eighths = d(0, 0) + sx * d(0, 4) + sy * d(4, 0) + sy * sx * d(4, 4) + 8 * 128;
+    // Halves away from zero, then within the byte's range.
+    const std::int64_t whole = eighths >= 0 ? (eighths + 4) / 8 : -((4 - eighths) / 8);
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(whole, 0, 255));
 }
 
 std::uint8_t RebuiltPixelOf(const LevelGrid& levels, const StepTable& steps, std::size_t cell, double computed,
@@ -37,6 +66,8 @@ std::uint8_t RebuiltPixelOf(const LevelGrid& levels, const StepTable& steps, std
         const auto x = static_cast<int>(cell) % kBlockSide;
         return SixteenTimesTransformed(whole, y, x, true).CompareWith(dct::BigInteger(8 * odd - 2048));
     };
+    if (OnlyRationalCells(levels))
+        return RationalPixelOf(levels, steps, cell);
     // Clamped before the conversion, so that no value, however far out, is
     // converted outside the byte's range.
     const double rounded = dct::RoundHalfAwayExactly(computed, bound, compare);

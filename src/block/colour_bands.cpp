@@ -11,7 +11,9 @@ namespace block {
 
 namespace {
 
-void CheckPlanes(const ColourImage& image, const ColourPlanes& planes)
+} // namespace
+
+void CheckColourPlanes(const ColourImage& image, const ColourPlanes& planes)
 {
     const SharedPixels shared = SharedBy(planes.Sampling);
     const auto fits = [](const ColourPlane& plane, int width, int height) {
@@ -27,6 +29,8 @@ void CheckPlanes(const ColourImage& image, const ColourPlanes& planes)
         || planes.Planes[1].Padded.Height % kBlockSide != 0 || planes.Planes[2].Padded.Height % kBlockSide != 0)
         throw std::invalid_argument("the planes are not those of the picture");
 }
+
+namespace {
 
 std::int64_t DcCost(int difference, const CodeLengthTables& tables)
 {
@@ -127,7 +131,7 @@ ColourBandPass::ColourBandPass(const ColourImage& image, const ColourPlanes& pla
     : image_(image), planes_(planes), tables_(tables), control_(control), bandMcuRows_(std::max(bandMcuRows, 1))
 {
     CheckImage(image);
-    CheckPlanes(image, planes);
+    CheckColourPlanes(image, planes);
     CheckSteps(tables.Luminance);
     CheckSteps(tables.Chrominance);
     band_.RebuiltPlanes.Sampling = planes.Sampling;

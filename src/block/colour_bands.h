@@ -32,6 +32,10 @@ struct ColourResult {
     std::int64_t ScanBits() const { return Bits[0] + Bits[1] + Bits[2]; }
 };
 
+// Throws std::invalid_argument unless the planes are those MakePlanes makes
+// of a picture of image's size.
+void CheckColourPlanes(const ColourImage& image, const ColourPlanes& planes);
+
 // One band: MCU rows FirstMcuRow to FirstMcuRow + McuRows - 1.
 struct ColourBand {
     int FirstMcuRow = 0;

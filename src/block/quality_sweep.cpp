@@ -11,12 +11,6 @@ namespace block {
 
 namespace {
 
-// One table's share of one row of blocks.
-struct RowAtTable {
-    std::uint64_t SquaredErrors = 0;
-    ScanStretch Scan;
-};
-
 // The squared errors of the part of the block inside the picture; the
 // padding counts for nothing. At most 64 * 255^2: an int holds the sum.
 std::uint64_t SquaredErrorsInside(const PixelBlock& original, const PixelBlock& rebuilt, int width, int height)
@@ -47,7 +41,7 @@ public:
 
     // Each row codes its first DC against the last block of the row above,
     // at every table, so that a row's scan is the scan's own stretch.
-    void Run(int row, std::vector<RowAtTable>& out) const
+    void Run(int row, std::vector<StretchAtTable>& out) const
     {
         const std::size_t count = tables_.size();
         std::vector<int> previousDc(count, 0);
@@ -88,6 +82,36 @@ private:
 
 } // namespace
 
+std::optional<std::vector<SweptFigures>> SweepStretches(int stretches, std::size_t tables, std::uint64_t values,
+                                                        const SweepControl& control,
+                                                        const std::function<void(int stretch, std::vector<StretchAtTable>& out)>& work)
+{
+    std::vector<std::vector<StretchAtTable>> done(static_cast<std::size_t>(stretches), std::vector<StretchAtTable>(tables));
+    RowSharing sharing;
+    sharing.Rows = stretches;
+    sharing.Threads = control.Sharing.Threads;
+    sharing.Workers = control.Sharing.Workers;
+    sharing.Cancel = control.Cancel;
+    sharing.Work = [&](int stretch) { work(stretch, done[static_cast<std::size_t>(stretch)]); };
+    if (control.Progress)
+        sharing.Report = [&](int count) { return control.Progress(count, stretches); };
+    if (!ShareRows(sharing) || (control.Cancel != nullptr && control.Cancel->load(std::memory_order_relaxed)))
+        return std::nullopt;
+
+    std::vector<SweptFigures> figures(tables);
+    for (std::size_t t = 0; t < tables; ++t) {
+        ScanBytes scan;
+        for (const std::vector<StretchAtTable>& stretch : done) {
+            figures[t].SquaredErrors += stretch[t].SquaredErrors;
+            scan.Append(stretch[t].Scan);
+        }
+        figures[t].Psnr = PsnrOf(figures[t].SquaredErrors, values);
+        figures[t].Bits = scan.Bits();
+        figures[t].ScanBytes = scan.Bytes();
+    }
+    return figures;
+}
+
 std::optional<std::vector<SweptFigures>> SweepTables(const GreyImage& image, const std::vector<StepTable>& tables,
                                                      const SweepControl& control)
 {
@@ -97,35 +121,11 @@ std::optional<std::vector<SweptFigures>> SweepTables(const GreyImage& image, con
         CheckSteps(steps);
         coderSteps.push_back(CoderStepsOf(steps));
     }
-    const int down = BlocksDown(image);
     const RowSweep sweep(image, coderSteps, SplitCoderFor(control.Sharing.Widest));
     // Row by row, each row's share of every table: a few kilobytes a row
     // rather than a picture's levels a table.
-    std::vector<std::vector<RowAtTable>> rows(static_cast<std::size_t>(down),
-                                              std::vector<RowAtTable>(tables.size()));
-    RowSharing sharing;
-    sharing.Rows = down;
-    sharing.Threads = control.Sharing.Threads;
-    sharing.Workers = control.Sharing.Workers;
-    sharing.Cancel = control.Cancel;
-    sharing.Work = [&](int row) { sweep.Run(row, rows[static_cast<std::size_t>(row)]); };
-    if (control.Progress)
-        sharing.Report = [&](int done) { return control.Progress(done, down); };
-    if (!ShareRows(sharing) || (control.Cancel != nullptr && control.Cancel->load(std::memory_order_relaxed)))
-        return std::nullopt;
-
-    std::vector<SweptFigures> figures(tables.size());
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        ScanBytes scan;
-        for (const std::vector<RowAtTable>& row : rows) {
-            figures[t].SquaredErrors += row[t].SquaredErrors;
-            scan.Append(row[t].Scan);
-        }
-        figures[t].Psnr = PsnrOf(figures[t].SquaredErrors, image.Pixels.size());
-        figures[t].Bits = scan.Bits();
-        figures[t].ScanBytes = scan.Bytes();
-    }
-    return figures;
+    return SweepStretches(BlocksDown(image), tables.size(), image.Pixels.size(), control,
+                          [&sweep](int row, std::vector<StretchAtTable>& out) { sweep.Run(row, out); });
 }
 
 } // namespace block

@@ -9,6 +9,7 @@
 #include "block/block_types.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
+#include "block/scan_bytes.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +37,22 @@ struct SweepControl {
     const std::atomic<bool>* Cancel = nullptr;
     PassSharing Sharing;
 };
+
+// One table's share of one stretch of a scan: a row of blocks, or a band of
+// MCU rows.
+struct StretchAtTable {
+    std::uint64_t SquaredErrors = 0;
+    ScanStretch Scan;
+};
+
+// Runs work on each stretch 0 to stretches - 1, shared among threads as
+// control asks, each filling in every table's share of its stretch, then adds
+// up each table's figures over the stretches in order, the PSNR over values
+// (the picture's pixels, or three values a pixel in colour). Progress counts
+// the stretches; nothing once stopped.
+std::optional<std::vector<SweptFigures>> SweepStretches(int stretches, std::size_t tables, std::uint64_t values,
+                                                        const SweepControl& control,
+                                                        const std::function<void(int stretch, std::vector<StretchAtTable>& out)>& work);
 
 // The figures at each table, in the tables' order, or nothing once stopped.
 // Throws std::invalid_argument for an inconsistent image or a step outside

@@ -1,5 +1,6 @@
 #include "block/scan_bytes.h"
 
+#include "block/chrominance_tables.h"
 #include "block/huffman_lengths.h"
 #include "block/run_length.h"
 #include "block/zigzag.h"
@@ -26,8 +27,10 @@ constexpr std::array<std::uint32_t, 256> Codes(const HuffmanTable<SymbolCount>& 
     return codes;
 }
 
-constexpr std::array<std::uint32_t, 256> kDcCodes = Codes(kLuminanceDcTable);
-constexpr std::array<std::uint32_t, 256> kAcCodes = Codes(kLuminanceAcTable);
+constexpr ScanCodes kLuminanceCodes{Codes(kLuminanceDcTable), Codes(kLuminanceAcTable), kDcCodeLengths,
+                                    kAcCodeLengths};
+constexpr ScanCodes kChrominanceCodes{Codes(kChrominanceDcTable), Codes(kChrominanceAcTable),
+                                      kChrominanceCodeLengths.Dc, kChrominanceCodeLengths.Ac};
 
 std::uint32_t LowBits(std::uint64_t value, int count)
 {
@@ -35,6 +38,16 @@ std::uint32_t LowBits(std::uint64_t value, int count)
 }
 
 } // namespace
+
+const ScanCodes& LuminanceScanCodes()
+{
+    return kLuminanceCodes;
+}
+
+const ScanCodes& ChrominanceScanCodes()
+{
+    return kChrominanceCodes;
+}
 
 [[gnu::always_inline]] inline void ScanStretchWriter::Put(std::uint32_t bits, int count)
 {
@@ -76,6 +89,12 @@ void ScanStretchWriter::CountChunk(std::uint32_t chunk, ScanStretch& stretch) co
 
 void ScanStretchWriter::PutBlock(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc)
 {
+    PutBlock(levels, nonZeroPositions, previousDc, kLuminanceCodes);
+}
+
+void ScanStretchWriter::PutBlock(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc,
+                                 const ScanCodes& codes)
+{
     // A code and its amplitude's bits together, at most 16 + 11 bits.
     const auto code = [this](std::uint32_t bits, int length, int value, int size) __attribute__((always_inline)) {
         const auto amplitude = LowBits(static_cast<std::uint64_t>(value < 0 ? value - 1 : value), size);
@@ -84,10 +103,10 @@ void ScanStretchWriter::PutBlock(const LevelGrid& levels, std::uint64_t nonZeroP
     const int difference = levels[0] - previousDc;
     const int dcSize = SizeCategory(difference);
     const auto dc = static_cast<std::size_t>(dcSize);
-    code(kDcCodes[dc], kDcCodeLengths[dc], difference, dcSize);
+    code(codes.Dc[dc], codes.DcLengths[dc], difference, dcSize);
     ForEachAcSymbolOf(levels, nonZeroPositions, [&](const AcSymbol& symbol) __attribute__((always_inline)) {
         const auto ac = static_cast<std::size_t>(symbol.Run * 16 + symbol.Size);
-        code(kAcCodes[ac], kAcCodeLengths[ac], symbol.Amplitude, symbol.Size);
+        code(codes.Ac[ac], codes.AcLengths[ac], symbol.Amplitude, symbol.Size);
     });
 }
 

@@ -1,5 +1,5 @@
-// The bytes of a baseline scan coded with the standard luminance tables, as
-// libjpeg writes them, counted without writing them: the codes' bits packed
+// The bytes of a baseline scan coded with the standard's tables, luminance's
+// or, for a colour scan's Cb and Cr, chrominance's, as libjpeg writes them, counted without writing them: the codes' bits packed
 // into bytes, a 0x00 stuffed after every 0xFF, and the last byte filled out
 // with ones. A scan is counted in stretches, such as its rows of blocks,
 // each coded on its own before the bits ahead of it are known: where a
@@ -15,6 +15,19 @@
 
 namespace block {
 
+// A component's Huffman codes and their lengths, by symbol.
+struct ScanCodes {
+    std::array<std::uint32_t, 256> Dc{};
+    std::array<std::uint32_t, 256> Ac{};
+    std::array<int, 256> DcLengths{};
+    std::array<int, 256> AcLengths{};
+};
+
+// The standard's tables: luminance's for grey and Y, chrominance's for Cb
+// and Cr.
+const ScanCodes& LuminanceScanCodes();
+const ScanCodes& ChrominanceScanCodes();
+
 struct ScanStretch {
     std::int64_t Bits = 0;
     // The bytes 0xFF made wholly of its bits, when it starts after n bits of
@@ -29,8 +42,10 @@ class ScanStretchWriter {
 public:
     // A block's codes, its DC as a difference from previousDc and its AC
     // levels in zig-zag order, as CodableBlockBitsOf counts them: the
-    // zig-zag positions of the levels that are not 0 in nonZeroPositions.
+    // zig-zag positions of the levels that are not 0 in nonZeroPositions;
+    // with the codes given, else luminance's.
     void PutBlock(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc);
+    void PutBlock(const LevelGrid& levels, std::uint64_t nonZeroPositions, int previousDc, const ScanCodes& codes);
     ScanStretch Finish() const;
 
 private:

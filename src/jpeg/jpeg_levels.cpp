@@ -207,19 +207,41 @@ JpegBytes EncodeColourLesson(const block::ColourImage& image, block::ChromaSampl
     return EncodeColourLevels(result.value().Levels, sampling, image.Width, image.Height, tables);
 }
 
+namespace {
+
+// Each marker is two bytes, and a segment's length counts itself.
+constexpr std::uint64_t kStartOfImage = 2;
+constexpr std::uint64_t kJfif = 2 + 16;
+constexpr std::uint64_t kOneTable = 2 + 2 + 1 + 64;
+// The standard's DC and AC tables, each in a segment of its own.
+constexpr std::uint64_t kDcCodes = 2 + 2 + 1 + 16 + 12;
+constexpr std::uint64_t kAcCodes = 2 + 2 + 1 + 16 + 162;
+constexpr std::uint64_t kEndOfImage = 2;
+
+// A frame's and a scan's header of that many components.
+constexpr std::uint64_t FrameBytes(int components)
+{
+    return 2 + 2 + 6 + 3 * static_cast<std::uint64_t>(components);
+}
+
+constexpr std::uint64_t ScanHeaderBytes(int components)
+{
+    return 2 + 2 + 1 + 2 * static_cast<std::uint64_t>(components) + 3;
+}
+
+} // namespace
+
 std::uint64_t GreyLevelFileBytes(std::uint64_t scanBytes)
 {
-    // Each marker is two bytes, and a segment's length counts itself.
-    constexpr std::uint64_t kStartOfImage = 2;
-    constexpr std::uint64_t kJfif = 2 + 16;
-    constexpr std::uint64_t kOneTable = 2 + 2 + 1 + 64;
-    constexpr std::uint64_t kGreyFrame = 2 + 2 + 6 + 3;
-    // The standard's luminance DC and AC tables, each in a segment of its own.
-    constexpr std::uint64_t kDcCodes = 2 + 2 + 1 + 16 + 12;
-    constexpr std::uint64_t kAcCodes = 2 + 2 + 1 + 16 + 162;
-    constexpr std::uint64_t kGreyScan = 2 + 2 + 1 + 2 + 3;
-    constexpr std::uint64_t kEndOfImage = 2;
-    return kStartOfImage + kJfif + kOneTable + kGreyFrame + kDcCodes + kAcCodes + kGreyScan + scanBytes + kEndOfImage;
+    return kStartOfImage + kJfif + kOneTable + FrameBytes(1) + kDcCodes + kAcCodes + ScanHeaderBytes(1) + scanBytes +
+           kEndOfImage;
+}
+
+std::uint64_t ColourLevelFileBytes(std::uint64_t scanBytes)
+{
+    // Luminance's table and codes, then chrominance's.
+    return kStartOfImage + kJfif + 2 * kOneTable + FrameBytes(3) + 2 * (kDcCodes + kAcCodes) + ScanHeaderBytes(3) +
+           scanBytes + kEndOfImage;
 }
 
 } // namespace jpeg

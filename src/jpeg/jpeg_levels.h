@@ -52,6 +52,11 @@ std::uint64_t GreyLevelFileBytes(std::uint64_t scanBytes);
 JpegBytes EncodeColourLevels(const std::array<block::ImageLevels, 3>& levels, block::ChromaSampling sampling, int width,
                              int height, const block::ColourTables& tables);
 
+// The size of EncodeColourLevels' file whose interleaved scan takes
+// scanBytes: around any colour scan, at any sampling, libjpeg writes the same
+// bytes.
+std::uint64_t ColourLevelFileBytes(std::uint64_t scanBytes);
+
 // The lesson's own colour file of the picture. Throws as EncodeFrame does.
 JpegBytes EncodeColourLesson(const block::ColourImage& image, block::ChromaSampling sampling,
                              const block::ColourTables& tables);

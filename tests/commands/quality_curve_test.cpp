@@ -1,7 +1,7 @@
 // The curve worked out for every quality at once, on any number of threads,
 // is the Image Block's figures worked out quality by quality, the bytes of
-// libjpeg's file of the levels among them; its progress, cancel and
-// failures reach the caller.
+// libjpeg's file of the levels among them, in grey and in colour at every
+// sampling; its progress, cancel and failures reach the caller.
 #include "block/test_images.h"
 #include "lessons/compare/cli/quality_curve.h"
 
@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using lessons::compare::ComparedPicture;
@@ -74,6 +75,76 @@ TEST(QualityCurveTest, EveryQualityIsTheImageBlocksFiguresOnAnyPictureAndThreads
     }
 }
 
+// Colour noise of that size, so that the scans stuff 0xFF bytes and every
+// channel loses something.
+std::shared_ptr<const block::ColourImage> ColourNoise(int width, int height)
+{
+    block::ColourImage image = block::BlankColourImage(width, height);
+    std::uint32_t state = 777;
+    for (std::uint8_t& value : image.Pixels) {
+        state = state * 1664525u + 1013904223u;
+        value = static_cast<std::uint8_t>(state >> 24);
+    }
+    return std::make_shared<const block::ColourImage>(std::move(image));
+}
+
+// Smooth colours with a sharp edge, whose scans are short at low qualities.
+std::shared_ptr<const block::ColourImage> ColourEdge(int width, int height)
+{
+    block::ColourImage image = block::BlankColourImage(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = image.IndexOf(x, y);
+            image.Pixels[at] = static_cast<std::uint8_t>(x < width / 2 ? 220 : 30);
+            image.Pixels[at + 1] = static_cast<std::uint8_t>(4 * y);
+            image.Pixels[at + 2] = static_cast<std::uint8_t>(3 * x + y);
+        }
+    return std::make_shared<const block::ColourImage>(std::move(image));
+}
+
+TEST(QualityCurveTest, InColourEveryQualityIsTheColourPassAtEverySampling)
+{
+    struct Case {
+        const char* name;
+        std::shared_ptr<const block::ColourImage> colour;
+    };
+    // Odd sizes leave part blocks, part pairs of pixels and, where Y has an
+    // odd number of blocks, blocks that only fill out an MCU.
+    const Case cases[] = {
+        {"noise with part blocks", ColourNoise(37, 21)},
+        {"edge over three MCU rows", ColourEdge(45, 40)},
+        {"one pixel", ColourNoise(1, 1)},
+        {"one column of blocks", ColourNoise(5, 40)},
+        {"one row of odd blocks", ColourEdge(24, 9)},
+    };
+    for (const Case& test : cases)
+        for (const block::ChromaSampling sampling : block::kChromaSamplings) {
+            const ComparedPicture picture{std::make_shared<const block::GreyImage>(block::GreyOfColour(*test.colour)),
+                                          test.colour, sampling};
+            std::vector<QualityFigures> alone;
+            for (int quality = 1; quality <= 100; ++quality)
+                alone.push_back(FiguresAt(picture, quality));
+            for (const int threads : {1, 4}) {
+                CurveControl control;
+                control.threads = threads;
+                const std::optional<std::vector<QualityFigures>> curve = QualityCurve(picture, control);
+                ASSERT_TRUE(curve);
+                ASSERT_EQ(curve->size(), 100u);
+                for (int quality = 1; quality <= 100; ++quality) {
+                    const QualityFigures& row = (*curve)[static_cast<std::size_t>(quality - 1)];
+                    const QualityFigures& expected = alone[static_cast<std::size_t>(quality - 1)];
+                    const std::string where = std::string(test.name) + " at " +
+                                              std::string(block::ChromaSamplingName(sampling)) + ", threads " +
+                                              std::to_string(threads) + ", quality " + std::to_string(quality);
+                    EXPECT_EQ(row.quality, quality);
+                    EXPECT_EQ(row.bytes, expected.bytes) << where;
+                    EXPECT_EQ(row.pixels, picture.Pixels());
+                    EXPECT_EQ(row.psnr, expected.psnr) << where;
+                }
+            }
+        }
+}
+
 TEST(QualityCurveTest, ProgressRisesToEveryRowOfBlocks)
 {
     std::vector<int> done;
@@ -91,20 +162,27 @@ TEST(QualityCurveTest, ProgressRisesToEveryRowOfBlocks)
 
 TEST(QualityCurveTest, ACancelBeforeOrDuringGivesNothing)
 {
-    // Rows enough that a cancel at the first report stops it part way.
-    const ComparedPicture tall = Noise(16, 800);
-    for (const bool before : {true, false}) {
-        std::atomic<bool> cancel{before};
-        int last = 0;
-        CurveControl control;
-        control.threads = 4;
-        control.cancel = &cancel;
-        control.progress = [&](int count, int) {
-            last = count;
-            cancel = true;
-        };
-        EXPECT_FALSE(QualityCurve(tall, control)) << (before ? "cancelled before" : "cancelled during");
-        EXPECT_LT(last, 100);
+    // Rows enough that a cancel at the first report stops it part way, in
+    // grey and in colour.
+    const std::shared_ptr<const block::ColourImage> colour = ColourNoise(16, 800);
+    const ComparedPicture tallPictures[] = {
+        Noise(16, 800),
+        {std::make_shared<const block::GreyImage>(block::GreyOfColour(*colour)), colour, block::ChromaSampling::HalfEachWay},
+    };
+    for (const ComparedPicture& tall : tallPictures) {
+        for (const bool before : {true, false}) {
+            std::atomic<bool> cancel{before};
+            int last = 0;
+            CurveControl control;
+            control.threads = 4;
+            control.cancel = &cancel;
+            control.progress = [&](int count, int) {
+                last = count;
+                cancel = true;
+            };
+            EXPECT_FALSE(QualityCurve(tall, control)) << (before ? "cancelled before" : "cancelled during");
+            EXPECT_LT(last, tall.InColour() ? 50 : 100);
+        }
     }
 }
 

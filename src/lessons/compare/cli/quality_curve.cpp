@@ -4,6 +4,7 @@
 #include "block/colour_planes.h"
 #include "block/image_pass.h"
 #include "block/quality_sweep.h"
+#include "block/quality_sweep_colour.h"
 #include "dct/jpeg_quality.h"
 #include "jpeg/jpeg_levels.h"
 
@@ -20,19 +21,27 @@ std::uint64_t ComparedPicture::Pixels() const
 
 namespace {
 
-std::optional<std::vector<QualityFigures>> ColourCurve(const ComparedPicture& picture, const CurveControl& control)
+// The sweep's figures as the curve's rows, the file's bytes from its scan's.
+std::vector<QualityFigures> CurveOf(const std::vector<block::SweptFigures>& swept, std::uint64_t pixels,
+                                    std::uint64_t (*fileBytes)(std::uint64_t scanBytes))
 {
-    const block::ColourPlanes planes = block::MakePlanes(*picture.colour, *picture.sampling);
     std::vector<QualityFigures> curve;
-    for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
-        std::optional<ColourQuality> at = ColourQualityAt(picture, planes, quality, control.cancel);
-        if (!at || (control.cancel != nullptr && *control.cancel))
-            return std::nullopt;
-        curve.push_back(at->figures);
-        if (control.progress)
-            control.progress(quality - kLowestQuality + 1, kHighestQuality - kLowestQuality + 1);
-    }
+    for (std::size_t i = 0; i < swept.size(); ++i)
+        curve.push_back({kLowestQuality + static_cast<int>(i), fileBytes(swept[i].ScanBytes), pixels, swept[i].Psnr});
     return curve;
+}
+
+block::SweepControl SweepControlOf(const CurveControl& control)
+{
+    block::SweepControl sweep;
+    sweep.Cancel = control.cancel;
+    sweep.Sharing.Threads = control.threads;
+    if (control.progress)
+        sweep.Progress = [progress = control.progress](int done, int total) {
+            progress(done, total);
+            return true;
+        };
+    return sweep;
 }
 
 } // namespace
@@ -66,30 +75,28 @@ QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
 
 std::optional<std::vector<QualityFigures>> QualityCurve(const ComparedPicture& picture, const CurveControl& control)
 {
-    if (picture.InColour())
-        return ColourCurve(picture, control);
     // Every block is transformed once and coded at each quality, so the
     // qualities share the transform and keep no picture or levels of their
     // own; the scan's bytes give the file's size as libjpeg would write it.
+    const block::SweepControl sweep = SweepControlOf(control);
+    if (picture.InColour()) {
+        std::vector<block::ColourTables> tables;
+        for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
+            tables.push_back(block::ScaledColourTables(quality));
+        const block::ColourPlanes planes = block::MakePlanes(*picture.colour, *picture.sampling);
+        const std::optional<std::vector<block::SweptFigures>> swept =
+            block::SweepColourTables(*picture.colour, planes, tables, sweep);
+        if (!swept)
+            return std::nullopt;
+        return CurveOf(*swept, picture.Pixels(), jpeg::ColourLevelFileBytes);
+    }
     std::vector<block::StepTable> tables;
     for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality)
         tables.push_back(dct::ScaledLuminanceTable(quality));
-    block::SweepControl sweep;
-    sweep.Cancel = control.cancel;
-    sweep.Sharing.Threads = control.threads;
-    if (control.progress)
-        sweep.Progress = [&control](int done, int total) {
-            control.progress(done, total);
-            return true;
-        };
     const std::optional<std::vector<block::SweptFigures>> swept = block::SweepTables(*picture.grey, tables, sweep);
     if (!swept)
         return std::nullopt;
-    std::vector<QualityFigures> curve;
-    for (std::size_t i = 0; i < swept->size(); ++i)
-        curve.push_back({kLowestQuality + static_cast<int>(i), jpeg::GreyLevelFileBytes((*swept)[i].ScanBytes),
-                         picture.Pixels(), (*swept)[i].Psnr});
-    return curve;
+    return CurveOf(*swept, picture.Pixels(), jpeg::GreyLevelFileBytes);
 }
 
 } // namespace lessons::compare

@@ -60,7 +60,7 @@ std::optional<ColourQuality> ColourQualityAt(const ComparedPicture& picture, con
 
 struct CurveControl {
     // The picture's rows of blocks done out of all, every quality of a row
-    // at once (in colour, the qualities done, each a pass of its own);
+    // at once (in colour, its rows of MCUs);
     // called on the curve's calling thread, one call at a time.
     std::function<void(int done, int total)> progress;
     // Read before each row of blocks; once true the curve stops and gives
