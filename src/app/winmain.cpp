@@ -104,10 +104,14 @@ void StudyLessonPicture(lessons::image_block::ImageBlockCommandLine& imageBlock,
     if (imageBlock.Picture() || !lessons::ImageBlockOpen(opened))
         return;
     const lesson_file::Lesson& lesson = opened.lesson;
-    // In colour a picture file is read again in colour, as the window reads it.
+    // In colour a picture file is read again in colour, as the window reads
+    // it, and any other picture taken in colour as the window takes it.
     const auto* file = std::get_if<lesson_file::PictureFile>(&opened.source);
     if (lesson.colour && file)
         imageBlock.StudyInColour(file->path, lesson.block, lesson.quality, *lesson.colour);
+    else if (lesson.colour)
+        imageBlock.StudyGivenInColour(lessons::ColourPictureOf(opened), opened.pictureName.toStdString(), lesson.block,
+                                      lesson.quality, *lesson.colour);
     else
         imageBlock.StudyGiven(opened.picture, opened.pictureName.toStdString(), lesson.block,
                               lesson_file::StepsOf(lesson));

@@ -4,6 +4,11 @@
 
 namespace lesson_file {
 
+int VersionOf(const Lesson& lesson)
+{
+    return lesson.colour || std::holds_alternative<BuiltInColourPicture>(lesson.picture) ? kColourVersion : kFirstVersion;
+}
+
 bool ImageBlockAtStart(const Lesson& lesson)
 {
     const Lesson start;

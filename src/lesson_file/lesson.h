@@ -21,8 +21,9 @@
 namespace lesson_file {
 
 // The versions of the format this program reads: the first, and the one
-// that added the colour choice, which the writer gives only a lesson in
-// colour, so that a grey lesson stays a file of the first.
+// that added the colour choice and the built-in colour picture, which the
+// writer gives only a lesson that has either, so that any other lesson stays
+// a file of the first.
 inline constexpr int kFirstVersion = 1;
 inline constexpr int kColourVersion = 2;
 // What the file's "format" says, so that no other JSON file is taken for one.
@@ -50,6 +51,10 @@ struct BuiltInPicture {
     block::TestImage image = block::TestImage::Gradient;
     bool operator==(const BuiltInPicture&) const = default;
 };
+// The built-in colour picture, the colour strokes.
+struct BuiltInColourPicture {
+    bool operator==(const BuiltInColourPicture&) const = default;
+};
 struct PictureFile {
     std::string path;
     bool operator==(const PictureFile&) const = default;
@@ -59,7 +64,7 @@ struct EmbeddedPicture {
     std::string bytes;
     bool operator==(const EmbeddedPicture&) const = default;
 };
-using PictureSource = std::variant<BuiltInPicture, PictureFile, EmbeddedPicture>;
+using PictureSource = std::variant<BuiltInPicture, PictureFile, EmbeddedPicture, BuiltInColourPicture>;
 
 struct Lesson {
     // The main window.
@@ -85,6 +90,9 @@ struct Lesson {
     // lesson list.
     std::vector<std::string> windows;
 };
+
+// The version a lesson is written as: the first unless it needs the second.
+int VersionOf(const Lesson& lesson);
 
 // Whether the Image Block lesson's part is the one a new start shows, so its
 // window need not be made to bring it back.

@@ -140,7 +140,7 @@ std::optional<block::ChromaSampling> Colour(const Node& node)
     Refuse(field::kColour, "not one of \"grey\", \"4:4:4\", \"4:2:2\" or \"4:2:0\"");
 }
 
-PictureSource Picture(const Node& node)
+PictureSource Picture(const Node& node, long long version)
 {
     const std::string field = field::kPicture;
     const NodeFields& fields = Object(node, field, {field::kBuiltIn, field::kFile, field::kBytes});
@@ -153,7 +153,13 @@ PictureSource Picture(const Node& node)
             if (name == block::TestImageName(image))
                 return BuiltInPicture{image};
         }
-        Refuse(field + "." + field::kBuiltIn, "not a built-in picture: gradient, edge, texture or strokes");
+        if (name == kColourStrokesWord && version >= kColourVersion)
+            return BuiltInColourPicture{};
+        if (name == kColourStrokesWord)
+            Refuse(field + "." + field::kBuiltIn, "the colour strokes, a picture of version 2, in a file of version " +
+                                                      std::to_string(version));
+        Refuse(field + "." + field::kBuiltIn,
+               "not a built-in picture: gradient, edge, texture, strokes or colour strokes");
     }
     if (!file || builtIn)
         Refuse(field, "neither a built-in picture nor a file");
@@ -227,7 +233,7 @@ Lesson Read(const Node& document, const std::vector<std::string>& lessonIds)
         else if (name == field::kTarget)
             lesson.target = Target(value);
         else if (name == field::kPicture)
-            lesson.picture = Picture(value);
+            lesson.picture = Picture(value, *read);
         else if (name == field::kBlock) {
             const auto place = WholeList<2, int>(value, name, 0, std::numeric_limits<int>::max());
             lesson.block = {place[0], place[1]};

@@ -23,6 +23,8 @@ inline constexpr std::string_view kCosineWord = "cosine ";
 inline constexpr std::string_view kMainSamplesWord = "main samples";
 inline constexpr std::string_view kOffWord = "off";
 inline constexpr std::string_view kGreyWord = "grey";
+// The built-in colour picture, beside the grey ones' names.
+inline constexpr std::string_view kColourStrokesWord = "colour strokes";
 
 namespace field {
 inline constexpr const char* kFormat = "format";

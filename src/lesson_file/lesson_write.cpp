@@ -56,6 +56,8 @@ Node PictureNode(const PictureSource& picture)
 {
     if (const auto* builtIn = std::get_if<BuiltInPicture>(&picture))
         return {NodeFields{{field::kBuiltIn, Word(block::TestImageName(builtIn->image))}}};
+    if (std::holds_alternative<BuiltInColourPicture>(picture))
+        return {NodeFields{{field::kBuiltIn, Word(kColourStrokesWord)}}};
     if (const auto* file = std::get_if<PictureFile>(&picture))
         return {NodeFields{{field::kFile, Word(file->path)}}};
     const auto& embedded = std::get<EmbeddedPicture>(picture);
@@ -68,7 +70,7 @@ Node WriteLesson(const Lesson& lesson)
 {
     NodeFields fields{
         {field::kFormat, Word(kFormatName)},
-        {field::kVersion, Number(lesson.colour ? kColourVersion : kFirstVersion)},
+        {field::kVersion, Number(VersionOf(lesson))},
         {field::kSamples, List(lesson.samples)},
         {field::kCount, Number(lesson.count)},
         {field::kShowAll, {lesson.showAll}},

@@ -9,6 +9,7 @@
 #include "lesson_file/picture_place.h"
 #include "lessons/image_block/image_block_window.h"
 #include "lessons/lesson_list.h"
+#include "picture/colour_picture.h"
 #include "picture/grey_picture.h"
 #include "picture/picture_file.h"
 #include "platform/lesson_json.h"
@@ -42,12 +43,19 @@ void ReadPicture(const std::string& path, OpenedLesson& opened)
 {
     using namespace lesson_file;
     const PictureSource& source = opened.lesson.picture;
-    const std::string field = std::string(field::kPicture) + "." +
-                              (std::holds_alternative<BuiltInPicture>(source) ? field::kBuiltIn : field::kFile);
+    const bool builtIn = std::holds_alternative<BuiltInPicture>(source) ||
+                         std::holds_alternative<BuiltInColourPicture>(source);
+    const std::string field = std::string(field::kPicture) + "." + (builtIn ? field::kBuiltIn : field::kFile);
     try {
         std::string named = field;
-        if (const auto* builtIn = std::get_if<BuiltInPicture>(&source)) {
-            opened.picture = image_block::ImageBlockWindow::TestPicture(builtIn->image);
+        if (const auto* test = std::get_if<BuiltInPicture>(&source)) {
+            opened.picture = image_block::ImageBlockWindow::TestPicture(test->image);
+            const std::string_view name = block::TestImageName(test->image);
+            opened.pictureName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            opened.source = source;
+        } else if (std::holds_alternative<BuiltInColourPicture>(source)) {
+            opened.picture = block::GreyOfColour(image_block::ImageBlockWindow::ColourTestPicture());
+            opened.pictureName = QString::fromUtf8(kColourStrokesWord.data(), static_cast<qsizetype>(kColourStrokesWord.size()));
             opened.source = source;
         } else if (const auto* file = std::get_if<PictureFile>(&source)) {
             named = PicturePathOf(path, file->path);
@@ -75,6 +83,15 @@ void ReadPicture(const std::string& path, OpenedLesson& opened)
 }
 
 } // namespace
+
+block::ColourImage ColourPictureOf(const OpenedLesson& opened)
+{
+    if (std::holds_alternative<lesson_file::BuiltInColourPicture>(opened.source))
+        return image_block::ImageBlockWindow::ColourTestPicture();
+    if (const auto* file = std::get_if<lesson_file::PictureFile>(&opened.source))
+        return picture::ReadColourImage(file->path);
+    return block::ColourOfGrey(opened.picture);
+}
 
 std::vector<std::string> LessonIds()
 {

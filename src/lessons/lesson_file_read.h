@@ -3,6 +3,7 @@
 // lesson that passes all of them is handed on to be brought back.
 #pragma once
 
+#include "block/colour_image.h"
 #include "block/grey_image.h"
 #include "lesson_file/lesson.h"
 
@@ -21,6 +22,13 @@ struct OpenedLesson {
     QString pictureName;
     lesson_file::PictureSource source;
 };
+
+// The lesson's picture in colour, as the Image Block window takes it: a
+// picture file read again in colour, the built-in colour picture itself, and
+// any other picture (a grey built-in one, or one kept in the lesson file) as
+// its grey values in all three. Throws FileError for a file that cannot be
+// read.
+block::ColourImage ColourPictureOf(const OpenedLesson& opened);
 
 // The ids a lesson file names the lessons' windows by, in the list's order.
 std::vector<std::string> LessonIds();

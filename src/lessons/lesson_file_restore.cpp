@@ -37,6 +37,8 @@ void RestoreImageBlock(image_block::ImageBlockWindow& window, const OpenedLesson
     const lesson_file::Lesson& lesson = opened.lesson;
     if (const auto* builtIn = std::get_if<lesson_file::BuiltInPicture>(&opened.source)) {
         window.ShowTestImage(builtIn->image);
+    } else if (std::holds_alternative<lesson_file::BuiltInColourPicture>(opened.source)) {
+        window.ShowColourTestImage();
     } else {
         window.ShowPicture(opened.picture, opened.pictureName, ColourReadOf(opened.source));
         window.SetSource(opened.source);

@@ -104,6 +104,7 @@ TEST(LessonFile, EveryFieldChangedFromItsStartComesBack)
         {"target main", [](Lesson& l) { l.target = MainSamplesTarget{}; }},
         {"target row", [](Lesson& l) { l.target = SampleRow{9, 8, 7, 6, 5, 4, 3, 2}; }},
         {"picture built in", [](Lesson& l) { l.picture = BuiltInPicture{block::TestImage::Strokes}; }},
+        {"picture built in colour", [](Lesson& l) { l.picture = BuiltInColourPicture{}; }},
         {"picture file", [](Lesson& l) { l.picture = PictureFile{"pictures/photo é.png"}; }},
         {"picture embedded", [](Lesson& l) { l.picture = EmbeddedPicture{"photo.png", std::string("\x89PNG\0\xff", 6)}; }},
         {"block", [](Lesson& l) { l.block = {12, 7}; }},
@@ -123,14 +124,18 @@ TEST(LessonFile, EveryFieldChangedFromItsStartComesBack)
 }
 
 // A grey lesson stays a file of the first version, which every earlier
-// program opens; only a colour one needs the version that has the field.
+// program opens; only a colour one, or one on the built-in colour picture,
+// needs the version that has them.
 TEST(LessonFile, OnlyAColourLessonIsWrittenInTheColourVersion)
 {
     Lesson colour;
     colour.colour = block::ChromaSampling::HalfAcross;
-    for (const Lesson& lesson : {Lesson{}, colour}) {
+    Lesson colourStrokes;
+    colourStrokes.picture = BuiltInColourPicture{};
+    for (const Lesson& lesson : {Lesson{}, colour, colourStrokes}) {
         const Node document = WriteLesson(lesson);
-        EXPECT_EQ(std::get<double>(document.Field("version")->value), lesson.colour ? 2.0 : 1.0);
+        const bool second = lesson.colour || std::holds_alternative<BuiltInColourPicture>(lesson.picture);
+        EXPECT_EQ(std::get<double>(document.Field("version")->value), second ? 2.0 : 1.0);
         ASSERT_EQ(document.Field("colour") != nullptr, lesson.colour.has_value());
         if (lesson.colour) {
             EXPECT_EQ(std::get<std::string>(document.Field("colour")->value), "4:2:2");
@@ -177,6 +182,8 @@ TEST(LessonFile, AFileBreakingARuleIsRefusedNamingTheField)
         {WithField("buildSignalTarget", {std::string("cosine 8")}), "buildSignalTarget"},
         {WithField("buildSignalTarget", Numbers({1, 2})), "buildSignalTarget"},
         {WithField("picture", Object({{"builtIn", {std::string("lena")}}})), "picture.builtIn"},
+        // The built-in colour picture came with the colour choice.
+        {WithField("picture", Object({{"builtIn", {std::string("colour strokes")}}})), "picture.builtIn"},
         {WithField("picture", Object({{"file", {std::string("")}}})), "picture.file"},
         {WithField("picture", Object({{"file", {std::string("a.png")}}, {"bytes", {std::string("!!!!")}}})),
          "picture.bytes"},

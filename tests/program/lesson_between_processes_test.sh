@@ -5,7 +5,8 @@
 # comes back, the same lesson windows open, Print writes the same text, and
 # the second run saves the very same file again. The worksheet it exports is
 # the one --worksheet writes from the lesson file without a window. A grey
-# lesson and one in colour.
+# lesson and ones in colour: of a picture file, of the built-in colour
+# picture and of a picture kept in the lesson file.
 #
 # Usage: lesson_between_processes_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
@@ -26,7 +27,7 @@ PICTURE
 # Every field changed from the value a new start has, in grey and in colour.
 table=$(seq -s, 3 3 192)
 prepare() {
-    local version=$1 colour=$2
+    local version=$1 colour=$2 picture=$3
     cat <<LESSON
 {
     "format": "dct-teacher lesson",
@@ -36,7 +37,7 @@ prepare() {
     "showAll": true,
     "quantise": {"step": 12.5},
     "buildSignalTarget": "cosine 3",
-    "picture": {"file": "photo.pgm"},
+    "picture": $picture,
     "block": [2, 1],
     "quality": 30,
     "table": [$table],
@@ -97,15 +98,20 @@ sys.exit(1 if wrong else 0)
 FIELDS
 }
 
-# The version, the colour field, and the heading of the worksheet's block.
+# The version, the colour field, the picture, and the heading of the
+# worksheet's block.
+file='{"file": "photo.pgm"}'
+kept="{\"file\": \"kept.pgm\", \"bytes\": \"$(base64 -w0 photo.pgm)\"}"
 lessons=(
-    "1||The grey values of block (2, 1) of photo.pgm"
-    '2| "colour": "4:2:0",|The Y samples of block (2, 1) of photo.pgm in colour 4:2:0'
+    "1||$file|The grey values of block (2, 1) of photo.pgm"
+    "2| \"colour\": \"4:2:0\",|$file|The Y samples of block (2, 1) of photo.pgm in colour 4:2:0"
+    "2| \"colour\": \"4:2:0\",|{\"builtIn\": \"colour strokes\"}|The Y samples of block (2, 1) of colour strokes in colour 4:2:0"
+    "2| \"colour\": \"4:2:2\",|$kept|The Y samples of block (2, 1) of kept.pgm in colour 4:2:2"
 )
 for entry in "${lessons[@]}"; do
-    IFS='|' read -r version colour heading <<<"$entry"
-    echo "== version $version$colour"
-    prepare "$version" "$colour" >prepared.dct-lesson
+    IFS='|' read -r version colour picture heading <<<"$entry"
+    echo "== version $version$colour $picture" | cut -c1-80
+    prepare "$version" "$colour" "$picture" >prepared.dct-lesson
     rm -f saved.dct-lesson again.dct-lesson window.html command.html
     # The first run, from the prepared lesson, saves it.
     x_start_program "$program" --lesson "$home/prepared.dct-lesson"

@@ -206,6 +206,7 @@ void ImageBlockWindow::ShowColourTestImage()
     // The list's last entry.
     ShowPicture(block::GreyOfColour(ColourTestPicture()), TestImages->itemText(TestImages->count() - 1),
                 &ImageBlockWindow::ColourTestPicture);
+    source_ = lesson_file::BuiltInColourPicture{};
 }
 
 void ImageBlockWindow::ShowPicture(block::GreyImage image, const QString& name, ColourRead colour)

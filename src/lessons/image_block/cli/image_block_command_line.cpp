@@ -174,6 +174,12 @@ void ImageBlockCommandLine::StudyInColour(std::string path, options::BlockPlace 
     run_->choice = {std::move(path), place, quality, colour, block::Channel::Y};
 }
 
+void ImageBlockCommandLine::StudyGivenInColour(block::ColourImage picture, std::string name, options::BlockPlace place,
+                                               int quality, block::ChromaSampling colour)
+{
+    run_->StudyGivenInColour(std::move(picture), std::move(name), place, quality, colour);
+}
+
 void ImageBlockCommandLine::StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
                                        const block::StepTable& steps)
 {

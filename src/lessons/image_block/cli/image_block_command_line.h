@@ -29,6 +29,9 @@ public:
                     const block::StepTable& steps);
     // Or a lesson file's picture file in colour, read as --image reads it.
     void StudyInColour(std::string path, options::BlockPlace place, int quality, block::ChromaSampling colour);
+    // Or a lesson file's other picture in colour, its colour pixels given.
+    void StudyGivenInColour(block::ColourImage picture, std::string name, options::BlockPlace place, int quality,
+                            block::ChromaSampling colour);
 
 private:
     bool given_ = false;

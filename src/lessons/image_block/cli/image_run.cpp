@@ -91,9 +91,26 @@ const block::StepTable& ImageRun::BlockSteps() const
     return InColour() ? block::StepsOf(tables_, choice.channel) : steps_;
 }
 
+void ImageRun::StudyGivenInColour(block::ColourImage picture, std::string name, options::BlockPlace place,
+                                  int quality, block::ChromaSampling sampling)
+{
+    colourImage_ = std::move(picture);
+    name_ = std::move(name);
+    choice.block = place;
+    choice.quality = quality;
+    choice.colour = sampling;
+    choice.channel = block::Channel::Y;
+    StudyColour();
+}
+
 void ImageRun::OpenColour(const PictureWork& pictures)
 {
     colourImage_ = pictures.ReadColourPicture(choice.path);
+    StudyColour();
+}
+
+void ImageRun::StudyColour()
+{
     planes_ = block::MakePlanes(colourImage_, *choice.colour);
     const block::ColourPlane& plane = planes_->Of(choice.channel);
     const int across = block::PlaneBlocksAcross(plane);

@@ -75,6 +75,10 @@ public:
     // block inside it, through steps; name is what its window's title says.
     void StudyGiven(block::GreyImage picture, std::string name, options::BlockPlace place,
                     const block::StepTable& steps);
+    // The same in colour at sampling: the colour pixels already read, the
+    // block that of the Y plane, at the quality's tables.
+    void StudyGivenInColour(block::ColourImage picture, std::string name, options::BlockPlace place, int quality,
+                            block::ChromaSampling sampling);
     // Whether --image or StudyGiven chose a picture.
     bool Chosen() const { return !choice.path.empty() || lesson_.has_value(); }
 
@@ -112,6 +116,8 @@ public:
 
 private:
     void OpenColour(const commands::PictureWork& pictures);
+    // The planes, tables and block of the colour pixels read.
+    void StudyColour();
     block::RowWorkers& Workers();
 
     block::GreyImage image_;
