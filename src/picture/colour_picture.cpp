@@ -2,8 +2,10 @@
 
 #include "export/file_read.h"
 #include "jpeg/jpeg_rows.h"
+#include "picture/file_device.h"
 #include "picture/grey_picture.h"
 #include "picture/picture_file.h"
+#include "picture/png_grey_rows.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,13 +30,9 @@ block::ColourImage FromGrey(const block::GreyImage& grey)
 
 // A JPEG photograph decoded straight into the lesson's colour a few rows at
 // a time: through Qt it would first take four bytes a pixel beside the three
-// of the lesson's copy. Nothing for a file left to Qt's reader, and for one
-// to be turned upright, which Qt turns.
-std::optional<block::ColourImage> JpegInColour(const std::string& file, const std::string& name)
+// of the lesson's copy. Nothing for a file left to Qt's reader.
+std::optional<block::ColourImage> JpegInColour(const std::string& file)
 {
-    const std::optional<PhotographHeader> header = ReadPhotographHeader(file, name);
-    if (!header || header->Format != "jpeg" || header->Transformation != QImageIOHandler::TransformationNone)
-        return std::nullopt;
     block::ColourImage image;
     bool grey = false;
     const auto start = [&](const jpeg::RowsShape& shape) {
@@ -86,9 +84,23 @@ block::ColourImage ColourImageOf(const QImage& image)
 
 block::ColourImage ReadColourImage(const std::string& path)
 {
-    std::string file = files::ReadRegularFile(path, kLargestPictureFile);
-    if (std::optional<block::ColourImage> colour = JpegInColour(file, path))
-        return std::move(*colour);
+    files::RegularFileReader reader(path, kLargestPictureFile);
+    // A photograph to be turned upright is left to Qt, which turns it.
+    std::optional<PhotographHeader> header = ReadPhotographHeader(reader);
+    if (header && header->Transformation != QImageIOHandler::TransformationNone)
+        header.reset();
+    // A PNG photograph is decoded as its file is read, never held whole.
+    if (header && header->Format == "png") {
+        reader.Seek(0);
+        if (std::optional<block::ColourImage> colour =
+                DecodePngColour([&reader](unsigned char* into, std::size_t count) { return reader.Read(into, count); }))
+            return std::move(*colour);
+    }
+    reader.Seek(0);
+    std::string file = reader.ReadRest();
+    if (header && header->Format == "jpeg")
+        if (std::optional<block::ColourImage> colour = JpegInColour(file))
+            return std::move(*colour);
     QImage decoded = DecodePictureBytes(file, path);
     // The file's bytes, as large as the pixels for a picture stored without
     // compression, give way before the colour picture takes its room.

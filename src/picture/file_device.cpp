@@ -49,4 +49,12 @@ qint64 FileDevice::readData(char* data, qint64 count)
     }
 }
 
+std::optional<PhotographHeader> ReadPhotographHeader(files::RegularFileReader& file)
+{
+    FileDevice device(file);
+    std::optional<PhotographHeader> header = ReadPhotographHeader(device, file.Path());
+    device.ThrowFailure();
+    return header;
+}
+
 } // namespace picture

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "export/file_read.h"
+#include "picture/picture_file.h"
 
 #include <QIODevice>
 
 #include <exception>
+#include <optional>
 
 namespace picture {
 
@@ -31,5 +33,10 @@ private:
     files::RegularFileReader& file_;
     std::exception_ptr failure_;
 };
+
+// What the file's own bytes announce, as ReadPhotographHeader reads them,
+// read from the file itself, which its reads leave anywhere. Throws what
+// reading throws, and PictureTooLarge as ReadPhotographHeader does.
+std::optional<PhotographHeader> ReadPhotographHeader(files::RegularFileReader& file);
 
 } // namespace picture

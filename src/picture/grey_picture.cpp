@@ -131,15 +131,6 @@ std::optional<block::GreyImage> PhotographInGrey(const std::string& file, const 
     return header ? PhotographInGrey(file, *header) : std::nullopt;
 }
 
-// The header read from the file itself, which its reads leave anywhere.
-std::optional<PhotographHeader> HeaderOf(files::RegularFileReader& file)
-{
-    FileDevice device(file);
-    std::optional<PhotographHeader> header = ReadPhotographHeader(device, file.Path());
-    device.ThrowFailure();
-    return header;
-}
-
 // A PNG photograph decoded as its file is read: its compressed bytes, as
 // many as a third of its pixels, are never held beside them.
 std::optional<block::GreyImage> PngAsItIsRead(files::RegularFileReader& file, const PhotographHeader& header)
@@ -176,7 +167,7 @@ block::GreyImage GreyImageOf(const QImage& image)
 block::GreyImage ReadGreyImage(const std::string& path)
 {
     files::RegularFileReader reader(path, kLargestPictureFile);
-    const std::optional<PhotographHeader> header = HeaderOf(reader);
+    const std::optional<PhotographHeader> header = ReadPhotographHeader(reader);
     if (header && header->Format == "png")
         if (std::optional<block::GreyImage> grey = PngAsItIsRead(reader, *header))
             return std::move(*grey);

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace picture {
@@ -99,6 +101,55 @@ bool TakenHere(const Layout& layout)
                         || layout.type == PNG_COLOR_TYPE_RGB || layout.type == PNG_COLOR_TYPE_RGB_ALPHA);
 }
 
+// The file's rows, read if the file is one of those TakenHere: start is
+// told its layout once its header is read, with the palette (its entries,
+// empty but for a palette file), and answers whether to go on; take is handed
+// each row as stored, channels values a pixel, top to bottom. False for a
+// file left to Qt's reader; what reading threw is thrown again.
+using RowsStart = std::function<bool(const Layout& layout, std::size_t channels, std::span<const png_color> palette)>;
+using RowTake = std::function<void(png_uint_32 y, const unsigned char* row)>;
+
+bool DecodeRows(const PngByteSource& read, const RowsStart& start, const RowTake& take)
+{
+    std::array<unsigned char, 8> signature{};
+    Source source{read, false, nullptr};
+    if (!Filled(source, signature.data(), signature.size()) || png_sig_cmp(signature.data(), 0, signature.size()) != 0)
+        return false;
+    Reader reader(source);
+    if (!reader.Made())
+        return false;
+    png_structp png = reader.Png();
+    png_infop info = reader.Info();
+    // Nothing for a file libpng stops at; what reading threw is thrown again.
+    const auto trapped = [&](auto& step) { return PngTrapped(png, step, source.failure); };
+    Layout layout;
+    auto header = [&] {
+        png_set_sig_bytes(png, static_cast<int>(signature.size()));
+        png_read_info(png, info);
+        png_get_IHDR(png, info, &layout.width, &layout.height, &layout.depth, &layout.type, &layout.interlace, nullptr,
+                     nullptr);
+        layout.transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && layout.type != PNG_COLOR_TYPE_PALETTE;
+    };
+    if (!trapped(header) || source.warned || !TakenHere(layout))
+        return false;
+    png_colorp palette = nullptr;
+    int entries = 0;
+    if (layout.type == PNG_COLOR_TYPE_PALETTE)
+        png_get_PLTE(png, info, &palette, &entries);
+    const std::size_t channels = png_get_channels(png, info);
+    if (!start(layout, channels, std::span<const png_color>(palette, static_cast<std::size_t>(std::clamp(entries, 0, 256)))))
+        return false;
+    std::vector<unsigned char> row(static_cast<std::size_t>(layout.width) * channels);
+    auto readRow = [&] { png_read_row(png, row.data(), nullptr); };
+    auto end = [&] { png_read_end(png, nullptr); };
+    for (png_uint_32 y = 0; y < layout.height; ++y) {
+        if (!trapped(readRow))
+            return false;
+        take(y, row.data());
+    }
+    return trapped(end) && !source.warned;
+}
+
 } // namespace
 
 std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> file)
@@ -114,52 +165,23 @@ std::optional<block::GreyImage> DecodePngGrey(std::span<const unsigned char> fil
 
 std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read)
 {
-    std::array<unsigned char, 8> signature{};
-    Source source{read, false, nullptr};
-    if (!Filled(source, signature.data(), signature.size()) || png_sig_cmp(signature.data(), 0, signature.size()) != 0)
-        return std::nullopt;
-    Reader reader(source);
-    if (!reader.Made())
-        return std::nullopt;
-    png_structp png = reader.Png();
-    png_infop info = reader.Info();
-    // Nothing for a file libpng stops at; what reading threw is thrown again.
-    const auto trapped = [&](auto& step) { return PngTrapped(png, step, source.failure); };
+    block::GreyImage image;
     Layout layout;
-    auto header = [&] {
-        png_set_sig_bytes(png, static_cast<int>(signature.size()));
-        png_read_info(png, info);
-        png_get_IHDR(png, info, &layout.width, &layout.height, &layout.depth, &layout.type, &layout.interlace, nullptr,
-                     nullptr);
-        layout.transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && layout.type != PNG_COLOR_TYPE_PALETTE;
-    };
-    if (!trapped(header) || source.warned || !TakenHere(layout))
-        return std::nullopt;
-
+    std::size_t channels = 0;
     // A palette's entries turned grey once; alpha, in the palette or the
     // pixels, counts for nothing.
     std::array<std::uint8_t, 256> levels{};
-    if (layout.type == PNG_COLOR_TYPE_PALETTE) {
-        png_colorp palette = nullptr;
-        int entries = 0;
-        png_get_PLTE(png, info, &palette, &entries);
-        for (int i = 0; i < std::min(entries, 256); ++i)
-            levels[static_cast<std::size_t>(i)] = block::GreyOf(palette[i].red, palette[i].green, palette[i].blue);
-    }
-    const std::size_t width = layout.width;
-    const std::size_t channels = png_get_channels(png, info);
-    block::GreyImage image = block::BlankImage(static_cast<int>(layout.width), static_cast<int>(layout.height));
-    if (image.Pixels.size() != width * layout.height)
-        return std::nullopt;
-    std::vector<unsigned char> row(width * channels);
-    png_uint_32 y = 0;
-    auto readRow = [&] { png_read_row(png, row.data(), nullptr); };
-    auto end = [&] { png_read_end(png, nullptr); };
-    for (; y < layout.height; ++y) {
-        if (!trapped(readRow))
-            return std::nullopt;
+    const auto start = [&](const Layout& file, std::size_t fileChannels, std::span<const png_color> palette) {
+        layout = file;
+        channels = fileChannels;
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            levels[i] = block::GreyOf(palette[i].red, palette[i].green, palette[i].blue);
+        image = block::BlankImage(static_cast<int>(layout.width), static_cast<int>(layout.height));
+        return image.Pixels.size() == std::size_t{layout.width} * layout.height;
+    };
+    const auto take = [&](png_uint_32 y, const unsigned char* in) {
+        const std::size_t width = layout.width;
         std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * width;
-        const unsigned char* in = row.data();
         switch (layout.type) {
         case PNG_COLOR_TYPE_PALETTE:
             for (std::size_t x = 0; x < width; ++x)
@@ -174,8 +196,46 @@ std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read)
             for (std::size_t x = 0; x < width; ++x, in += channels)
                 out[x] = block::GreyOf(in[0], in[1], in[2]);
         }
-    }
-    if (!trapped(end) || source.warned)
+    };
+    if (!DecodeRows(read, start, take))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<block::ColourImage> DecodePngColour(const PngByteSource& read)
+{
+    block::ColourImage image;
+    Layout layout;
+    std::size_t channels = 0;
+    std::array<png_color, 256> colours{};
+    const auto start = [&](const Layout& file, std::size_t fileChannels, std::span<const png_color> palette) {
+        layout = file;
+        channels = fileChannels;
+        std::copy(palette.begin(), palette.end(), colours.begin());
+        image = block::BlankColourImage(static_cast<int>(layout.width), static_cast<int>(layout.height));
+        return image.Pixels.size() == 3 * std::size_t{layout.width} * layout.height;
+    };
+    const auto take = [&](png_uint_32 y, const unsigned char* in) {
+        const std::size_t width = layout.width;
+        std::uint8_t* out = image.Pixels.data() + image.IndexOf(0, static_cast<int>(y));
+        for (std::size_t x = 0; x < width; ++x, out += 3, in += channels)
+            switch (layout.type) {
+            case PNG_COLOR_TYPE_PALETTE: {
+                const png_color& colour = colours[in[0]];
+                out[0] = colour.red;
+                out[1] = colour.green;
+                out[2] = colour.blue;
+                break;
+            }
+            case PNG_COLOR_TYPE_GRAY:
+            case PNG_COLOR_TYPE_GRAY_ALPHA:
+                std::fill_n(out, 3, in[0]);
+                break;
+            default:
+                std::copy_n(in, 3, out);
+            }
+    };
+    if (!DecodeRows(read, start, take))
         return std::nullopt;
     return image;
 }

@@ -1,7 +1,9 @@
 // A PNG photograph read straight into the grey lesson's picture, a row at a
-// time, so that no colour copy of the whole picture is ever held.
+// time, so that no colour copy of the whole picture is ever held; and the
+// same into the colour lesson's, so that Qt's copy of it is never held.
 #pragma once
 
+#include "block/colour_image.h"
 #include "block/grey_image.h"
 
 #include <cstddef>
@@ -24,5 +26,10 @@ using PngByteSource = std::function<std::size_t(unsigned char* into, std::size_t
 // The same of a file read as it is decoded, so that its bytes are never all
 // held: whatever read throws comes out of here unchanged.
 std::optional<block::GreyImage> DecodePngGrey(const PngByteSource& read);
+
+// The same file in colour, each pixel's red, green and blue as stored (a
+// palette's entry, a grey value in all three), alpha ignored: the colours Qt's
+// decoding gives.
+std::optional<block::ColourImage> DecodePngColour(const PngByteSource& read);
 
 } // namespace picture

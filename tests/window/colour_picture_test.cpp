@@ -174,6 +174,33 @@ private slots:
         }
     }
 
+    // A PNG photograph is decoded as its file is read, to the colours Qt
+    // decodes: RGB, RGB with alpha (ignored), a palette (its entries' colours)
+    // and grey in all three.
+    void aPngReadsAsQtDecodesIt()
+    {
+        QTemporaryDir dir;
+        QImage rgb(23, 11, QImage::Format_RGB888);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                rgb.setPixel(x, y, qRgb(x * 11, y * 23, (x * y) % 256));
+        QImage alpha = rgb.convertToFormat(QImage::Format_ARGB32);
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, 0, qRgba(x * 11, 7, 200, x * 10));
+        const QImage palette = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        const QImage grey = rgb.convertToFormat(QImage::Format_Grayscale8);
+        int made = 0;
+        for (const QImage& image : {rgb, alpha, palette, grey}) {
+            const QString path = dir.filePath(QString("photo%1.png").arg(made++));
+            QVERIFY(image.save(path, "PNG"));
+            const block::ColourImage byQt = picture::ColourImageOf(QImage(path));
+            const block::ColourImage read = picture::ReadColourImage(path.toStdString());
+            QCOMPARE(read.Width, 23);
+            QCOMPARE(read.Height, 11);
+            QVERIFY2(read.Pixels == byQt.Pixels, qPrintable(path));
+        }
+    }
+
     // Every tag turns the picture as Qt's own automatic transform does.
     void turnsAsQtDoesForEveryTag()
     {
