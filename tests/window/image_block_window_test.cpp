@@ -331,6 +331,34 @@ private slots:
         QVERIFY(PartOf<QProgressBar>(*window, "Progress")->isHidden());
     }
 
+    // Let go, the slider has stopped for certain: its quality starts at once
+    // in place of the pass running, even one past half its rows, which is
+    // then never shown.
+    void lettingTheSliderGoStartsItsQualityAtOnce()
+    {
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        window->ShowPicture(Stripes(1024, 768), "stripes");
+        QVERIFY(WaitForPass(*window));
+        auto* slider = PartOf<QSlider>(*window, "Quality");
+        auto* runner = window->findChild<ImagePassRunner*>();
+        QList<int> shown;
+        QObject::connect(runner, &ImagePassRunner::Finished, window,
+                         [&](std::shared_ptr<const PassOutcome> outcome) { shown << outcome->Quality; });
+        bool moved = false;
+        QObject::connect(runner, &ImagePassRunner::Progress, window, [&](int done, int total) {
+            if (!moved && window->Steps() == dct::ScaledLuminanceTable(20) && 2 * done >= total) {
+                moved = true;
+                window->SetQuality(30);
+                emit slider->sliderReleased();
+            }
+        });
+        window->SetQuality(20);
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() && window->CurrentOutcome()->Quality == 30; }, 20000));
+        QCOMPARE(shown, QList<int>{30});
+    }
+
     void onlyTheLastQualitysPassReportsFinished()
     {
         FormFixture fixture;

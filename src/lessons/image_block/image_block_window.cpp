@@ -140,6 +140,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     QualityValue->setNum(options::kDefaultQuality);
 
     connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
+    connect(Quality, &QSlider::sliderReleased, runner_, &ImagePassRunner::Settle);
     connect(StepTable_, &QTableWidget::cellChanged, this, &ImageBlockWindow::StepEdited);
     connect(Original, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
     connect(Original, &PictureView::BlockStepped, this,

@@ -18,7 +18,10 @@ namespace lessons::image_block {
 namespace {
 
 // A slider reports a move every 8 to 16 ms while a hand drags it: no new
-// table for this long means it has stopped.
+// table for this long means it has stopped. Shorter would gain a few
+// milliseconds once it stops but take a frame the window missed for a stop;
+// a pass of 12 megapixels takes about as long, so the pass running when it
+// stops is mostly done by then anyway.
 constexpr int kSettleMs = 30;
 
 // The rebuilt picture scaled to size from its pixels where they are; one
@@ -76,14 +79,27 @@ ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent), settle_(new
     settle_->setInterval(kSettleMs);
     // The slider has stopped: the table it stopped on starts at once in
     // place of a pass that has done less than half its rows, and otherwise
-    // as soon as that pass is done, which is then the sooner.
+    // as soon as that pass is done. The stop may be a pause in a slow drag,
+    // which then still shows figures of the passes past half.
     connect(settle_, &QTimer::timeout, this, [this] {
-        if (!waiting_ || 2 * rowsDone_ >= rowsTotal_)
-            return;
-        if (cancel_)
-            *cancel_ = true;
-        Launch(*std::exchange(waiting_, std::nullopt));
+        if (2 * rowsDone_ < rowsTotal_)
+            Replace();
     });
+}
+
+void ImagePassRunner::Settle()
+{
+    settle_->stop();
+    Replace();
+}
+
+void ImagePassRunner::Replace()
+{
+    if (!waiting_)
+        return;
+    if (cancel_)
+        *cancel_ = true;
+    Launch(*std::exchange(waiting_, std::nullopt));
 }
 
 ImagePassRunner::~ImagePassRunner()

@@ -64,6 +64,9 @@ public:
     // its rows, at once in its place.
     void Follow(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
                 int quality);
+    // The slider has been let go, so no table follows: the one waiting
+    // starts at once in place of the pass running, however far that is.
+    void Settle();
     bool Running() const { return running_; }
 
 signals:
@@ -83,6 +86,7 @@ private:
         int Quality = 0;
     };
     void Launch(Request request);
+    void Replace();
     void Ended(unsigned generation, std::shared_ptr<const PassOutcome> outcome, const QString& reason);
     void StopWaiting();
 
