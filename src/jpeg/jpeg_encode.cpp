@@ -12,13 +12,12 @@ namespace {
 // libjpeg's time on a wide picture.
 constexpr JDIMENSION kRowsBetweenLooks = 16;
 
-// The pixels handed over row by row, after the frame is described; nothing
-// once cancel reads true.
-template <typename Describe>
-std::optional<JpegBytes> EncodePixels(const unsigned char* pixels, int width, int height, int components,
-                                      Describe describe, const std::atomic<bool>* cancel = nullptr)
+// The pixels handed over row by row into output, after the frame is
+// described; false once cancel reads true.
+template <typename Output, typename Describe>
+bool EncodePixels(Output& output, const unsigned char* pixels, int width, int height, int components,
+                  Describe describe, const std::atomic<bool>* cancel = nullptr)
 {
-    MemoryOutput output(width, height);
     CompressSession session;
     jpeg_compress_struct& info = session.Info;
     bool gaveUp = false;
@@ -45,9 +44,26 @@ std::optional<JpegBytes> EncodePixels(const unsigned char* pixels, int width, in
     };
     Trapped(session.Trap, write);
     // The session, destroyed on the way out, ends a compression left halfway.
-    if (gaveUp)
-        return std::nullopt;
-    return output.Bytes();
+    return !gaveUp;
+}
+
+// libjpeg's own grey file of the image at the steps, into output.
+template <typename Output>
+bool EncodeGrey(Output& output, const block::GreyImage& image, const block::StepTable& steps,
+                const std::atomic<bool>& cancel)
+{
+    block::CheckImage(image);
+    block::CheckSteps(steps);
+    const NaturalTable table = ToNaturalTable(steps);
+    return EncodePixels(
+        output, image.Pixels.data(), image.Width, image.Height, 1,
+        [&](jpeg_compress_struct& info) {
+            info.in_color_space = JCS_GRAYSCALE;
+            jpeg_set_defaults(&info);
+            KeepBaselineSettings(info);
+            AddTable(info, 0, table);
+        },
+        &cancel);
 }
 
 } // namespace
@@ -61,18 +77,19 @@ JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& 
 std::optional<JpegBytes> EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps,
                                         const std::atomic<bool>& cancel)
 {
-    block::CheckImage(image);
-    block::CheckSteps(steps);
-    const NaturalTable table = ToNaturalTable(steps);
-    return EncodePixels(
-        image.Pixels.data(), image.Width, image.Height, 1,
-        [&](jpeg_compress_struct& info) {
-            info.in_color_space = JCS_GRAYSCALE;
-            jpeg_set_defaults(&info);
-            KeepBaselineSettings(info);
-            AddTable(info, 0, table);
-        },
-        &cancel);
+    MemoryOutput output(image.Width, image.Height);
+    if (!EncodeGrey(output, image, steps, cancel))
+        return std::nullopt;
+    return output.Bytes();
+}
+
+std::optional<std::size_t> BaselineSize(const block::GreyImage& image, const block::StepTable& steps,
+                                        const std::atomic<bool>& cancel)
+{
+    CountingOutput output;
+    if (!EncodeGrey(output, image, steps, cancel))
+        return std::nullopt;
+    return output.Count();
 }
 
 JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSampling sampling,
@@ -84,7 +101,8 @@ JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSam
     const NaturalTable luminance = ToNaturalTable(tables.Luminance);
     const NaturalTable chrominance = ToNaturalTable(tables.Chrominance);
     const block::SharedPixels shared = block::SharedBy(sampling);
-    return *EncodePixels(image.Pixels.data(), image.Width, image.Height, 3, [&](jpeg_compress_struct& info) {
+    MemoryOutput output(image.Width, image.Height);
+    EncodePixels(output, image.Pixels.data(), image.Width, image.Height, 3, [&](jpeg_compress_struct& info) {
         info.in_color_space = JCS_RGB;
         jpeg_set_defaults(&info);
         KeepBaselineSettings(info);
@@ -97,6 +115,7 @@ JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSam
             info.comp_info[c].v_samp_factor = 1;
         }
     });
+    return output.Bytes();
 }
 
 } // namespace jpeg

@@ -24,6 +24,10 @@ JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& 
 // for a file of many megapixels that a newer table has made moot.
 std::optional<JpegBytes> EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps,
                                         const std::atomic<bool>& cancel);
+// The size of that file alone, which is never held: a window shows only
+// how large libjpeg's own file of a photograph is.
+std::optional<std::size_t> BaselineSize(const block::GreyImage& image, const block::StepTable& steps,
+                                        const std::atomic<bool>& cancel);
 
 // The colour pixels through libjpeg's own conversion, subsampling, transform
 // and quantisation, with Y's sampling factors as the sampling has them, the

@@ -38,6 +38,29 @@ void MemoryOutput::Attach(jpeg_compress_struct& info)
     jpeg_mem_dest(&info, &buffer_, &size_);
 }
 
+void CountingOutput::Attach(jpeg_compress_struct& info)
+{
+    static constexpr auto of = [](j_compress_ptr compressor) { return static_cast<Destination*>(compressor->dest); };
+    destination_.init_destination = [](j_compress_ptr compressor) {
+        Destination& destination = *of(compressor);
+        destination.count = 0;
+        destination.next_output_byte = destination.buffer.data();
+        destination.free_in_buffer = destination.buffer.size();
+    };
+    destination_.empty_output_buffer = [](j_compress_ptr compressor) -> boolean {
+        Destination& destination = *of(compressor);
+        destination.count += destination.buffer.size();
+        destination.next_output_byte = destination.buffer.data();
+        destination.free_in_buffer = destination.buffer.size();
+        return TRUE;
+    };
+    destination_.term_destination = [](j_compress_ptr compressor) {
+        Destination& destination = *of(compressor);
+        destination.count += destination.buffer.size() - destination.free_in_buffer;
+    };
+    info.dest = &destination_;
+}
+
 NaturalTable ToNaturalTable(const block::StepTable& steps)
 {
     NaturalTable table{};

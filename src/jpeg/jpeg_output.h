@@ -6,6 +6,9 @@
 #include "jpeg/jpeg_bytes.h"
 #include "jpeg/jpeg_trap.h"
 
+#include <array>
+#include <cstddef>
+
 namespace jpeg {
 
 // Where jpeg_mem_dest writes. The first buffer is ours: libjpeg never frees
@@ -30,6 +33,27 @@ private:
     unsigned char* own_;
     unsigned char* buffer_;
     unsigned long size_;
+};
+
+// Where a file is written only for its size: libjpeg fills a small buffer
+// of ours again and again and only the bytes are counted, so a picture of
+// many megapixels costs no file's room.
+class CountingOutput {
+public:
+    CountingOutput() = default;
+    CountingOutput(const CountingOutput&) = delete;
+    CountingOutput& operator=(const CountingOutput&) = delete;
+
+    // Hands the buffer to the compressor; call inside a trapped step.
+    void Attach(jpeg_compress_struct& info);
+    std::size_t Count() const { return destination_.count; }
+
+private:
+    struct Destination : jpeg_destination_mgr {
+        std::size_t count = 0;
+        std::array<JOCTET, 16 * 1024> buffer{};
+    };
+    Destination destination_;
 };
 
 // libjpeg wants the steps in natural order, row by row like ours.

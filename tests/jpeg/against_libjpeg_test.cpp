@@ -114,6 +114,29 @@ TEST(LibjpegsOwnFile, GivesNothingOnceCancelledAndTheSameFileOtherwise)
     EXPECT_EQ(jpeg::EncodeBaseline(image, steps, going), jpeg::EncodeBaseline(image, steps));
 }
 
+// Its size alone is the size of the file, whether the file fits the
+// counting buffer once or fills it many times; and nothing once cancelled.
+TEST(LibjpegsOwnFile, SizeAloneIsTheFilesSize)
+{
+    struct Case {
+        block::TestImage picture;
+        int width;
+        int height;
+        int quality;
+    };
+    for (const Case shown : {Case{block::TestImage::Gradient, 8, 8, 50}, Case{block::TestImage::Strokes, 333, 211, 20},
+             Case{block::TestImage::Texture, 512, 512, 95}, Case{block::TestImage::Texture, 1001, 997, 100}}) {
+        const block::GreyImage image = block::MakeTestImage(shown.picture, shown.width, shown.height);
+        const block::StepTable steps = dct::ScaledLuminanceTable(shown.quality);
+        const std::atomic<bool> going{false};
+        EXPECT_EQ(jpeg::BaselineSize(image, steps, going), jpeg::EncodeBaseline(image, steps).size())
+            << shown.width << "x" << shown.height << " at " << shown.quality;
+    }
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(jpeg::BaselineSize(block::MakeTestImage(block::TestImage::Texture, 64, 64),
+        dct::ScaledLuminanceTable(50), cancelled).has_value());
+}
+
 // Written band by band as its levels are worked out, the lesson's file is
 // byte for byte the file of all its levels at once: over many bands, the
 // last one short, on one thread or many.

@@ -45,8 +45,7 @@ void LibjpegCounter::Count(std::shared_ptr<const block::GreyImage> image, const 
         std::optional<std::size_t> bytes;
         QString reason;
         try {
-            if (const auto file = jpeg::EncodeBaseline(*image, steps, *cancel))
-                bytes = file->size();
+            bytes = jpeg::BaselineSize(*image, steps, *cancel);
         } catch (...) {
             reason = WorkerFailureReason(std::current_exception());
         }
