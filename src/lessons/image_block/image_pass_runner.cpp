@@ -166,6 +166,7 @@ void ImagePassRunner::Launch(Request request)
             std::call_once(workersMade_, [this] {
                 workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
             });
+            const std::lock_guard one(passing_);
             outcome = RunPass(request.Image, request.Steps, request.Quality, request.FittedSize, cancel, progress,
                               *workers_);
         } catch (...) {
@@ -182,15 +183,20 @@ void ImagePassRunner::Ended(unsigned generation, std::shared_ptr<const PassOutco
 {
     if (generation != generation_)
         return;
-    running_ = false;
-    // The table that waited starts before this one is shown, so the window
-    // sees that more is coming; a failure of the one it waited for is moot.
+    // The table that waited starts once this one is shown, the runner
+    // running meanwhile so that the window sees more is coming: the window
+    // lets go of the picture it showed before the next pass lays out its
+    // own, so a drag holds the picture on show and the one being made, never
+    // a third. A failure of the one it waited for is moot.
     if (waiting_) {
         settle_->stop();
-        Launch(*std::exchange(waiting_, std::nullopt));
-        if (!outcome)
-            return;
+        if (outcome)
+            emit Finished(std::move(outcome));
+        if (waiting_)
+            Launch(*std::exchange(waiting_, std::nullopt));
+        return;
     }
+    running_ = false;
     if (outcome)
         emit Finished(outcome);
     else if (!reason.isEmpty())

@@ -95,6 +95,9 @@ private:
     // worker's lower priority; kept for every pass after.
     std::once_flag workersMade_;
     std::unique_ptr<block::RowWorkers> workers_;
+    // Held by the pass under way: one given up lets go of its rebuilt
+    // picture before the next lays out its own.
+    std::mutex passing_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
