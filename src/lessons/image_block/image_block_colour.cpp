@@ -93,9 +93,7 @@ void ImageBlockWindow::ArrangePictures()
         PictureGrid->addWidget(Compressed, 1, 1);
         PictureGrid->addWidget(PlanesPart, 2, 0, 1, 2);
         // The pictures are as wide as their half of the side lets them be,
-        // each right under its caption and the planes right under them; what
-        // height is left over goes below, not into gaps between them.
-        PictureGrid->setRowStretch(3, 1);
+        // each right under its caption and the planes right under them.
         PictureGrid->setColumnStretch(0, 1);
         PictureGrid->setColumnStretch(1, 1);
     } else {
@@ -105,6 +103,13 @@ void ImageBlockWindow::ArrangePictures()
         PictureGrid->setRowStretch(3, 1);
     }
     PlanesPart->setVisible(colour_.has_value());
+    // In colour the pictures are as large as their width lets them be, so
+    // the magnifier and the figures follow them closely and what height the
+    // side has left goes below everything.
+    if (auto* sideLayout = qobject_cast<QBoxLayout*>(PlanesPart->parentWidget()->layout())) {
+        sideLayout->setStretch(sideLayout->indexOf(PictureGrid), colour_ ? 0 : 1);
+        sideLayout->setStretch(sideLayout->count() - 1, colour_ ? 1 : 0);
+    }
     // Side by side the two pictures share the width grey gives one of them,
     // rather than widening the window by a picture.
     for (QWidget* view : {static_cast<QWidget*>(Original), static_cast<QWidget*>(Compressed)}) {

@@ -226,6 +226,8 @@ QWidget* ImageBlockWindow::BuildPictureSide()
     layout->addLayout(BuildMagnifier(side));
     layout->addWidget(Progress);
     layout->addWidget(PictureFigures);
+    // What colour's pictures leave over of the side's height (see ArrangePictures).
+    layout->addStretch(0);
     return side;
 }
 
