@@ -117,6 +117,8 @@ public:
                 block.Pixels = SoundBlockAt(plane.Padded, PlaneBlocksAcross(plane) - 1, mcuRow * RowsInMcu(channel) - 1);
                 coder_.Transform(block.Pixels, block.Coefficients);
             }
+        const OriginalBand original = OriginalOf(mcuRow);
+        std::array<std::vector<std::int16_t>, 3> offsets;
         CodedBlock coded;
         for (std::size_t t = 0; t < tables_.size(); ++t) {
             std::array<int, 3> previousDc{};
@@ -154,7 +156,7 @@ public:
                             bands[c].Put(col, y, coded.Rebuilt);
                         }
                 }
-            out[t] = {SquaredErrorsOf(mcuRow, bands), writer.Finish()};
+            out[t] = {SquaredErrorsOf(original, bands, offsets), writer.Finish()};
         }
     }
 
@@ -168,37 +170,79 @@ private:
         return {&chrominance_[t], &ChrominanceScanCodes()};
     }
 
-    // The band's pixels as a decoder shows them, less the picture's, squared
-    // and summed over R, G and B, as PlanesToColour rebuilds them.
-    std::uint64_t SquaredErrorsOf(int mcuRow, const std::array<PlaneBand, 3>& bands) const
+    // The band's rows of the picture, each of R, G and B a row of its own,
+    // once for every pair of tables.
+    struct OriginalBand {
+        int FirstRow = 0;
+        int Rows = 0;
+        std::array<std::vector<std::uint8_t>, 3> Values;
+    };
+
+    OriginalBand OriginalOf(int mcuRow) const
     {
-        const int firstRow = mcuRow * inMcu_.Down * kBlockSide;
-        const int rows = std::min(inMcu_.Down * kBlockSide, image_.Height - firstRow);
-        const int chromaWidth = planes_.Of(Channel::Cb).Width;
-        std::vector<ColourOffsets> offsets(static_cast<std::size_t>(chromaWidth));
+        OriginalBand band;
+        band.FirstRow = mcuRow * inMcu_.Down * kBlockSide;
+        band.Rows = std::min(inMcu_.Down * kBlockSide, image_.Height - band.FirstRow);
+        const auto count = static_cast<std::size_t>(band.Rows) * static_cast<std::size_t>(image_.Width);
+        for (std::vector<std::uint8_t>& values : band.Values)
+            values.resize(count);
+        const std::uint8_t* from = image_.Pixels.data() + image_.IndexOf(0, band.FirstRow);
+        for (std::size_t i = 0; i < count; ++i, from += 3) {
+            band.Values[0][i] = from[0];
+            band.Values[1][i] = from[1];
+            band.Values[2][i] = from[2];
+        }
+        return band;
+    }
+
+    // The band's pixels as a decoder shows them, less the picture's, squared
+    // and summed over R, G and B, as PlanesToColour rebuilds them: each
+    // chroma row's offsets spread over the pixels that share them, then one
+    // run along each row, which the compiler makes wide.
+    std::uint64_t SquaredErrorsOf(const OriginalBand& original, const std::array<PlaneBand, 3>& bands,
+                                  std::array<std::vector<std::int16_t>, 3>& offsets) const
+    {
+        const auto width = static_cast<std::size_t>(image_.Width);
+        for (std::vector<std::int16_t>& spread : offsets)
+            spread.resize(width);
         std::uint64_t squares = 0;
-        for (int y = 0; y < rows; ++y) {
+        for (int y = 0; y < original.Rows; ++y) {
             if (y % inMcu_.Down == 0) {
                 const std::uint8_t* cb = bands[1].Row(y / inMcu_.Down);
                 const std::uint8_t* cr = bands[2].Row(y / inMcu_.Down);
-                for (int col = 0; col < chromaWidth; ++col)
-                    offsets[static_cast<std::size_t>(col)] = offsetTable_.Of(cb[col], cr[col]);
+                const auto across = static_cast<std::size_t>(inMcu_.Across);
+                for (std::size_t x = 0, col = 0; x < width; ++col) {
+                    const ColourOffsets offset = offsetTable_.Of(cb[col], cr[col]);
+                    for (const std::size_t end = std::min(width, x + across); x < end; ++x) {
+                        offsets[0][x] = static_cast<std::int16_t>(offset.R);
+                        offsets[1][x] = static_cast<std::int16_t>(offset.G);
+                        offsets[2][x] = static_cast<std::int16_t>(offset.B);
+                    }
+                }
             }
             const std::uint8_t* luma = bands[0].Row(y);
-            const std::uint8_t* original = image_.Pixels.data() + image_.IndexOf(0, firstRow + y);
-            // Each chroma sample's pixels across in turn.
-            for (int x = 0, col = 0; x < image_.Width; ++col) {
-                const ColourOffsets& offset = offsets[static_cast<std::size_t>(col)];
-                const int end = std::min(x + inMcu_.Across, image_.Width);
-                int sampleSquares = 0;
-                for (; x < end; ++x, original += 3) {
-                    const int r = WithOffset(luma[x], offset.R) - original[0];
-                    const int g = WithOffset(luma[x], offset.G) - original[1];
-                    const int b = WithOffset(luma[x], offset.B) - original[2];
-                    sampleSquares += r * r + g * g + b * b;
-                }
-                squares += static_cast<std::uint64_t>(sampleSquares);
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            for (std::size_t c = 0; c < 3; ++c)
+                squares += RowSquares(luma, offsets[c].data(), original.Values[c].data() + row, width);
+        }
+        return squares;
+    }
+
+    // The squared differences of one channel along a row. A run of up to
+    // 2^15 pixels sums in 32 bits (at most 65025 each).
+    static std::uint64_t RowSquares(const std::uint8_t* luma, const std::int16_t* offsets, const std::uint8_t* original,
+                                    std::size_t width)
+    {
+        std::uint64_t squares = 0;
+        for (std::size_t start = 0; start < width; start += 1U << 15) {
+            const std::size_t end = std::min(width, start + (1U << 15));
+            std::uint32_t run = 0;
+            for (std::size_t x = start; x < end; ++x) {
+                const int value = std::clamp(luma[x] + offsets[x], 0, 255);
+                const int difference = value - original[x];
+                run += static_cast<std::uint32_t>(difference * difference);
             }
+            squares += run;
         }
         return squares;
     }
