@@ -43,6 +43,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -91,6 +92,32 @@ bool ShowsLevels(const ImageBlockWindow& window, const block::StepTable& steps)
 bool WaitForPass(ImageBlockWindow& window)
 {
     return QTest::qWaitFor([&] { return window.CurrentOutcome() != nullptr; }, 20000);
+}
+
+block::GreyImage Stripes(int width, int height);
+
+// The window on a picture whose pass lasts long enough for the slider to
+// move on during it, its first pass done.
+ImageBlockWindow* OnStripes(FormFixture& fixture)
+{
+    ImageBlockWindow* window = OpenWithF4(fixture.form());
+    if (window == nullptr)
+        return nullptr;
+    window->ShowPicture(Stripes(1024, 768), "stripes");
+    return WaitForPass(*window) ? window : nullptr;
+}
+
+// move, once, as soon as the pass of quality from is past half its rows.
+void MoveOnPastHalf(ImageBlockWindow& window, int from, std::function<void()> move)
+{
+    auto moved = std::make_shared<bool>(false);
+    QObject::connect(window.findChild<ImagePassRunner*>(), &ImagePassRunner::Progress, &window,
+                     [&window, from, move = std::move(move), moved](int done, int total) {
+                         if (!*moved && window.Steps() == dct::ScaledLuminanceTable(from) && 2 * done >= total) {
+                             *moved = true;
+                             move();
+                         }
+                     });
 }
 
 std::string Bytes(const QString& path)
@@ -270,36 +297,31 @@ private slots:
     void passesTheSliderMovedPastAreShownUnderTheirOwnQuality()
     {
         FormFixture fixture;
-        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        ImageBlockWindow* window = OnStripes(fixture);
         QVERIFY(window);
-        window->ShowPicture(Stripes(1024, 768), "stripes");
-        QVERIFY(WaitForPass(*window));
         auto* slider = PartOf<QSlider>(*window, "Quality");
         auto* figures = PartOf<QLabel>(*window, "PictureFigures");
         auto* runner = window->findChild<ImagePassRunner*>();
         QVERIFY(runner);
-        // Each pass as the window shows it, which hears of it first.
+        // Each pass as the window shows it, which hears of it first; one the
+        // slider went past may wait for its turn, the slider's own never.
         QStringList mislabelled;
         QList<int> earlier;
         QObject::connect(runner, &ImagePassRunner::Finished, window, [&](std::shared_ptr<const PassOutcome> outcome) {
             const QString text = figures->text();
             const bool current = outcome->Steps == window->Steps();
-            const QString levels = QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels);
+            const bool shown = text.contains(QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels)) &&
+                               text.contains(QString("%1 bytes").arg(*outcome->FileBytes));
+            if (!shown && !current)
+                return;
             const bool named = text.contains(QString("Quality %1: PSNR").arg(outcome->Quality));
-            if (!text.contains(levels) || !text.contains(QString("%1 bytes").arg(*outcome->FileBytes)) ||
-                named == current || (current && text.contains("Quality")))
+            if (!shown || named == current || (current && text.contains("Quality")))
                 mislabelled << text;
             if (!current)
                 earlier << outcome->Quality;
         });
         // Quality 30 comes while the pass of 20 is past half its rows.
-        bool moved = false;
-        QObject::connect(runner, &ImagePassRunner::Progress, window, [&](int done, int total) {
-            if (!moved && window->Steps() == dct::ScaledLuminanceTable(20) && 2 * done >= total) {
-                moved = true;
-                window->SetQuality(30);
-            }
-        });
+        MoveOnPastHalf(*window, 20, [&] { window->SetQuality(30); });
         window->SetQuality(20);
         QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() && window->CurrentOutcome()->Quality == 30; }, 20000));
         QCOMPARE(earlier, QList<int>{20});
@@ -337,22 +359,14 @@ private slots:
     void lettingTheSliderGoStartsItsQualityAtOnce()
     {
         FormFixture fixture;
-        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        ImageBlockWindow* window = OnStripes(fixture);
         QVERIFY(window);
-        window->ShowPicture(Stripes(1024, 768), "stripes");
-        QVERIFY(WaitForPass(*window));
-        auto* slider = PartOf<QSlider>(*window, "Quality");
-        auto* runner = window->findChild<ImagePassRunner*>();
         QList<int> shown;
-        QObject::connect(runner, &ImagePassRunner::Finished, window,
+        QObject::connect(window->findChild<ImagePassRunner*>(), &ImagePassRunner::Finished, window,
                          [&](std::shared_ptr<const PassOutcome> outcome) { shown << outcome->Quality; });
-        bool moved = false;
-        QObject::connect(runner, &ImagePassRunner::Progress, window, [&](int done, int total) {
-            if (!moved && window->Steps() == dct::ScaledLuminanceTable(20) && 2 * done >= total) {
-                moved = true;
-                window->SetQuality(30);
-                emit slider->sliderReleased();
-            }
+        MoveOnPastHalf(*window, 20, [&] {
+            window->SetQuality(30);
+            emit PartOf<QSlider>(*window, "Quality")->sliderReleased();
         });
         window->SetQuality(20);
         QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() && window->CurrentOutcome()->Quality == 30; }, 20000));
