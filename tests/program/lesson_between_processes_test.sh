@@ -6,7 +6,7 @@
 # the second run saves the very same file again. The worksheet it exports is
 # the one --worksheet writes from the lesson file without a window. A grey
 # lesson and ones in colour: of a picture file, of the built-in colour
-# picture and of a picture kept in the lesson file.
+# picture, of a grey built-in one and of a picture kept in the lesson file.
 #
 # Usage: lesson_between_processes_test.sh PROGRAM X-CLOSE-WINDOW
 set -euo pipefail
@@ -106,6 +106,7 @@ lessons=(
     "1||$file|The grey values of block (2, 1) of photo.pgm"
     "2| \"colour\": \"4:2:0\",|$file|The Y samples of block (2, 1) of photo.pgm in colour 4:2:0"
     "2| \"colour\": \"4:2:0\",|{\"builtIn\": \"colour strokes\"}|The Y samples of block (2, 1) of colour strokes in colour 4:2:0"
+    "2| \"colour\": \"4:4:4\",|{\"builtIn\": \"texture\"}|The Y samples of block (2, 1) of texture in colour 4:4:4"
     "2| \"colour\": \"4:2:2\",|$kept|The Y samples of block (2, 1) of kept.pgm in colour 4:2:2"
 )
 for entry in "${lessons[@]}"; do
