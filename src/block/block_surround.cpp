@@ -22,13 +22,10 @@ int BlockOf(int pixel)
 
 } // namespace
 
-Surround SurroundOf(const GreyImage& image, int col, int row, int side, const StepTable& steps)
+Surround EmptySurround(int col, int row, int side)
 {
-    if (col < 0 || row < 0 || col >= BlocksAcross(image) || row >= BlocksDown(image))
-        throw std::out_of_range("no such block in the picture");
     if (side < kSide)
         throw std::out_of_range("a surround holds at least its block");
-    CheckSteps(steps);
     Surround surround;
     surround.Side = side;
     surround.Left = col * kSide - (side - kSide) / 2;
@@ -36,6 +33,15 @@ Surround SurroundOf(const GreyImage& image, int col, int row, int side, const St
     const auto cells = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
     surround.Original.assign(cells, kOutsidePicture);
     surround.Rebuilt.assign(cells, kOutsidePicture);
+    return surround;
+}
+
+Surround SurroundOf(const GreyImage& image, int col, int row, int side, const StepTable& steps)
+{
+    if (col < 0 || row < 0 || col >= BlocksAcross(image) || row >= BlocksDown(image))
+        throw std::out_of_range("no such block in the picture");
+    Surround surround = EmptySurround(col, row, side);
+    CheckSteps(steps);
     const int right = std::min(surround.Left + side, image.Width);
     const int bottom = std::min(surround.Top + side, image.Height);
     const int firstCol = std::max(0, BlockOf(surround.Left));

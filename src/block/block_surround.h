@@ -27,4 +27,8 @@ struct Surround {
 // and std::invalid_argument for a step outside 1..255.
 Surround SurroundOf(const GreyImage& image, int col, int row, int side, const StepTable& steps);
 
+// That square placed, every cell kOutsidePicture until it is filled. Throws
+// std::out_of_range for a side below 8.
+Surround EmptySurround(int col, int row, int side);
+
 } // namespace block

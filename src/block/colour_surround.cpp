@@ -73,19 +73,11 @@ ColourSurround ColourSurroundOf(const ColourImage& picture, const ColourPlanes& 
     if (col < 0 || row < 0 || col >= PlaneBlocksAcross(planes.Of(Channel::Y)) ||
         row >= PlaneBlocksDown(planes.Of(Channel::Y)))
         throw std::out_of_range("no such block in the picture");
-    if (side < kBlockSide)
-        throw std::out_of_range("a surround holds at least its block");
+    ColourSurround surround{EmptySurround(col, row, side), {}};
     CheckSteps(tables.Luminance);
     CheckSteps(tables.Chrominance);
-    ColourSurround surround;
-    surround.Side = side;
-    surround.Left = col * kBlockSide - (side - kBlockSide) / 2;
-    surround.Top = row * kBlockSide - (side - kBlockSide) / 2;
-    const auto cells = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
-    surround.Original.assign(cells, kOutsidePicture);
-    surround.Rebuilt.assign(cells, kOutsidePicture);
     for (std::vector<int>& samples : surround.RebuiltSamples)
-        samples.assign(cells, kOutsidePicture);
+        samples.assign(surround.Original.size(), kOutsidePicture);
     // The pixels of the square that the picture holds.
     const int left = std::max(surround.Left, 0);
     const int top = std::max(surround.Top, 0);

@@ -21,14 +21,9 @@ constexpr int PackedRgb(int r, int g, int b)
     return (r << 16) | (g << 8) | b;
 }
 
-struct ColourSurround {
-    int Left = 0; // the square's top left in the picture, which may lie outside it
-    int Top = 0;
-    int Side = 0;
-    // Side x Side pixels row by row, each PackedRgb; kOutsidePicture where
-    // the picture is not.
-    std::vector<int> Original;
-    std::vector<int> Rebuilt; // as the colour pass rebuilds each pixel
+// The square as Surround places it, its Original and Rebuilt pixels each
+// PackedRgb, Rebuilt as the colour pass rebuilds them.
+struct ColourSurround : Surround {
     // In the order of kChannels, each pixel's sample of that plane as the
     // decoder rebuilds it: the one it shares, repeated over the pixels
     // sharing it; kOutsidePicture where the picture is not.
