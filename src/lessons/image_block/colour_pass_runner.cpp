@@ -26,10 +26,6 @@ namespace {
 // levels are a trifle beside the picture.
 constexpr int kBandMcuRows = 8;
 
-// A slider reports a move every 8 to 16 ms while a hand drags it: no new
-// quality for this long means it has stopped.
-constexpr int kSettleMs = 30;
-
 std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
                                              QSize shownArea)
 {
@@ -104,22 +100,15 @@ std::shared_ptr<const block::ColourPlanes> PlanesOf(const std::shared_ptr<const 
     return study ? std::shared_ptr<const block::ColourPlanes>(study, &study->Planes) : nullptr;
 }
 
-ColourPassRunner::ColourPassRunner(QObject* parent) : QObject(parent), settle_(new QTimer(this))
+ColourPassRunner::ColourPassRunner(QObject* parent)
+    : QObject(parent), schedule_(this, [this](Request request) {
+          if (cancel_)
+              *cancel_ = true;
+          Launch(std::move(request));
+      })
 {
     // One pass winding down while the next one runs.
     pool_.setMaxThreadCount(2);
-    settle_->setSingleShot(true);
-    settle_->setInterval(kSettleMs);
-    // The slider has stopped: the quality it stopped on starts at once in
-    // place of a pass that has done less than half its rows, and otherwise
-    // as soon as that pass is done, which is then the sooner.
-    connect(settle_, &QTimer::timeout, this, [this] {
-        if (!waiting_ || 2 * rowsDone_ >= rowsTotal_)
-            return;
-        if (cancel_)
-            *cancel_ = true;
-        Launch(*std::exchange(waiting_, std::nullopt));
-    });
 }
 
 ColourPassRunner::~ColourPassRunner()
@@ -134,8 +123,7 @@ void ColourPassRunner::Cancel()
         *cancel_ = true;
     ++generation_;
     running_ = false;
-    waiting_.reset();
-    settle_->stop();
+    schedule_.Forget();
 }
 
 void ColourPassRunner::Start(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling,
@@ -152,8 +140,7 @@ void ColourPassRunner::Follow(std::shared_ptr<const ColourStudy> study, ColourRe
         Start(std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea);
         return;
     }
-    waiting_ = Request{std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea};
-    settle_->start();
+    schedule_.Wait({std::move(study), std::move(read), sampling, quality, shownArea, rebuiltArea});
 }
 
 void ColourPassRunner::Launch(Request request)
@@ -162,8 +149,7 @@ void ColourPassRunner::Launch(Request request)
     const unsigned generation = ++generation_;
     running_ = true;
     runningStudy_ = request.Study;
-    rowsDone_ = 0;
-    rowsTotal_ = 1;
+    schedule_.Started();
     // Replies are queued to this object: dropped with it, run on its thread,
     // and ignored once a later launch has replaced theirs.
     const auto reply = [this, generation](auto said) {
@@ -177,8 +163,7 @@ void ColourPassRunner::Launch(Request request)
     };
     const auto progress = [reply, this](int done, int total) {
         reply([this, done, total] {
-            rowsDone_ = done;
-            rowsTotal_ = total;
+            schedule_.Progressed(done, total);
             emit Progress(done, total);
         });
     };
@@ -217,9 +202,8 @@ void ColourPassRunner::Ended(unsigned generation, std::shared_ptr<const ColourOu
     running_ = false;
     // The quality that waited starts before this one is shown, so the window
     // sees that more is coming; a failure of the one it waited for is moot.
-    if (waiting_) {
-        settle_->stop();
-        Launch(*std::exchange(waiting_, std::nullopt));
+    if (std::optional<Request> next = schedule_.Next()) {
+        Launch(std::move(*next));
         if (!outcome)
             return;
     }

@@ -12,6 +12,7 @@
 #include "block/colour_pass.h"
 #include "block/colour_planes.h"
 #include "jpeg/jpeg_bytes.h"
+#include "lessons/image_block/follow_schedule.h"
 #include "lessons/image_block/picture_view.h"
 
 #include <QImage>
@@ -19,7 +20,6 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <atomic>
 #include <cstddef>
@@ -81,6 +81,9 @@ public:
     // its rows, at once in its place.
     void Follow(std::shared_ptr<const ColourStudy> study, ColourRead read, block::ChromaSampling sampling, int quality,
                 QSize shownArea, QSize rebuiltArea);
+    // The slider has been let go: the quality waiting starts at once in
+    // place of the pass running, however far that is.
+    void Settle() { schedule_.Settle(); }
     // Cancels the pass running and the quality waiting.
     void Cancel();
     bool Running() const { return running_; }
@@ -115,11 +118,7 @@ private:
     bool running_ = false;
     // The study of the pass running, and the quality that follows it.
     std::shared_ptr<const ColourStudy> runningStudy_;
-    std::optional<Request> waiting_;
-    // Rows of blocks the pass running has done, of all.
-    int rowsDone_ = 0;
-    int rowsTotal_ = 1;
-    QTimer* settle_;
+    FollowSchedule<Request> schedule_;
 };
 
 } // namespace lessons::image_block

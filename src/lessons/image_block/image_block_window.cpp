@@ -145,6 +145,7 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
 
     connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
     connect(Quality, &QSlider::sliderReleased, runner_, &ImagePassRunner::Settle);
+    connect(Quality, &QSlider::sliderReleased, colourRunner_, &ColourPassRunner::Settle);
     earlierPace_->setSingleShot(true);
     connect(earlierPace_, &QTimer::timeout, this, [this] {
         if (earlierWaiting_)

@@ -17,13 +17,6 @@ namespace lessons::image_block {
 
 namespace {
 
-// A slider reports a move every 8 to 16 ms while a hand drags it: no new
-// table for this long means it has stopped. Shorter would gain a few
-// milliseconds once it stops but take a frame the window missed for a stop;
-// a pass of 12 megapixels takes about as long, so the pass running when it
-// stops is mostly done by then anyway.
-constexpr int kSettleMs = 30;
-
 // The rebuilt picture scaled to size from its pixels where they are; one
 // that needs no scaling is copied, since the view reads memory it does not
 // keep.
@@ -71,35 +64,15 @@ QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
     return picture::SharedQImageOf(std::shared_ptr<const block::GreyImage>(outcome, &outcome->Result.Rebuilt));
 }
 
-ImagePassRunner::ImagePassRunner(QObject* parent) : QObject(parent), settle_(new QTimer(this))
+ImagePassRunner::ImagePassRunner(QObject* parent)
+    : QObject(parent), schedule_(this, [this](Request request) {
+          if (cancel_)
+              *cancel_ = true;
+          Launch(std::move(request));
+      })
 {
     // One pass winding down while the next one runs.
     pool_.setMaxThreadCount(2);
-    settle_->setSingleShot(true);
-    settle_->setInterval(kSettleMs);
-    // The slider has stopped: the table it stopped on starts at once in
-    // place of a pass that has done less than half its rows, and otherwise
-    // as soon as that pass is done. The stop may be a pause in a slow drag,
-    // which then still shows figures of the passes past half.
-    connect(settle_, &QTimer::timeout, this, [this] {
-        if (2 * rowsDone_ < rowsTotal_)
-            Replace();
-    });
-}
-
-void ImagePassRunner::Settle()
-{
-    settle_->stop();
-    Replace();
-}
-
-void ImagePassRunner::Replace()
-{
-    if (!waiting_)
-        return;
-    if (cancel_)
-        *cancel_ = true;
-    Launch(*std::exchange(waiting_, std::nullopt));
 }
 
 ImagePassRunner::~ImagePassRunner()
@@ -112,7 +85,7 @@ ImagePassRunner::~ImagePassRunner()
 void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
                             int quality)
 {
-    StopWaiting();
+    schedule_.Forget();
     if (cancel_)
         *cancel_ = true;
     Launch({std::move(image), steps, fittedSize, quality});
@@ -125,14 +98,7 @@ void ImagePassRunner::Follow(std::shared_ptr<const block::GreyImage> image, cons
         Start(std::move(image), steps, fittedSize, quality);
         return;
     }
-    waiting_ = Request{std::move(image), steps, fittedSize, quality};
-    settle_->start();
-}
-
-void ImagePassRunner::StopWaiting()
-{
-    waiting_.reset();
-    settle_->stop();
+    schedule_.Wait({std::move(image), steps, fittedSize, quality});
 }
 
 void ImagePassRunner::Launch(Request request)
@@ -141,8 +107,7 @@ void ImagePassRunner::Launch(Request request)
     const unsigned generation = ++generation_;
     running_ = true;
     runningImage_ = request.Image;
-    rowsDone_ = 0;
-    rowsTotal_ = 1;
+    schedule_.Started();
     // Replies are queued to this object: dropped with it, run on its thread,
     // and ignored once a later launch has replaced theirs.
     const auto progress = [this, generation](int done, int total) {
@@ -151,8 +116,7 @@ void ImagePassRunner::Launch(Request request)
             [this, generation, done, total] {
                 if (generation != generation_)
                     return;
-                rowsDone_ = done;
-                rowsTotal_ = total;
+                schedule_.Progressed(done, total);
                 emit Progress(done, total);
             },
             Qt::QueuedConnection);
@@ -188,12 +152,11 @@ void ImagePassRunner::Ended(unsigned generation, std::shared_ptr<const PassOutco
     // lets go of the picture it showed before the next pass lays out its
     // own, so a drag holds the picture on show and the one being made, never
     // a third. A failure of the one it waited for is moot.
-    if (waiting_) {
-        settle_->stop();
+    if (schedule_.Waiting()) {
         if (outcome)
             emit Finished(std::move(outcome));
-        if (waiting_)
-            Launch(*std::exchange(waiting_, std::nullopt));
+        if (std::optional<Request> next = schedule_.Next())
+            Launch(std::move(*next));
         return;
     }
     running_ = false;

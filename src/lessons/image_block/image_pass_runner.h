@@ -11,12 +11,12 @@
 #include "block/block_types.h"
 #include "block/grey_image.h"
 #include "block/image_pass.h"
+#include "lessons/image_block/follow_schedule.h"
 
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <QString>
 
@@ -66,7 +66,7 @@ public:
                 int quality);
     // The slider has been let go, so no table follows: the one waiting
     // starts at once in place of the pass running, however far that is.
-    void Settle();
+    void Settle() { schedule_.Settle(); }
     bool Running() const { return running_; }
 
 signals:
@@ -86,9 +86,7 @@ private:
         int Quality = 0;
     };
     void Launch(Request request);
-    void Replace();
     void Ended(unsigned generation, std::shared_ptr<const PassOutcome> outcome, const QString& reason);
-    void StopWaiting();
 
     QThreadPool pool_;
     // Made by the first pass, on a worker, so that its threads share the
@@ -101,13 +99,9 @@ private:
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
-    // The picture of the pass running, and the table that follows it.
+    // The picture of the pass running, and the tables that follow it.
     std::shared_ptr<const block::GreyImage> runningImage_;
-    std::optional<Request> waiting_;
-    // Block rows the pass running has done, of all.
-    int rowsDone_ = 0;
-    int rowsTotal_ = 1;
-    QTimer* settle_;
+    FollowSchedule<Request> schedule_;
 };
 
 } // namespace lessons::image_block
