@@ -52,7 +52,8 @@
 #   OUTPUT.png  where the picture goes; docs/screenshot.png by default,
 #               docs/basis-window.png with -b, docs/explore.png with -e,
 #               docs/dct-and-dft.png with -d, docs/quantise.png with -q,
-#               docs/build-signal.png with -s, docs/image-block.png with -i,
+#               docs/build-signal.png with -s, docs/image-block.png with -i
+#               (docs/image-block-colour.png with -C, -colour-dark with -C -D),
 #               docs/compare.png with -c, docs/compare-dark.png with -c -k,
 #               docs/compare-colour.png and docs/compare-colour-dark.png
 #               with -C as well,
@@ -114,7 +115,7 @@ elif $quantise; then
 elif $build; then
     output=${1:-$root/docs/build-signal.png}
 elif $image_block; then
-    output=${1:-$root/docs/image-block.png}
+    output=${1:-$root/docs/image-block${colour:+-colour}$(if [[ -n $colour ]] && $dark; then echo -dark; fi).png}
 elif $compare; then
     output=${1:-$root/docs/compare${colour:+-colour}$($dark && echo -dark).png}
 elif $all; then
