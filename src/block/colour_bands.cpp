@@ -3,6 +3,7 @@
 #include "block/block_grid.h"
 #include "block/psnr.h"
 #include "block/quantise.h"
+#include "block/shared_rows.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -86,31 +87,22 @@ std::int64_t FillerBits(const ColourPlanes& planes)
     return (all - own) * BlockBits(ZigZagLevels{}, 0);
 }
 
-// The band's rebuilt rows against the picture's from top.
-std::uint64_t SquaredErrors(const ColourImage& image, int top, const ColourImage& rebuilt)
+// The squared differences of count values from one and the other.
+std::uint64_t SquaredErrors(const std::uint8_t* one, const std::uint8_t* other, std::size_t count)
 {
-    const std::uint8_t* original = image.Pixels.data() + image.IndexOf(0, top);
     std::uint64_t squares = 0;
-    for (std::size_t i = 0; i < rebuilt.Pixels.size(); ++i) {
-        const int difference = original[i] - rebuilt.Pixels[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const int difference = one[i] - other[i];
         squares += static_cast<std::uint64_t>(difference * difference);
     }
     return squares;
 }
 
-// The plane's own samples of a band from block row firstRow against its
-// rebuilt band.
-std::uint64_t PlaneSquaredErrors(const ColourPlane& plane, int firstRow, const ColourPlane& rebuilt)
-{
-    const int top = firstRow * kBlockSide;
-    std::uint64_t squares = 0;
-    for (int y = 0; y < rebuilt.Height; ++y)
-        for (int x = 0; x < plane.Width; ++x) {
-            const int difference = plane.Padded.At(x, top + y) - rebuilt.Padded.At(x, y);
-            squares += static_cast<std::uint64_t>(difference * difference);
-        }
-    return squares;
-}
+// The squared errors of a piece of a band's rows, over R, G and B and of Y.
+struct PieceSquares {
+    std::uint64_t Colour = 0;
+    std::uint64_t Y = 0;
+};
 
 // Block rows first to first + rows - 1 of a plane, as a picture of their own.
 GreyImage BlockRowsOf(const GreyImage& plane, int first, int rows)
@@ -205,9 +197,43 @@ bool ColourBandPass::Next()
     band_.McuRows = count;
     const int pixelRows = kBlockSide * SharedBy(planes_.Sampling).Down;
     band_.Top = first * pixelRows;
-    band_.Rebuilt = PlanesToColour(band_.RebuiltPlanes, image_.Width, std::min(image_.Height - band_.Top, count * pixelRows));
-    squares_ += SquaredErrors(image_, band_.Top, band_.Rebuilt);
-    squaresY_ += PlaneSquaredErrors(planes_.Of(Channel::Y), band_.FirstBlockRow[0], band_.RebuiltPlanes.Planes[0]);
+    const int rows = std::min(image_.Height - band_.Top, count * pixelRows);
+    band_.Rebuilt = BlankColourImage(image_.Width, rows);
+    // The band's rows shared among the cores a few at a time, each piece
+    // turned to RGB and its errors added up on its own: one thread would
+    // take longer over them than every core over the band's blocks.
+    const int piece = SharedBy(planes_.Sampling).Down;
+    std::vector<PieceSquares> pieces(static_cast<std::size_t>((rows + piece - 1) / piece));
+    RowSharing sharing;
+    sharing.Rows = static_cast<int>(pieces.size());
+    sharing.Threads = control_.Sharing.Threads;
+    sharing.Workers = control_.Sharing.Workers;
+    sharing.Cancel = control_.Cancel;
+    const GreyImage& y = planes_.Of(Channel::Y).Padded;
+    const GreyImage& rebuiltY = band_.RebuiltPlanes.Planes[0].Padded;
+    const auto width = static_cast<std::size_t>(image_.Width);
+    const auto rowOf = [](const GreyImage& plane, int row) {
+        return plane.Pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(plane.Width);
+    };
+    sharing.Work = [&](int p) {
+        const int top = p * piece;
+        const int some = std::min(piece, rows - top);
+        std::uint8_t* out = band_.Rebuilt.Pixels.data() + band_.Rebuilt.IndexOf(0, top);
+        PlanesToColourRows(band_.RebuiltPlanes, image_.Width, top, some, out);
+        PieceSquares& squares = pieces[static_cast<std::size_t>(p)];
+        squares.Colour = SquaredErrors(image_.Pixels.data() + image_.IndexOf(0, band_.Top + top), out,
+                                       3 * width * static_cast<std::size_t>(some));
+        for (int r = top; r < top + some; ++r)
+            squares.Y += SquaredErrors(rowOf(y, band_.Top + r), rowOf(rebuiltY, r), width);
+    };
+    if (!ShareRows(sharing)) {
+        cancelled_ = true;
+        return false;
+    }
+    for (const PieceSquares& squares : pieces) {
+        squares_ += squares.Colour;
+        squaresY_ += squares.Y;
+    }
     nextMcuRow_ += count;
     return true;
 }

@@ -155,30 +155,38 @@ SharedPixels BlocksInMcu(const ColourPlanes& planes, Channel channel)
     return channel == Channel::Y ? SharedBy(planes.Sampling) : SharedPixels{};
 }
 
-ColourImage PlanesToColour(const ColourPlanes& planes, int width, int height)
+void PlanesToColourRows(const ColourPlanes& planes, int width, int first, int count, std::uint8_t* out)
 {
     const SharedPixels shared = SharedBy(planes.Sampling);
     const GreyImage& y = planes.Planes[0].Padded;
     const GreyImage& cb = planes.Planes[1].Padded;
     const GreyImage& cr = planes.Planes[2].Padded;
-    ColourImage image = BlankColourImage(width, height);
     // One chroma row's offsets serve the rows of pixels that share it.
     std::vector<ColourOffsets> offsets(static_cast<std::size_t>(cb.Width));
-    for (int row = 0; row < image.Height; ++row) {
-        if (row % shared.Down == 0)
+    int offsetsRow = -1;
+    for (int row = first; row < first + count; ++row) {
+        if (row / shared.Down != offsetsRow) {
+            offsetsRow = row / shared.Down;
             for (int col = 0; col < cb.Width; ++col) {
-                const std::size_t chroma = At(col, row / shared.Down, cb.Width);
+                const std::size_t chroma = At(col, offsetsRow, cb.Width);
                 offsets[static_cast<std::size_t>(col)] = OffsetsOf(cb.Pixels[chroma], cr.Pixels[chroma]);
             }
+        }
         const std::uint8_t* luma = y.Pixels.data() + At(0, row, y.Width);
-        std::uint8_t* to = image.Pixels.data() + image.IndexOf(0, row);
-        for (int col = 0; col < image.Width; ++col, to += 3) {
+        std::uint8_t* to = out + 3 * static_cast<std::size_t>(row - first) * static_cast<std::size_t>(width);
+        for (int col = 0; col < width; ++col, to += 3) {
             const ColourOffsets& offset = offsets[static_cast<std::size_t>(col / shared.Across)];
             to[0] = WithOffset(luma[col], offset.R);
             to[1] = WithOffset(luma[col], offset.G);
             to[2] = WithOffset(luma[col], offset.B);
         }
     }
+}
+
+ColourImage PlanesToColour(const ColourPlanes& planes, int width, int height)
+{
+    ColourImage image = BlankColourImage(width, height);
+    PlanesToColourRows(planes, image.Width, 0, image.Height, image.Pixels.data());
     return image;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace block {
@@ -65,5 +66,9 @@ SharedPixels BlocksInMcu(const ColourPlanes& planes, Channel channel);
 // sample repeated over the pixels that shared it, then JFIF's inverse
 // (RgbOf). Only the planes' own samples are read, never their padding.
 ColourImage PlanesToColour(const ColourPlanes& planes, int width, int height);
+
+// Rows first to first + count - 1 of that picture, width pixels each, into
+// out, row after row: a band of them worked out on its own.
+void PlanesToColourRows(const ColourPlanes& planes, int width, int first, int count, std::uint8_t* out);
 
 } // namespace block
