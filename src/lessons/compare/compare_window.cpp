@@ -4,6 +4,7 @@
 #include "lessons/compare/curve_runner.h"
 #include "lessons/compare/magnified_view.h"
 #include "lessons/compare/quality_pane.h"
+#include "lessons/compare/shared_planes.h"
 #include "lessons/image_block/image_block_window.h"
 #include "platform/read_aloud_label.h"
 
@@ -191,8 +192,11 @@ void CompareWindow::ShowPicture()
     Progress->setRange(0, kHighestQuality - kLowestQuality + 1);
     Progress->setValue(0);
     Progress->setVisible(true);
+    // The panes share one copy of the colour planes, made by the first of
+    // them to need it.
+    const auto planes = picture_.InColour() ? std::make_shared<SharedPlanes>(picture_) : nullptr;
     for (QualityPane* pane : panes_)
-        pane->SetPicture(picture_);
+        pane->SetPicture(picture_, planes);
     runner_->Start(picture_);
 }
 

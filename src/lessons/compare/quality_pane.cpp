@@ -5,6 +5,7 @@
 #include "lessons/common/worker_thread.h"
 #include "lessons/compare/compare_figures_text.h"
 #include "lessons/compare/magnified_view.h"
+#include "lessons/compare/shared_planes.h"
 #include "lessons/image_block/image_pass_runner.h"
 
 #include <QLabel>
@@ -59,10 +60,12 @@ void QualityPane::SetQuality(int quality)
     QualityBox->setValue(quality);
 }
 
-void QualityPane::SetPicture(const ComparedPicture& picture)
+void QualityPane::SetPicture(const ComparedPicture& picture, std::shared_ptr<SharedPlanes> planes)
 {
-    if (picture.colour != picture_.colour || picture.sampling != picture_.sampling)
-        planes_.reset();
+    // A pane given a colour picture alone makes its own planes.
+    if (!planes && picture.InColour())
+        planes = std::make_shared<SharedPlanes>(picture);
+    planes_ = std::move(planes);
     picture_ = picture;
     Start();
 }
@@ -104,15 +107,13 @@ void QualityPane::StartColour()
         return;
     }
     colourJob_.Start([this, picture = picture_, planes = planes_, quality = Quality()](
-                         const std::atomic<bool>& cancel, const LatestJob::Reply& reply) mutable {
+                         const std::atomic<bool>& cancel, const LatestJob::Reply& reply) {
         try {
-            if (!planes)
-                planes = std::make_shared<const block::ColourPlanes>(block::MakePlanes(*picture.colour, *picture.sampling));
-            std::optional<ColourQuality> done = ColourQualityAt(picture, *planes, quality, &cancel);
+            std::optional<ColourQuality> done = ColourQualityAt(picture, planes->Get(), quality, &cancel);
             if (!done)
                 return;
             auto shown = std::make_shared<const ColourQuality>(std::move(*done));
-            reply([this, planes, shown] { ColourDone(planes, shown); });
+            reply([this, shown] { ColourDone(shown); });
         } catch (...) {
             const QString reason = WorkerFailureReason(std::current_exception());
             reply([this, reason] { Failed(reason); });
@@ -137,10 +138,8 @@ void QualityPane::Done(std::shared_ptr<const image_block::PassOutcome> outcome)
     emit Finished();
 }
 
-void QualityPane::ColourDone(std::shared_ptr<const block::ColourPlanes> planes,
-                             std::shared_ptr<const ColourQuality> done)
+void QualityPane::ColourDone(std::shared_ptr<const ColourQuality> done)
 {
-    planes_ = std::move(planes);
     const std::shared_ptr<const block::ColourImage> rebuilt(done, &done->rebuilt);
     Rebuilt->SetColourPictures(picture_.colour, rebuilt);
     Difference->SetColourPictures(picture_.colour, rebuilt);

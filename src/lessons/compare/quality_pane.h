@@ -4,7 +4,6 @@
 // grey or colour, off the window's thread.
 #pragma once
 
-#include "block/colour_planes.h"
 #include "lessons/compare/cli/quality_curve.h"
 #include "lessons/compare/latest_job.h"
 
@@ -26,6 +25,7 @@ struct PassOutcome;
 namespace lessons::compare {
 
 class MagnifiedView;
+class SharedPlanes;
 
 // Its parts are laid out by the window, each in the row of the other panes'.
 class QualityPane : public QObject {
@@ -37,7 +37,8 @@ public:
 
     int Quality() const;
     void SetQuality(int quality);
-    void SetPicture(const ComparedPicture& picture);
+    // In colour with the planes the panes share, or planes of its own.
+    void SetPicture(const ComparedPicture& picture, std::shared_ptr<SharedPlanes> planes = nullptr);
     void SetPlace(QPoint centre, int magnification);
     void SetChosenBlock(int col, int row);
 
@@ -61,7 +62,7 @@ private:
     void Start();
     void StartColour();
     void Done(std::shared_ptr<const image_block::PassOutcome> outcome);
-    void ColourDone(std::shared_ptr<const block::ColourPlanes> planes, std::shared_ptr<const ColourQuality> done);
+    void ColourDone(std::shared_ptr<const ColourQuality> done);
     void ShowFigures(const QualityFigures& figures);
     void Failed(const QString& reason);
 
@@ -69,9 +70,7 @@ private:
     std::optional<QualityFigures> figures_;
     image_block::ImagePassRunner* runner_;
     LatestJob colourJob_;
-    // Made once for a colour picture by the first pass over it, then shared
-    // by every quality after.
-    std::shared_ptr<const block::ColourPlanes> planes_;
+    std::shared_ptr<SharedPlanes> planes_;
 };
 
 } // namespace lessons::compare

@@ -1,11 +1,12 @@
 #include "lessons/compare/cli/quality_curve.h"
 
-#include "block/colour_pass.h"
+#include "block/colour_bands.h"
 #include "block/colour_planes.h"
 #include "block/image_pass.h"
 #include "block/quality_sweep.h"
 #include "block/quality_sweep_colour.h"
 #include "dct/jpeg_quality.h"
+#include "jpeg/jpeg_colour_bands.h"
 #include "jpeg/jpeg_levels.h"
 
 #include <algorithm>
@@ -20,6 +21,10 @@ std::uint64_t ComparedPicture::Pixels() const
 }
 
 namespace {
+
+// MCU rows a band of the colour pass: a few hundred kilobytes of a large
+// picture's levels at a time.
+constexpr int kBandMcuRows = 8;
 
 // The sweep's figures as the curve's rows, the file's bytes from its scan's.
 std::vector<QualityFigures> CurveOf(const std::vector<block::SweptFigures>& swept, std::uint64_t pixels,
@@ -53,12 +58,20 @@ std::optional<ColourQuality> ColourQualityAt(const ComparedPicture& picture, con
     block::ImagePassControl control;
     control.KeepLevels = true;
     control.Cancel = cancel;
-    std::optional<block::ColourResult> result = block::CompressColour(*picture.colour, planes, tables, control);
-    if (!result)
+    // The file is written as the bands come and each band's rows go into
+    // the rebuilt picture, so no levels or planes of the whole are held.
+    const block::ColourImage& original = *picture.colour;
+    block::ColourBandPass pass(original, planes, tables, control, kBandMcuRows);
+    block::ColourImage rebuilt = block::BlankColourImage(original.Width, original.Height);
+    const auto keep = [&rebuilt](const block::ColourBand& band) {
+        std::copy(band.Rebuilt.Pixels.begin(), band.Rebuilt.Pixels.end(),
+                  rebuilt.Pixels.begin() + static_cast<std::ptrdiff_t>(rebuilt.IndexOf(0, band.Top)));
+    };
+    const std::optional<jpeg::JpegBytes> file =
+        jpeg::EncodeColourBands(pass, *picture.sampling, original.Width, original.Height, tables, keep);
+    if (!file || pass.Cancelled())
         return std::nullopt;
-    const jpeg::JpegBytes file = jpeg::EncodeColourLevels(result->Levels, *picture.sampling, picture.colour->Width,
-                                                          picture.colour->Height, tables);
-    return ColourQuality{{quality, file.size(), picture.Pixels(), result->Psnr}, std::move(result->Rebuilt)};
+    return ColourQuality{{quality, file->size(), picture.Pixels(), pass.Figures().Psnr}, std::move(rebuilt)};
 }
 
 QualityFigures FiguresAt(const ComparedPicture& picture, int quality)
