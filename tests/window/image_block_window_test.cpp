@@ -303,19 +303,16 @@ private slots:
         auto* figures = PartOf<QLabel>(*window, "PictureFigures");
         auto* runner = window->findChild<ImagePassRunner*>();
         QVERIFY(runner);
-        // Each pass as the window shows it, which hears of it first; one the
-        // slider went past may wait for its turn, the slider's own never.
+        // Each pass as the window shows it, which hears of it first.
         QStringList mislabelled;
         QList<int> earlier;
         QObject::connect(runner, &ImagePassRunner::Finished, window, [&](std::shared_ptr<const PassOutcome> outcome) {
             const QString text = figures->text();
             const bool current = outcome->Steps == window->Steps();
-            const bool shown = text.contains(QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels)) &&
-                               text.contains(QString("%1 bytes").arg(*outcome->FileBytes));
-            if (!shown && !current)
-                return;
+            const QString levels = QString(", %1 non-zero").arg(outcome->Result.NonZeroLevels);
             const bool named = text.contains(QString("Quality %1: PSNR").arg(outcome->Quality));
-            if (!shown || named == current || (current && text.contains("Quality")))
+            if (!text.contains(levels) || !text.contains(QString("%1 bytes").arg(*outcome->FileBytes)) ||
+                named == current || (current && text.contains("Quality")))
                 mislabelled << text;
             if (!current)
                 earlier << outcome->Quality;

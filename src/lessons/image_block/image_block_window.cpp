@@ -53,7 +53,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +68,6 @@ constexpr int kTestHeight = 240;
 // The edge: one sharp boundary, the case the lesson is about.
 constexpr block::TestImage kFirstPicture = block::TestImage::Edge;
 constexpr std::string_view kUriList = "text/uri-list";
-// Twenty a second read as the figures following the drag.
-constexpr qint64 kEarlierShownEveryMs = 50;
 
 template <class Values, class Format>
 std::array<std::string, dct::kBlockCells> Texts(const Values& values, Format format)
@@ -113,8 +110,7 @@ std::string SymbolsText(const block::BlockLesson& lesson)
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
-    : LessonWindow(state, owner, title), earlierPace_(new QTimer(this)), runner_(new ImagePassRunner(this)),
-      libjpeg_(new LibjpegCounter(this)),
+    : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), libjpeg_(new LibjpegCounter(this)),
       opener_(new PictureOpener(this)),
       colourRunner_(new ColourPassRunner(this))
 {
@@ -146,11 +142,6 @@ ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QSt
     connect(Quality, &QSlider::valueChanged, this, &ImageBlockWindow::QualityMoved);
     connect(Quality, &QSlider::sliderReleased, runner_, &ImagePassRunner::Settle);
     connect(Quality, &QSlider::sliderReleased, colourRunner_, &ColourPassRunner::Settle);
-    earlierPace_->setSingleShot(true);
-    connect(earlierPace_, &QTimer::timeout, this, [this] {
-        if (earlierWaiting_)
-            PassDone(std::exchange(earlierWaiting_, nullptr));
-    });
     connect(StepTable_, &QTableWidget::cellChanged, this, &ImageBlockWindow::StepEdited);
     connect(Original, &PictureView::BlockClicked, this, &ImageBlockWindow::ChooseBlock);
     connect(Original, &PictureView::BlockStepped, this,
@@ -513,22 +504,6 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
         QThreadPool::globalInstance()->start([late = std::move(outcome)] {});
         return;
     }
-    // Passes the slider went past come tens of times a second on a fast
-    // machine, more than the eye follows, and each paint of them is time the
-    // window's thread waits for the X server: the latest of them is shown at
-    // a steady pace, the table shown's at once.
-    const bool current = outcome->Original == image_ && outcome->Steps == steps_;
-    if (std::shared_ptr<const PassOutcome> dropped = std::move(earlierWaiting_))
-        QThreadPool::globalInstance()->start([dropped = std::move(dropped)] {});
-    if (!current && earlierShown_.isValid() && earlierShown_.elapsed() < kEarlierShownEveryMs) {
-        earlierWaiting_ = std::move(outcome);
-        if (!earlierPace_->isActive())
-            earlierPace_->start(int(kEarlierShownEveryMs - earlierShown_.elapsed()));
-        return;
-    }
-    earlierPace_->stop();
-    if (!current)
-        earlierShown_.start();
     // The pictures replaced are tens of megabytes on a large one: freeing
     // them is left to a worker rather than the GUI thread, once the view
     // shows the new one and so holds the old one no longer.

@@ -15,8 +15,6 @@
 #include "lesson_file/lesson.h"
 #include "lessons/common/lesson_window.h"
 
-#include <QElapsedTimer>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,7 +33,6 @@ class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
-class QTimer;
 
 namespace platform {
 class PaintBox;
@@ -276,11 +273,6 @@ private:
     block::BlockLesson lesson_;
     std::shared_ptr<const PassOutcome> outcome_;
     std::unique_ptr<PacedProgress> progress_;
-    // When a pass the slider went past was last shown, and the latest one
-    // waiting for its turn.
-    QElapsedTimer earlierShown_;
-    QTimer* earlierPace_;
-    std::shared_ptr<const PassOutcome> earlierWaiting_;
     ImagePassRunner* runner_;
     LibjpegCounter* libjpeg_;
     PictureOpener* opener_;
