@@ -117,7 +117,7 @@ elif $build; then
 elif $image_block; then
     output=${1:-$root/docs/image-block${colour:+-colour}$(if [[ -n $colour ]] && $dark; then echo -dark; fi).png}
 elif $compare; then
-    output=${1:-$root/docs/compare${colour:+-colour}$($dark && echo -dark).png}
+    output=${1:-$root/docs/compare${colour:+-colour}$(if $dark; then echo -dark; fi).png}
 elif $all; then
     output=${1:-windows-$screen.png}
 else
