@@ -12,6 +12,8 @@
 
 #include <QMetaObject>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <future>
@@ -25,6 +27,16 @@ namespace {
 // a band keeps every core busy, few enough that a band's rebuilt rows and
 // levels are a trifle beside the picture.
 constexpr int kBandMcuRows = 8;
+
+// The room a study or a pass freed, tens of megabytes on a photograph (its
+// file, the bands, the grey pass it replaced), given back to the system: the
+// allocator keeps what each thread frees in that thread's own pool, where
+// the threads of the next pass seldom find it, so the window's memory would
+// only grow.
+void GiveBackFreedRoom()
+{
+    malloc_trim(0);
+}
 
 std::shared_ptr<const ColourStudy> MakeStudy(const ColourPassRunner::ColourRead& read, block::ChromaSampling sampling,
                                              QSize shownArea)
@@ -175,6 +187,7 @@ void ColourPassRunner::Launch(Request request)
             std::shared_ptr<const ColourStudy> study = request.Study;
             if (!study) {
                 study = MakeStudy(request.Read, request.Sampling, request.ShownArea);
+                GiveBackFreedRoom();
                 reply([this, study] {
                     runningStudy_ = study;
                     emit Studied(study);
@@ -186,6 +199,7 @@ void ColourPassRunner::Launch(Request request)
             });
             if (!*cancel)
                 outcome = RunPass(std::move(study), request.Quality, request.RebuiltArea, *cancel, progress, *workers_);
+            GiveBackFreedRoom();
         } catch (...) {
             failure = std::current_exception();
         }
