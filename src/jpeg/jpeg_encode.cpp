@@ -66,6 +66,35 @@ bool EncodeGrey(Output& output, const block::GreyImage& image, const block::Step
         &cancel);
 }
 
+// libjpeg's own colour file of the image at the tables, into output.
+template <typename Output>
+bool EncodeColour(Output& output, const block::ColourImage& image, block::ChromaSampling sampling,
+                  const block::ColourTables& tables, const std::atomic<bool>& cancel)
+{
+    block::CheckImage(image);
+    block::CheckSteps(tables.Luminance);
+    block::CheckSteps(tables.Chrominance);
+    const NaturalTable luminance = ToNaturalTable(tables.Luminance);
+    const NaturalTable chrominance = ToNaturalTable(tables.Chrominance);
+    const block::SharedPixels shared = block::SharedBy(sampling);
+    return EncodePixels(
+        output, image.Pixels.data(), image.Width, image.Height, 3,
+        [&](jpeg_compress_struct& info) {
+            info.in_color_space = JCS_RGB;
+            jpeg_set_defaults(&info);
+            KeepBaselineSettings(info);
+            AddTable(info, 0, luminance);
+            AddTable(info, 1, chrominance);
+            info.comp_info[0].h_samp_factor = shared.Across;
+            info.comp_info[0].v_samp_factor = shared.Down;
+            for (int c = 1; c < 3; ++c) {
+                info.comp_info[c].h_samp_factor = 1;
+                info.comp_info[c].v_samp_factor = 1;
+            }
+        },
+        &cancel);
+}
+
 } // namespace
 
 JpegBytes EncodeBaseline(const block::GreyImage& image, const block::StepTable& steps)
@@ -95,27 +124,19 @@ std::optional<std::size_t> BaselineSize(const block::GreyImage& image, const blo
 JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSampling sampling,
                                const block::ColourTables& tables)
 {
-    block::CheckImage(image);
-    block::CheckSteps(tables.Luminance);
-    block::CheckSteps(tables.Chrominance);
-    const NaturalTable luminance = ToNaturalTable(tables.Luminance);
-    const NaturalTable chrominance = ToNaturalTable(tables.Chrominance);
-    const block::SharedPixels shared = block::SharedBy(sampling);
     MemoryOutput output(image.Width, image.Height);
-    EncodePixels(output, image.Pixels.data(), image.Width, image.Height, 3, [&](jpeg_compress_struct& info) {
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        KeepBaselineSettings(info);
-        AddTable(info, 0, luminance);
-        AddTable(info, 1, chrominance);
-        info.comp_info[0].h_samp_factor = shared.Across;
-        info.comp_info[0].v_samp_factor = shared.Down;
-        for (int c = 1; c < 3; ++c) {
-            info.comp_info[c].h_samp_factor = 1;
-            info.comp_info[c].v_samp_factor = 1;
-        }
-    });
+    const std::atomic<bool> never{false};
+    EncodeColour(output, image, sampling, tables, never);
     return output.Bytes();
+}
+
+std::optional<std::size_t> ColourBaselineSize(const block::ColourImage& image, block::ChromaSampling sampling,
+                                              const block::ColourTables& tables, const std::atomic<bool>& cancel)
+{
+    CountingOutput output;
+    if (!EncodeColour(output, image, sampling, tables, cancel))
+        return std::nullopt;
+    return output.Count();
 }
 
 } // namespace jpeg

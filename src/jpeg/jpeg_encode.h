@@ -35,5 +35,9 @@ std::optional<std::size_t> BaselineSize(const block::GreyImage& image, const blo
 // EncodeBaseline does.
 JpegBytes EncodeColourBaseline(const block::ColourImage& image, block::ChromaSampling sampling,
                                const block::ColourTables& tables);
+// The size of that file alone, never held, given up between rows once
+// cancel reads true, with nothing then.
+std::optional<std::size_t> ColourBaselineSize(const block::ColourImage& image, block::ChromaSampling sampling,
+                                              const block::ColourTables& tables, const std::atomic<bool>& cancel);
 
 } // namespace jpeg

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -235,6 +236,32 @@ TEST(ChrominanceTables, AreLibjpegsOwn)
             ASSERT_EQ(static_cast<int>(info.quant_tbl_ptrs[1]->quantval[k]), ours[k]) << "quality " << quality << " step " << k;
     }
     jpeg_destroy_compress(&info);
+}
+
+// The size alone of libjpeg's own colour file is the file's size, whether it
+// fits the counting buffer once or fills it many times; nothing once
+// cancelled.
+TEST(LibjpegsOwnColourFile, SizeAloneIsTheFilesSize)
+{
+    struct Case {
+        int width;
+        int height;
+        ChromaSampling sampling;
+        int quality;
+    };
+    const std::atomic<bool> going{false};
+    for (const Case shown : {Case{8, 8, ChromaSampling::Full, 50}, Case{197, 131, ChromaSampling::HalfAcross, 20},
+                             Case{640, 480, ChromaSampling::HalfEachWay, 95}}) {
+        const block::ColourImage image = block::MakeColourTestImage(shown.width, shown.height);
+        const block::ColourTables tables = block::ScaledColourTables(shown.quality);
+        EXPECT_EQ(jpeg::ColourBaselineSize(image, shown.sampling, tables, going),
+                  jpeg::EncodeColourBaseline(image, shown.sampling, tables).size())
+            << shown.width << "x" << shown.height << " at " << shown.quality;
+    }
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(jpeg::ColourBaselineSize(block::MakeColourTestImage(64, 64), ChromaSampling::HalfEachWay,
+                                          block::ScaledColourTables(50), cancelled)
+                     .has_value());
 }
 
 } // namespace

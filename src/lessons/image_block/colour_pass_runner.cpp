@@ -70,8 +70,9 @@ std::shared_ptr<const ColourOutcome> RunPass(std::shared_ptr<const ColourStudy> 
     control.KeepLevels = fits;
     // libjpeg's own file needs only the pixels, and the pass's threads leave
     // room for one more: it is made beside the pass, not after it.
+    // Only its size is shown, so the file is counted, never held.
     auto libjpegBytes = std::async(std::launch::async, [&] {
-        return fits && !cancel ? jpeg::EncodeColourBaseline(picture, sampling, tables).size() : std::size_t{0};
+        return fits ? jpeg::ColourBaselineSize(picture, sampling, tables, cancel).value_or(0) : std::size_t{0};
     });
     const QSize size(picture.Width, picture.Height);
     const QSize fittedSize = rebuiltArea.isEmpty() ? QSize() : FittedSizeIn(size, rebuiltArea);
