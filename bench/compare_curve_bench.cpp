@@ -106,11 +106,14 @@ void CurveAlone(benchmark::State& state)
     state.SetLabel(colour ? "4000x3000 wash at 4:2:0, no window" : "4000x3000 texture, no window");
 }
 
-// In turns, so that all meet the machine's load alike.
+// In turns, so that all meet the machine's load alike. The first window of
+// each kind in the process has a name of its own: what happens only once, the
+// first time the program takes such a picture through its passes, stalls the
+// window longest, and must not hide among the runs after it.
 void Register()
 {
     for (int round = 0; round < kRounds; ++round) {
-        benchmark::RegisterBenchmark("CurveInTheWindow", CurveInTheWindow)
+        benchmark::RegisterBenchmark(round == 0 ? "FirstCurveInTheWindow" : "CurveInTheWindow", CurveInTheWindow)
             ->ArgName("colour")->Arg(0)->Arg(1)
             ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
         // On eight threads, and on as many as this machine has.
