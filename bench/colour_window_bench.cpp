@@ -20,11 +20,13 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using lessons::LessonState;
 using lessons::image_block::ImageBlockWindow;
@@ -155,6 +157,14 @@ void ColourWindowPeakMemory(benchmark::State& state)
     state.counters["bytes_per_pixel"] = perPixel;
     state.SetLabel("4000x3000 JPEG at 4:2:0");
 }
-BENCHMARK(ColourWindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The worst round beside the median: the first one, on an allocator that
+// has not yet been given back any room, is the one that counts.
+BENCHMARK(ColourWindowPeakMemory)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("max", [](const std::vector<double>& rounds) {
+        return rounds.empty() ? 0.0 : *std::max_element(rounds.begin(), rounds.end());
+    });
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "block/colour_pass.h"
 #include "block/colour_planes.h"
 #include "block/colour_test_image.h"
+#include "dct/jpeg_quality.h"
 #include "export/file_read.h"
 #include "form_fixture.h"
 #include "magnified_squares.h"
 #include "jpeg/jpeg_levels.h"
 #include "lessons/image_block/colour_pass_runner.h"
 #include "lessons/image_block/image_block_window.h"
+#include "lessons/image_block/image_pass_runner.h"
 #include "lessons/image_block/picture_view.h"
 #include "lessons/lesson_list.h"
 #include "lessons/lesson_start.h"
@@ -246,6 +248,68 @@ private slots:
                  block::CompressColour(picture, block::MakePlanes(picture, ChromaSampling::HalfEachWay),
                                        block::ScaledColourTables(90))
                      ->ScanBits());
+    }
+
+    // Colour chosen while the grey pass of a picture is under way gives that
+    // pass up, and grey chosen during a colour pass gives the colour one up:
+    // nothing of the pass given up arrives, neither its progress nor its
+    // picture, and the window keeps only the new lesson's outcome.
+    void choosingTheOtherLessonGivesUpThePassUnderWay()
+    {
+        using lessons::image_block::ColourOutcome;
+        using lessons::image_block::ColourPassRunner;
+        using lessons::image_block::ImagePassRunner;
+        using lessons::image_block::PassOutcome;
+        FormFixture fixture;
+        ImageBlockWindow* window = OpenWithF4(fixture.form());
+        QVERIFY(window);
+        auto* grey = window->findChild<ImagePassRunner*>();
+        auto* colour = window->findChild<ColourPassRunner*>();
+        QVERIFY(grey && colour);
+        const block::ColourImage picture = block::MakeColourTestImage(1024, 768);
+        window->ShowPicture(block::GreyOfColour(picture), "wash", [picture] { return picture; });
+
+        bool greyGivenUp = false;
+        int greyLate = 0;
+        const auto greyProgress = connect(grey, &ImagePassRunner::Progress, window, [&](int, int) {
+            if (greyGivenUp) {
+                ++greyLate;
+                return;
+            }
+            greyGivenUp = true;
+            window->ChooseColour(ChromaSampling::HalfEachWay);
+        });
+        const auto greyFinished = connect(grey, &ImagePassRunner::Finished, window, [&](std::shared_ptr<const PassOutcome>) {
+            if (greyGivenUp)
+                ++greyLate;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return greyGivenUp; }, 20000));
+        QVERIFY(WaitForColourPass(*window));
+        QCOMPARE(greyLate, 0);
+        QVERIFY(!window->CurrentOutcome());
+        disconnect(greyProgress);
+        disconnect(greyFinished);
+
+        bool colourGivenUp = false;
+        int colourLate = 0;
+        connect(colour, &ColourPassRunner::Progress, window, [&](int, int) {
+            if (colourGivenUp) {
+                ++colourLate;
+                return;
+            }
+            colourGivenUp = true;
+            window->ChooseColour(std::nullopt);
+        });
+        connect(colour, &ColourPassRunner::Finished, window, [&](std::shared_ptr<const ColourOutcome>) {
+            if (colourGivenUp)
+                ++colourLate;
+        });
+        window->SetQuality(70);
+        QVERIFY(QTest::qWaitFor([&] { return colourGivenUp; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return window->CurrentOutcome() != nullptr; }, 20000));
+        QCOMPARE(colourLate, 0);
+        QVERIFY(!window->CurrentColourOutcome());
+        QCOMPARE(window->CurrentOutcome()->Steps, dct::ScaledLuminanceTable(70));
     }
 
     // A picture file shows in grey as its luma; in colour its own colours

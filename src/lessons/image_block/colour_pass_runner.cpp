@@ -113,8 +113,8 @@ std::shared_ptr<const block::ColourPlanes> PlanesOf(const std::shared_ptr<const 
     return study ? std::shared_ptr<const block::ColourPlanes>(study, &study->Planes) : nullptr;
 }
 
-ColourPassRunner::ColourPassRunner(QObject* parent)
-    : QObject(parent), schedule_(this, [this](Request request) {
+ColourPassRunner::ColourPassRunner(QObject* parent, std::shared_ptr<std::mutex> room)
+    : QObject(parent), room_(std::move(room)), schedule_(this, [this](Request request) {
           if (cancel_)
               *cancel_ = true;
           Launch(std::move(request));
@@ -185,8 +185,9 @@ void ColourPassRunner::Launch(Request request)
         std::shared_ptr<const ColourOutcome> outcome;
         std::exception_ptr failure;
         try {
+            const std::lock_guard turn(*room_);
             std::shared_ptr<const ColourStudy> study = request.Study;
-            if (!study) {
+            if (!study && !*cancel) {
                 study = MakeStudy(request.Read, request.Sampling, request.ShownArea);
                 GiveBackFreedRoom();
                 reply([this, study] {

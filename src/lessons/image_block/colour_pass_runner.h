@@ -64,7 +64,10 @@ public:
     // The colour pixels of the picture shown, read when a study is made.
     using ColourRead = std::function<block::ColourImage()>;
 
-    explicit ColourPassRunner(QObject* parent = nullptr);
+    // The study and the pass take their turn in room with the passes of
+    // the runners sharing it (as ImagePassRunner's), and a colour pass with
+    // the one it replaces.
+    explicit ColourPassRunner(QObject* parent = nullptr, std::shared_ptr<std::mutex> room = std::make_shared<std::mutex>());
     // Cancels the pass and waits for the worker.
     ~ColourPassRunner() override;
 
@@ -113,6 +116,8 @@ private:
     QThreadPool pool_;
     std::once_flag workersMade_;
     std::unique_ptr<block::RowWorkers> workers_;
+    // Held by the study and pass under way.
+    std::shared_ptr<std::mutex> room_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;

@@ -112,7 +112,7 @@ std::string SymbolsText(const block::BlockLesson& lesson)
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
     : LessonWindow(state, owner, title), runner_(new ImagePassRunner(this)), libjpeg_(new LibjpegCounter(this)),
       opener_(new PictureOpener(this)),
-      colourRunner_(new ColourPassRunner(this))
+      colourRunner_(new ColourPassRunner(this, runner_->Room()))
 {
     setObjectName("ImageBlockWindow");
     setAcceptDrops(true);
@@ -562,6 +562,9 @@ void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
     // made again on the way back.
     if (colour_ && outcome_)
         QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
+    // The pass of the other lesson is given up and lets go of its pictures
+    // before the new lesson's lays out its own.
+    runner_->Cancel();
     colourRunner_->Cancel();
     libjpeg_->Cancel();
     ArrangePictures();

@@ -34,6 +34,9 @@ std::shared_ptr<const PassOutcome> RunPass(std::shared_ptr<const block::GreyImag
                                            int quality, QSize fittedSize, const std::shared_ptr<std::atomic<bool>>& cancel,
                                            std::function<void(int, int)> progress, block::RowWorkers& workers)
 {
+    // Given up while it waited for its turn.
+    if (*cancel)
+        return nullptr;
     const bool fitsJpeg = jpeg::FitsJpeg(image->Width, image->Height);
     block::ImagePassControl control;
     control.Sharing.Workers = &workers;
@@ -64,8 +67,8 @@ QImage RebuiltPicture(const std::shared_ptr<const PassOutcome>& outcome)
     return picture::SharedQImageOf(std::shared_ptr<const block::GreyImage>(outcome, &outcome->Result.Rebuilt));
 }
 
-ImagePassRunner::ImagePassRunner(QObject* parent)
-    : QObject(parent), schedule_(this, [this](Request request) {
+ImagePassRunner::ImagePassRunner(QObject* parent, std::shared_ptr<std::mutex> room)
+    : QObject(parent), room_(std::move(room)), schedule_(this, [this](Request request) {
           if (cancel_)
               *cancel_ = true;
           Launch(std::move(request));
@@ -77,17 +80,24 @@ ImagePassRunner::ImagePassRunner(QObject* parent)
 
 ImagePassRunner::~ImagePassRunner()
 {
+    Cancel();
+    pool_.waitForDone();
+}
+
+void ImagePassRunner::Cancel()
+{
     if (cancel_)
         *cancel_ = true;
-    pool_.waitForDone();
+    ++generation_;
+    running_ = false;
+    runningImage_.reset();
+    schedule_.Forget();
 }
 
 void ImagePassRunner::Start(std::shared_ptr<const block::GreyImage> image, const block::StepTable& steps, QSize fittedSize,
                             int quality)
 {
-    schedule_.Forget();
-    if (cancel_)
-        *cancel_ = true;
+    Cancel();
     Launch({std::move(image), steps, fittedSize, quality});
 }
 
@@ -130,7 +140,7 @@ void ImagePassRunner::Launch(Request request)
             std::call_once(workersMade_, [this] {
                 workers_ = std::make_unique<block::RowWorkers>(std::max(1, block::ThreadsAvailable() - 1));
             });
-            const std::lock_guard one(passing_);
+            const std::lock_guard turn(*room_);
             outcome = RunPass(request.Image, request.Steps, request.Quality, request.FittedSize, cancel, progress,
                               *workers_);
         } catch (...) {

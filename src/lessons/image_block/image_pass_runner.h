@@ -49,7 +49,10 @@ class ImagePassRunner : public QObject {
     Q_OBJECT
 
 public:
-    explicit ImagePassRunner(QObject* parent = nullptr);
+    // The passes of every runner given the same room take turns in it, so
+    // that one given up lets go of its pictures before the next, of any
+    // runner, lays out its own.
+    explicit ImagePassRunner(QObject* parent = nullptr, std::shared_ptr<std::mutex> room = std::make_shared<std::mutex>());
     // Cancels the pass and waits for the worker, which libjpeg may keep a
     // moment longer.
     ~ImagePassRunner() override;
@@ -67,7 +70,11 @@ public:
     // The slider has been let go, so no table follows: the one waiting
     // starts at once in place of the pass running, however far that is.
     void Settle() { schedule_.Settle(); }
+    // Cancels the pass running and the table waiting: nothing of theirs
+    // arrives, not even their progress.
+    void Cancel();
     bool Running() const { return running_; }
+    const std::shared_ptr<std::mutex>& Room() const { return room_; }
 
 signals:
     // Block rows done out of all, of the pass running.
@@ -93,9 +100,8 @@ private:
     // worker's lower priority; kept for every pass after.
     std::once_flag workersMade_;
     std::unique_ptr<block::RowWorkers> workers_;
-    // Held by the pass under way: one given up lets go of its rebuilt
-    // picture before the next lays out its own.
-    std::mutex passing_;
+    // Held by the pass under way.
+    std::shared_ptr<std::mutex> room_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;
     bool running_ = false;
