@@ -16,6 +16,18 @@ namespace files {
 
 namespace {
 
+// One read, tried again when a signal cuts it short; 0 only at the end.
+std::size_t ReadSome(const UniqueFd& fd, const std::string& path, void* into, std::size_t count)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), into, count);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            ThrowReadError(path, errno);
+    }
+}
+
 // The rest of the open file, refused with EFBIG once it passes limit bytes.
 // Room for the bytes expected is taken at once: grown by doubling, a
 // photograph's file would take twice its size for a moment, and leave the
@@ -26,16 +38,12 @@ std::string ReadToEnd(const UniqueFd& fd, const std::string& path, std::size_t l
     bytes.reserve(std::min(expected, limit));
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            ThrowReadError(path, errno);
+        const std::size_t got = ReadSome(fd, path, chunk, sizeof chunk);
         if (got == 0)
             return bytes;
-        if (static_cast<std::size_t>(got) > limit - bytes.size())
+        if (got > limit - bytes.size())
             ThrowReadError(path, EFBIG);
-        bytes.append(chunk, static_cast<std::size_t>(got));
+        bytes.append(chunk, got);
     }
 }
 
@@ -75,18 +83,12 @@ RegularFileReader::RegularFileReader(const std::string& path, std::size_t limit)
 
 std::size_t RegularFileReader::Read(void* into, std::size_t count)
 {
-    for (;;) {
-        const ssize_t got = ::read(fd_.get(), into, count);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            ThrowReadError(path_, errno);
-        // Bounded again while reading: the file may grow after it was looked at.
-        if (at_ + static_cast<std::uint64_t>(got) > limit_)
-            ThrowReadError(path_, EFBIG);
-        at_ += static_cast<std::uint64_t>(got);
-        return static_cast<std::size_t>(got);
-    }
+    const std::size_t got = ReadSome(fd_, path_, into, count);
+    // Bounded again while reading: the file may grow after it was looked at.
+    if (at_ + got > limit_)
+        ThrowReadError(path_, EFBIG);
+    at_ += got;
+    return got;
 }
 
 void RegularFileReader::Seek(std::uint64_t position)
