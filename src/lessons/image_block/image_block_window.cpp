@@ -107,6 +107,16 @@ std::string SymbolsText(const block::BlockLesson& lesson)
     return text;
 }
 
+// A pass's pictures are tens of megabytes on a large photograph: the last
+// hold on them is let go on a worker, so that freeing them never holds up
+// the window's thread.
+template <typename Outcome>
+void LetGoOnWorker(std::shared_ptr<const Outcome> outcome)
+{
+    if (outcome)
+        QThreadPool::globalInstance()->start([outcome = std::move(outcome)] {});
+}
+
 } // namespace
 
 ImageBlockWindow::ImageBlockWindow(LessonState& state, QWidget* owner, const QString& title)
@@ -501,12 +511,11 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     // A grey pass that ends once colour is chosen is let go as well: each
     // lesson keeps only its own pass's pictures.
     if (colour_) {
-        QThreadPool::globalInstance()->start([late = std::move(outcome)] {});
+        LetGoOnWorker(std::move(outcome));
         return;
     }
-    // The pictures replaced are tens of megabytes on a large one: freeing
-    // them is left to a worker rather than the GUI thread, once the view
-    // shows the new one and so holds the old one no longer.
+    // The pictures replaced are let go once the view shows the new one and
+    // so holds the old one no longer.
     std::shared_ptr<const PassOutcome> replaced = std::move(outcome_);
     outcome_ = std::move(outcome);
     // A pass a moving slider went past is shown too, its figures under its
@@ -514,8 +523,7 @@ void ImageBlockWindow::PassDone(std::shared_ptr<const PassOutcome> outcome)
     const bool shown = !colour_ && outcome_->Original == image_;
     if (shown)
         Compressed->SetPicture(RebuiltPicture(outcome_), outcome_->RebuiltFitted);
-    if (replaced)
-        QThreadPool::globalInstance()->start([replaced = std::move(replaced)] {});
+    LetGoOnWorker(std::move(replaced));
     if (!shown)
         return;
     ShowPictureFigures();
@@ -560,8 +568,8 @@ void ImageBlockWindow::ChooseColour(std::optional<block::ChromaSampling> colour)
     colourOutcome_.reset();
     // Each lesson keeps only its own pass's pictures; the grey one's are
     // made again on the way back.
-    if (colour_ && outcome_)
-        QThreadPool::globalInstance()->start([replaced = std::move(outcome_)] {});
+    if (colour_)
+        LetGoOnWorker(std::move(outcome_));
     // The pass of the other lesson is given up and lets go of its pictures
     // before the new lesson's lays out its own.
     runner_->Cancel();
@@ -624,9 +632,7 @@ void ImageBlockWindow::ColourStudied(std::shared_ptr<const ColourStudy> study)
 
 void ImageBlockWindow::ColourPassDone(std::shared_ptr<const ColourOutcome> outcome)
 {
-    // As the grey pass's: the pictures replaced are freed on a worker.
-    if (colourOutcome_)
-        QThreadPool::globalInstance()->start([replaced = std::move(colourOutcome_)] {});
+    LetGoOnWorker(std::move(colourOutcome_));
     colourOutcome_ = std::move(outcome);
     // A pass a moving slider went past is shown too, its figures under its
     // own quality, so that a drag shows where it goes.
